@@ -1,0 +1,91 @@
+#pragma once
+
+#include <map>
+
+namespace glossik {
+
+// Menu command numbers of the main window.
+namespace cmd {
+constexpr int newList = 40001;
+constexpr int openList = 40002;
+constexpr int closeList = 40003;
+constexpr int saveList = 32771;
+constexpr int saveListAs = 40004;
+constexpr int exportCards = 40005;
+constexpr int exportQuestions = 40006;
+constexpr int exportAnswers = 40007;
+constexpr int print = 32775;
+constexpr int preferences = 40008;
+constexpr int quit = 40009;
+constexpr int systematicExam = 40019;
+constexpr int orderExam = 40016;
+constexpr int randomExam = 40017;
+constexpr int wrongWordsExam = 40018;
+constexpr int newCards = 32776;
+constexpr int modifyCards = 40022;
+constexpr int sort = 40020;
+constexpr int exchange = 40021;
+constexpr int overview = 32777;
+constexpr int knownWordsExam = 32772;
+constexpr int chooseLesson = 40023;
+constexpr int lessonOrderExam = 40024;
+constexpr int lessonRandomExam = 40025;
+constexpr int lessonSystematicExam = 32773;
+constexpr int chooseLevel = 40026;
+constexpr int levelOrderExam = 40027;
+}  // namespace cmd
+
+// Control numbers of the main window's buttons.
+namespace button {
+constexpr int listButton = 1010;
+constexpr int examButton = 1009;
+constexpr int systematicExam = 1015;
+constexpr int orderExam = 1016;
+constexpr int randomExam = 1017;
+constexpr int wrongWordsExam = 1005;
+constexpr int newCard = 1006;
+constexpr int modifyCard = 1007;
+constexpr int exchange = 1008;
+}  // namespace button
+
+// Mirrors the enabled state onto the real menu commands and buttons.
+class CommandView {
+public:
+    virtual ~CommandView() = default;
+    virtual void commandEnabled(int command, bool on) = 0;
+    virtual void buttonEnabled(int button, bool on) = 0;
+};
+
+// The one place that knows which commands and buttons are enabled. Unknown
+// numbers count as grayed.
+class CommandState {
+public:
+    void attach(CommandView* view) { view_ = view; }
+    void setCommand(int command, bool on) {
+        commands_[command] = on;
+        if (view_ != nullptr) view_->commandEnabled(command, on);
+    }
+    void setButton(int button, bool on) {
+        buttons_[button] = on;
+        if (view_ != nullptr) view_->buttonEnabled(button, on);
+    }
+    bool command(int command) const {
+        auto it = commands_.find(command);
+        return it != commands_.end() && it->second;
+    }
+    bool button(int button) const {
+        auto it = buttons_.find(button);
+        return it != buttons_.end() && it->second;
+    }
+
+private:
+    std::map<int, bool> commands_;
+    std::map<int, bool> buttons_;
+    CommandView* view_ = nullptr;
+};
+
+// Only the menu commands; the main-window button 1005 keeps its state.
+inline void enableWrongWordsExam(CommandState& s) { s.setCommand(cmd::wrongWordsExam, true); }
+inline void enableKnownWordsExam(CommandState& s) { s.setCommand(cmd::knownWordsExam, true); }
+
+}  // namespace glossik

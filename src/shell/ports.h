@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+
+namespace glossik {
+
+// The only ways out of the core. Each has a Qt implementation in the Qt layer and
+// a scripted fake in tests/support.
+
+enum class BoxKind { error, information, warning };
+enum class Reply { yes, no, cancel };
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+    // A modal box with one OK button and no owner window.
+    virtual void showBox(BoxKind kind, std::string_view caption, std::string_view text) = 0;
+    // A warning box with Yes, No and Cancel (Escape answers Cancel).
+    virtual Reply askYesNoCancel(std::string_view caption, std::string_view text) = 0;
+    // A warning box with Yes and No (Escape answers No).
+    virtual Reply askYesNo(std::string_view caption, std::string_view text) = 0;
+    // The warning of a validated dialog field ("Please enter an integer." ...).
+    virtual void fieldWarning(std::string_view text) = 0;
+    // Ends the program at once with that exit status. Fakes throw instead.
+    virtual void endProgram(int status) = 0;
+};
+
+class Tone {
+public:
+    virtual ~Tone() = default;
+    virtual void play(int hertz, int milliseconds) = 0;
+};
+
+class Random {
+public:
+    virtual ~Random() = default;
+    // A number from 0 to 32767.
+    virtual int next() = 0;
+};
+
+// What the main window shows besides its commands: the two counters and the
+// picture of the list button.
+class ShellView {
+public:
+    virtual ~ShellView() = default;
+    virtual void refreshMainWindow() = 0;
+};
+
+}  // namespace glossik

@@ -1,0 +1,105 @@
+#include "store/card_list.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace glossik {
+
+void CardList::addCard(Card* card) {
+    if (!holes_.empty()) {
+        std::pop_heap(holes_.begin(), holes_.end(), std::greater<>());
+        slots_[static_cast<std::size_t>(holes_.back())] = card;
+        holes_.pop_back();
+    } else {
+        slots_.push_back(card);
+    }
+    ++count_;
+}
+
+Card* CardList::cardAt(int position) const {
+    if (position < 0) return nullptr;
+    for (auto p = static_cast<std::size_t>(position); p < slots_.size(); ++p)
+        if (slots_[p] != nullptr) return slots_[p];
+    return nullptr;
+}
+
+bool CardList::containsId(std::int32_t id) const { return findById(id) != nullptr; }
+
+void CardList::removeById(std::int32_t id) {
+    for (std::size_t p = 0; p < slots_.size(); ++p) {
+        if (slots_[p] != nullptr && slots_[p]->id == id) {
+            slots_[p] = nullptr;
+            --count_;
+            holes_.push_back(static_cast<int>(p));
+            std::push_heap(holes_.begin(), holes_.end(), std::greater<>());
+            return;
+        }
+    }
+}
+
+Card* CardList::findById(std::int32_t id) const {
+    for (Card* c : slots_)
+        if (c != nullptr && c->id == id) return c;
+    return nullptr;
+}
+
+Card* CardList::findByQuestion(std::string_view text, std::int32_t afterId) const {
+    for (Card* c : slots_)
+        if (c != nullptr && c->question.view() == text && c->id > afterId) return c;
+    return nullptr;
+}
+
+Card* CardList::findByAnswer(std::string_view text, std::int32_t afterId) const {
+    for (Card* c : slots_)
+        if (c != nullptr && c->answer.view() == text && c->id > afterId) return c;
+    return nullptr;
+}
+
+void CardList::clearList() {
+    slots_.clear();
+    slots_.shrink_to_fit();
+    holes_.clear();
+    count_ = 0;
+}
+
+std::vector<Card*> CardList::cards() const {
+    std::vector<Card*> out;
+    out.reserve(static_cast<std::size_t>(count_));
+    for (Card* c : slots_)
+        if (c != nullptr) out.push_back(c);
+    return out;
+}
+
+int CardList::slotCount() const {
+    const int used = static_cast<int>(slots_.size());
+    const int blocks = std::max(1, (used + blockSize - 1) / blockSize);
+    return blocks * blockSize;
+}
+
+Card* CardList::slot(int position) const {
+    if (position < 0 || static_cast<std::size_t>(position) >= slots_.size()) return nullptr;
+    return slots_[static_cast<std::size_t>(position)];
+}
+
+void selectByLesson(const CardList& source, CardList& target, std::string_view lesson) {
+    source.forEach([&](Card& c) {
+        if (c.lesson.view() == lesson) target.addCard(&c);
+    });
+}
+
+void selectByLevel(const CardList& source, CardList& target, std::int32_t level) {
+    source.forEach([&](Card& c) {
+        if (c.level == level) target.addCard(&c);
+    });
+}
+
+void exchangeQuestionAnswer(CardList& list) {
+    list.forEach([](Card& c) { std::swap(c.question, c.answer); });
+}
+
+bool isValidCard(const Card* card) {
+    return card != nullptr && card->question.size() <= 60 && card->answer.size() <= 60 &&
+           card->lesson.size() <= 10;
+}
+
+}  // namespace glossik

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "store/card.h"
+
+namespace glossik {
+
+// An ordered collection of card references in slots. Slots are grouped in blocks
+// of ten; removing a card leaves a hole that the next added card fills. The list
+// never owns its cards.
+class CardList {
+public:
+    static constexpr int blockSize = 10;
+
+    // Puts the card into the first empty slot in list order, opening a new block
+    // when every slot is taken. Constant time apart from the hole bookkeeping.
+    void addCard(Card* card);
+    // Number of occupied slots, kept as a count.
+    int countCards() const { return count_; }
+    // The card at the slot position, or the next occupied slot after it; nullptr
+    // when there is none before the end of the chain.
+    Card* cardAt(int position) const;
+    bool containsId(std::int32_t id) const;
+    // Empties the slot of the first card in list order with that id.
+    void removeById(std::int32_t id);
+    Card* findById(std::int32_t id) const;
+    Card* findByQuestion(std::string_view text, std::int32_t afterId) const;
+    Card* findByAnswer(std::string_view text, std::int32_t afterId) const;
+    // Back to one empty block; the cards are untouched.
+    void clearList();
+
+    // The cards in list order, holes skipped.
+    std::vector<Card*> cards() const;
+    template <class F>
+    void forEach(F&& f) const {
+        for (Card* c : slots_)
+            if (c != nullptr) f(*c);
+    }
+    // Number of slot positions in use by the chain (a multiple of ten, at least ten).
+    int slotCount() const;
+    // The slot itself, nullptr for an empty one or one beyond the chain.
+    Card* slot(int position) const;
+
+private:
+    std::vector<Card*> slots_;      // up to the last slot ever filled at the end
+    std::vector<int> holes_;        // min-heap of empty positions below slots_.size()
+    int count_ = 0;
+};
+
+void selectByLesson(const CardList& source, CardList& target, std::string_view lesson);
+void selectByLevel(const CardList& source, CardList& target, std::int32_t level);
+void exchangeQuestionAnswer(CardList& list);
+// Short enough to be sorted: question and answer at most 60 bytes, lesson at most 10.
+bool isValidCard(const Card* card);
+
+}  // namespace glossik

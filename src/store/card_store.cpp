@@ -1,0 +1,35 @@
+#include "store/card_store.h"
+
+namespace glossik {
+
+Card* CardStore::createCard() {
+    Card& card = cards_.emplace_back();
+    card.lesson.assign("-");
+    card.info.assign("-");
+    card.id = nextCardId++;
+    listModified = true;
+    return &card;
+}
+
+Card* CardStore::addNewCard(CardList& list, std::string_view question, std::string_view answer,
+                            std::string_view lesson, std::string_view info) {
+    Card* card = createCard();
+    card->question.assign(question);
+    card->answer.assign(answer);
+    card->lesson.assign(lesson);
+    card->info.assign(info);
+    list.addCard(card);
+    return card;
+}
+
+void CardStore::freeCards(CardList& list) { list.clearList(); }
+
+void CardStore::closeCardStore() {
+    for (CardList* list : {&allCards, &knownCards, &wrongCards, &lessonSelection, &levelSelection})
+        list->clearList();
+    cards_.clear();
+    cards_.shrink_to_fit();
+    nextCardId = 0;
+}
+
+}  // namespace glossik

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/commands.h"
+#include "shell/ports.h"
+#include "store/card_list.h"
+#include "store/card_store.h"
+
+namespace glossik::testing {
+
+// Thrown by FakeMessages::endProgram so a test can see the exit status.
+struct ProgramExit {
+    int status;
+};
+
+struct ShownBox {
+    BoxKind kind;
+    std::string caption;
+    std::string text;
+    bool operator==(const ShownBox&) const = default;
+};
+
+class FakeMessages final : public Messages {
+public:
+    std::vector<ShownBox> boxes;
+    std::vector<std::string> warnings;
+    std::vector<std::string> questions;  // texts of the Yes/No(/Cancel) prompts
+    std::deque<Reply> replies;           // scripted answers; No when the script runs out
+
+    void showBox(BoxKind kind, std::string_view caption, std::string_view text) override {
+        boxes.push_back({kind, std::string(caption), std::string(text)});
+    }
+    Reply askYesNoCancel(std::string_view, std::string_view text) override { return ask(text); }
+    Reply askYesNo(std::string_view, std::string_view text) override { return ask(text); }
+    void fieldWarning(std::string_view text) override { warnings.emplace_back(text); }
+    void endProgram(int status) override { throw ProgramExit{status}; }
+
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const auto& b : boxes) out.push_back(b.text);
+        return out;
+    }
+
+private:
+    Reply ask(std::string_view text) {
+        questions.emplace_back(text);
+        if (replies.empty()) return Reply::no;
+        const Reply r = replies.front();
+        replies.pop_front();
+        return r;
+    }
+};
+
+class FakeTone final : public Tone {
+public:
+    std::vector<std::pair<int, int>> played;
+    void play(int hertz, int milliseconds) override { played.emplace_back(hertz, milliseconds); }
+};
+
+// Yields the scripted numbers in turn, then counts on from the last one.
+class FakeRandom final : public Random {
+public:
+    FakeRandom() = default;
+    FakeRandom(std::initializer_list<int> numbers) : numbers_(numbers) {}
+    void push(int n) { numbers_.push_back(n); }
+    int next() override {
+        if (numbers_.empty()) return (counter_++) % 32768;
+        const int n = numbers_.front();
+        numbers_.pop_front();
+        return n;
+    }
+
+private:
+    std::deque<int> numbers_;
+    int counter_ = 0;
+};
+
+class FakeShellView final : public ShellView {
+public:
+    int refreshes = 0;
+    void refreshMainWindow() override { ++refreshes; }
+};
+
+class FakeCommandView final : public CommandView {
+public:
+    std::vector<std::pair<int, bool>> commandChanges;
+    std::vector<std::pair<int, bool>> buttonChanges;
+    void commandEnabled(int command, bool on) override { commandChanges.emplace_back(command, on); }
+    void buttonEnabled(int button, bool on) override { buttonChanges.emplace_back(button, on); }
+};
+
+struct CardSpec {
+    std::string question;
+    std::string answer;
+    std::string lesson = "-";
+    std::int32_t level = 0;
+};
+
+// Fills a list of the store from literals: listOf(store, store.allCards, {{"dog","Hund"}}).
+inline std::vector<Card*> listOf(CardStore& store, CardList& list,
+                                 std::initializer_list<CardSpec> specs) {
+    std::vector<Card*> made;
+    for (const auto& s : specs) {
+        Card* c = store.addNewCard(list, s.question, s.answer, s.lesson, "-");
+        c->level = s.level;
+        made.push_back(c);
+    }
+    return made;
+}
+
+}  // namespace glossik::testing

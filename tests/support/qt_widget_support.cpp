@@ -1,0 +1,30 @@
+#include "support/qt_widget_support.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace glossik::testing {
+
+int pressButton(QDialog& dialog, int number) {
+    auto* b = control<QAbstractButton>(dialog, number);
+    if (b == nullptr) throw std::runtime_error("no button " + std::to_string(number));
+    b->click();
+    return dialog.result();
+}
+
+int ScriptedModalRunner::run(QDialog& dialog) {
+    seenTitles.push_back(dialog.windowTitle());
+    if (steps.empty()) {
+        ADD_FAILURE() << "unexpected modal dialog: " << dialog.windowTitle().toStdString();
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            ADD_FAILURE() << "  text: " << box->text().toStdString();
+        }
+        return QDialog::Rejected;
+    }
+    Step step = std::move(steps.front());
+    steps.pop_front();
+    return step(dialog);
+}
+
+}  // namespace glossik::testing

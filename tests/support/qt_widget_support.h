@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QString>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "shell/qt_modal_runner.h"
+
+namespace glossik::testing {
+
+// The control with that control number as objectName, or nullptr.
+template <class T>
+T* control(QWidget& parent, int number) {
+    return parent.findChild<T*>(QString::number(number));
+}
+
+// Presses the button with that control number of a dialog and returns what the
+// dialog was closed with.
+int pressButton(QDialog& dialog, int number);
+
+// A modal runner that hands each dialog to the next scripted step instead of
+// blocking. A step looks at the dialog and returns its result, usually by
+// pressing one of its buttons.
+class ScriptedModalRunner final : public ModalRunner {
+public:
+    using Step = std::function<int(QDialog&)>;
+    std::deque<Step> steps;
+    std::vector<QString> seenTitles;
+
+    void expect(Step step) { steps.push_back(std::move(step)); }
+    int run(QDialog& dialog) override;
+};
+
+}  // namespace glossik::testing
