@@ -30,6 +30,7 @@ void CardStore::closeCardStore() {
     cards_.clear();
     cards_.shrink_to_fit();
     nextCardId = 0;
+    ++generation_;
 }
 
 }  // namespace glossik

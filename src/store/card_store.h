@@ -30,8 +30,12 @@ public:
     // Frees every card, empties all five lists, nextCardId back to 0.
     void closeCardStore();
     std::size_t ownedCards() const { return cards_.size(); }
+    // Changes whenever closeCardStore frees the cards, so a dialog that keeps a card
+    // can tell that its card is gone.
+    std::uint64_t generation() const { return generation_; }
 
 private:
+    std::uint64_t generation_ = 0;
     std::deque<Card> cards_;  // stable addresses, one allocation per chunk of cards
 };
 

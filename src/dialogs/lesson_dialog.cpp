@@ -1,0 +1,8 @@
+#include "dialogs/lesson_dialog.h"
+
+namespace glossik {
+
+// PLACEHOLDER: replaced by the real dialog.
+void openLessonDialog(UiContext&) {}
+
+}  // namespace glossik

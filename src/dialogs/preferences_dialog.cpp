@@ -1,0 +1,8 @@
+#include "dialogs/preferences_dialog.h"
+
+namespace glossik {
+
+// PLACEHOLDER: replaced by the real dialog.
+void runPreferencesDialog(UiContext&) {}
+
+}  // namespace glossik
