@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "shell/ports.h"
+#include "store/card_list.h"
+
+namespace glossik {
+
+struct QueueNode {
+    Card* card = nullptr;
+    QueueNode* next = nullptr;
+    QueueNode* previous = nullptr;
+    std::int32_t shuffleKey = 0;
+};
+
+// A doubly linked sequence of the cards of a list, holes left out. It owns its
+// nodes, never its cards; destroying it frees every node.
+class CardQueue {
+public:
+    explicit CardQueue(std::size_t length);
+    QueueNode* first() const { return first_; }
+    void setFirst(QueueNode* node) { first_ = node; }
+    std::size_t length() const { return nodes_.size(); }
+    std::vector<QueueNode>& nodes() { return nodes_; }
+
+private:
+    std::vector<QueueNode> nodes_;
+    QueueNode* first_ = nullptr;
+};
+
+// One node per card of the list, in list order; nullptr and text 117 when the
+// list holds no card (or no memory is left for the nodes).
+std::unique_ptr<CardQueue> buildQueue(const CardList& list, Messages& messages);
+int queueLength(const QueueNode* node);
+// Moves the first node back so that n-1 other nodes precede it; the former second
+// node becomes the first. An n beyond the queue is fatal (text 104, exit 8).
+void reinsertFirst(QueueNode* first, int n, Messages& messages);
+
+}  // namespace glossik
