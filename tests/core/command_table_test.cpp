@@ -1,0 +1,151 @@
+#include "shell/command_table.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace glossik {
+namespace {
+
+// Numbers of the commands and buttons that are on; everything else is off.
+std::set<int> onCommands(const CommandState& s) {
+    std::set<int> on;
+    for (int c : allCommands)
+        if (s.command(c)) on.insert(c);
+    return on;
+}
+std::set<int> onButtons(const CommandState& s) {
+    std::set<int> on;
+    for (int b : allButtons)
+        if (s.button(b)) on.insert(b);
+    return on;
+}
+
+CommandState everythingOn() {
+    CommandState s;
+    for (int c : allCommands) s.setCommand(c, true);
+    for (int b : allButtons) s.setButton(b, true);
+    return s;
+}
+
+const std::set<int> startCommands = {cmd::newList, cmd::openList, cmd::preferences, cmd::quit};
+
+TEST(CommandTable, StartLeavesOnlyNewOpenPreferencesAndQuit) {
+    CommandState s = everythingOn();
+    applyStartState(s);
+    EXPECT_EQ(onCommands(s), startCommands);
+    EXPECT_TRUE(onButtons(s).empty());
+}
+
+TEST(CommandTable, OpenListFollowsTheCardCounts) {
+    // Commands on after Open List whatever the counts are.
+    const std::set<int> always = {
+        cmd::closeList,       cmd::saveList,      cmd::saveListAs,  cmd::exportCards,
+        cmd::exportQuestions, cmd::exportAnswers, cmd::preferences, cmd::quit,
+        cmd::newCards,        cmd::overview};
+    const std::set<int> withCards = {cmd::print,        cmd::orderExam,  cmd::randomExam,
+                                     cmd::modifyCards,  cmd::sort,       cmd::exchange,
+                                     cmd::chooseLesson, cmd::chooseLevel};
+    const std::set<int> buttonsWithCards = {button::orderExam, button::randomExam,
+                                            button::modifyCard, button::exchange};
+    struct Case {
+        int n, k;
+        bool cards, systematic, known;
+    };
+    const Case cases[] = {
+        {0, 0, false, false, false}, {0, 5, false, false, true}, {1, 0, true, false, false},
+        {3, 0, true, false, false},  {10, 1, true, false, true}, {11, 0, true, true, false},
+        {25, 0, true, true, false},
+    };
+    for (const auto& c : cases) {
+        CommandState s;
+        applyStartState(s);
+        applyOpenListState(s, c.n, c.k);
+        std::set<int> commands = always;
+        std::set<int> buttons = {button::newCard};
+        if (c.cards) {
+            commands.insert(withCards.begin(), withCards.end());
+            buttons.insert(buttonsWithCards.begin(), buttonsWithCards.end());
+        }
+        if (c.systematic) {
+            commands.insert(cmd::systematicExam);
+            buttons.insert(button::systematicExam);
+        }
+        if (c.known) commands.insert(cmd::knownWordsExam);
+        EXPECT_EQ(onCommands(s), commands) << "n=" << c.n << " k=" << c.k;
+        EXPECT_EQ(onButtons(s), buttons) << "n=" << c.n << " k=" << c.k;
+    }
+}
+
+TEST(CommandTable, OpenListLeavesWrongWordsAndLessonExamsAlone) {
+    CommandState s = everythingOn();
+    applyOpenListState(s, 0, 0);
+    for (int c : {cmd::wrongWordsExam, cmd::lessonOrderExam, cmd::lessonRandomExam,
+                  cmd::lessonSystematicExam, cmd::levelOrderExam})
+        EXPECT_TRUE(s.command(c)) << c;
+    EXPECT_TRUE(s.button(button::wrongWordsExam));
+    EXPECT_FALSE(s.command(cmd::newList));
+    EXPECT_FALSE(s.command(cmd::openList));
+}
+
+TEST(CommandTable, EnteredCardsEnableExaminationsAtOneFourAndEleven) {
+    CommandState s;
+    applyStartState(s);
+    applyNewListState(s);
+    applyNewCardDialogOpened(s);
+    const std::set<int> fileAndCards = {
+        cmd::closeList,       cmd::saveList,      cmd::saveListAs,   cmd::exportCards,
+        cmd::exportQuestions, cmd::exportAnswers, cmd::print,        cmd::sort,
+        cmd::exchange,        cmd::modifyCards,   cmd::chooseLesson, cmd::chooseLevel,
+        cmd::overview,        cmd::preferences,   cmd::quit};
+    std::set<int> exams;
+    std::set<int> examButtons;
+    for (int n = 1; n <= 12; ++n) {
+        applyCardEnteredState(s, n);
+        if (n == 1) exams.insert(cmd::orderExam), examButtons.insert(button::orderExam);
+        if (n == 4) exams.insert(cmd::randomExam), examButtons.insert(button::randomExam);
+        if (n == 11) exams.insert(cmd::systematicExam), examButtons.insert(button::systematicExam);
+        std::set<int> expected = fileAndCards;
+        expected.insert(exams.begin(), exams.end());
+        EXPECT_EQ(onCommands(s), expected) << "n=" << n;
+        EXPECT_EQ(onButtons(s), examButtons) << "n=" << n;  // 1006 stays off, 1007/1008 untouched
+    }
+}
+
+TEST(CommandTable, EnteredCardGraysNothingAndKeepsALongerListsExams) {
+    CommandState s = everythingOn();
+    applyCardEnteredState(s, 15);
+    EXPECT_EQ(onCommands(s).size(), allCommands.size());
+    EXPECT_EQ(onButtons(s).size(), allButtons.size());
+
+    CommandState open;
+    applyOpenListState(open, 15, 0);
+    open.setCommand(cmd::orderExam, false);  // an examination in order is running
+    applyCardEnteredState(open, 16);
+    EXPECT_FALSE(open.command(cmd::orderExam));
+}
+
+TEST(CommandTable, CloseListGraysAllButNewOpenPreferencesAndQuit) {
+    CommandState s = everythingOn();
+    applyCloseListState(s);
+    EXPECT_EQ(onCommands(s), startCommands);
+    EXPECT_TRUE(onButtons(s).empty());
+}
+
+TEST(CommandTable, NewCardDialogGivesBackNewCardsButNotNewList) {
+    CommandState s;
+    applyStartState(s);
+    applyNewListState(s);
+    applyNewCardDialogOpened(s);
+    EXPECT_FALSE(s.command(cmd::newList));
+    EXPECT_FALSE(s.command(cmd::newCards));
+    EXPECT_FALSE(s.button(button::newCard));
+    applyNewCardDialogClosed(s);
+    EXPECT_EQ(onCommands(s),
+              (std::set<int>{cmd::newCards, cmd::overview, cmd::preferences, cmd::quit}));
+    EXPECT_EQ(onButtons(s), std::set<int>{button::newCard});
+}
+
+}  // namespace
+}  // namespace glossik
