@@ -1,0 +1,388 @@
+#include "shell/list_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "shell/command_table.h"
+#include "shell/texts.h"
+#include "support/fakes.h"
+
+namespace glossik {
+namespace {
+
+using glossik::testing::FakeMessages;
+using glossik::testing::FakeShellView;
+using glossik::testing::FakeTone;
+using glossik::testing::listOf;
+using Outcome = FileChoice::Outcome;
+
+class FakeFiles final : public FileChooser {
+public:
+    std::deque<FileChoice> choices;  // cancelled when the script runs out
+    std::vector<FileRequest> opened, saved;
+    FileChoice chooseToOpen(const FileRequest& r) override {
+        opened.push_back(r);
+        return next();
+    }
+    FileChoice chooseToSave(const FileRequest& r) override {
+        saved.push_back(r);
+        return next();
+    }
+
+private:
+    FileChoice next() {
+        if (choices.empty()) return {};
+        FileChoice c = choices.front();
+        choices.pop_front();
+        return c;
+    }
+};
+
+class FakeInfo final : public DocumentInfo {
+public:
+    std::vector<FileResult> shown;
+    void showDocumentInfo(const FileResult& r) override { shown.push_back(r); }
+};
+
+class FakeLauncher final : public Launcher {
+public:
+    std::vector<int> launched;
+    int loaded = 0, emptied = 0, quits = 0;
+    void launch(int command) override { launched.push_back(command); }
+    void listLoaded() override { ++loaded; }
+    void listEmptied() override { ++emptied; }
+    void quitProgram() override { ++quits; }
+};
+
+class OpenExam final : public RegisteredDialog {
+public:
+    explicit OpenExam(DialogRegistry& r, Messages& m) : registry(r), messages(m) {
+        registry.registerDialog(this);
+    }
+    void destroyWindow() override {
+        closed = true;
+        registry.unregisterDialog(this, messages);
+    }
+    DialogRegistry& registry;
+    Messages& messages;
+    bool closed = false;
+};
+
+// A current-format list file of n cards and k known cards.
+std::string listFileBytes(int n, int k) {
+    std::string bytes =
+        "\x7f#File fuer Zamiprogramm\r\n#Format Version 1.0.1(Bem), PC\r\n"
+        "frage\tantwort\tstufe\tlektion\tkarte_id\r\n";
+    int id = 0;
+    auto line = [&](const std::string& q) {
+        bytes += q + "\tA" + q + "\tL1\t-\t0\t" + std::to_string(id++) + "\r\n";
+    };
+    for (int i = 0; i < n; ++i) line("q" + std::to_string(i));
+    bytes += "\r\n";
+    for (int i = 0; i < k; ++i) line("known" + std::to_string(i));
+    return bytes;
+}
+
+std::string readBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class ListCommandsTest : public ::testing::Test {
+protected:
+    ListCommandsTest() { applyStartState(state.commands); }
+    ~ListCommandsTest() override { std::filesystem::remove_all(dir); }
+
+    std::string writeList(int n, int k) {
+        const auto path = dir / ("list" + std::to_string(n) + "_" + std::to_string(k) + ".glk");
+        std::ofstream(path, std::ios::binary) << listFileBytes(n, k);
+        return path.string();
+    }
+    void choose(Outcome outcome, std::string path = {}) {
+        files.choices.push_back({outcome, path});
+    }
+
+    std::filesystem::path dir = [] {
+        auto d = std::filesystem::temp_directory_path() /
+                 ("glossik_list_commands_" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(d);
+        return d;
+    }();
+    AppState state;
+    FakeMessages messages;
+    FakeShellView shell;
+    FakeFiles files;
+    FakeInfo info;
+    FakeLauncher launcher;
+    FakeTone tone;
+    ListCommands commands{state, {messages, shell, files, info, launcher, tone}};
+};
+
+TEST_F(ListCommandsTest, FileDialogsAskWithTheirTitlesFiltersAndNames) {
+    const FileRequest open = ListCommands::openRequest();
+    EXPECT_EQ(open.title, "Open a list:");
+    ASSERT_EQ(open.filters.size(), 2u);
+    EXPECT_EQ(open.filters[0].label, "Glossik Files (*.GLK)");
+    EXPECT_EQ(open.filters[0].pattern, "*.glk");
+    EXPECT_EQ(open.filters[1].label, "Text Files (*.TXT)");
+    EXPECT_EQ(open.filters[1].pattern, "*.txt");
+    EXPECT_EQ(open.defaultExtension, "glk");
+    EXPECT_EQ(open.initialName, "");
+
+    struct Case {
+        SaveType type;
+        const char *title, *filter, *pattern, *extension, *initial;
+    };
+    const Case cases[] = {
+        {SaveType::list, "Save this file as:", "Glossik-File", "*.glk", "glk", "UNTITLED"},
+        {SaveType::cards, "Export this file as:", "Text-datei", "*.txt", "txt", ""},
+        {SaveType::questions, "Export this file as:", "Text-datei", "*.txt", "txt", ""},
+        {SaveType::answers, "Export this file as:", "Text-datei", "*.txt", "txt", ""},
+    };
+    for (const auto& c : cases) {
+        const FileRequest r = ListCommands::saveRequest(c.type);
+        EXPECT_EQ(r.title, c.title);
+        ASSERT_EQ(r.filters.size(), 1u);
+        EXPECT_EQ(r.filters[0].label, c.filter);
+        EXPECT_EQ(r.filters[0].pattern, c.pattern);
+        EXPECT_EQ(r.defaultExtension, c.extension);
+        EXPECT_EQ(r.initialName, c.initial);
+    }
+}
+
+TEST_F(ListCommandsTest, OpenDialogCancelledSaysNothingFailedSaysText111) {
+    choose(Outcome::cancelled);
+    commands.openList();
+    EXPECT_TRUE(messages.boxes.empty());
+    choose(Outcome::failed);
+    commands.openList();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{std::string(*findText(111))});
+    EXPECT_TRUE(info.shown.empty());
+    EXPECT_EQ(state.currentFileName, "UNTITLED");
+    EXPECT_TRUE(state.commands.command(cmd::openList));
+}
+
+TEST_F(ListCommandsTest, OpenStartsTheExaminationThatFitsTheList) {
+    struct Case {
+        int n, k;
+        std::vector<int> launched;
+    };
+    const std::vector<Case> cases = {
+        {25, 0, {cmd::systematicExam}},
+        {21, 0, {cmd::systematicExam}},
+        {20, 0, {cmd::orderExam}},
+        {15, 0, {cmd::orderExam}},
+        {4, 0, {cmd::orderExam}},
+        {3, 0, {}},
+        {0, 5, {}},
+    };
+    for (const auto& c : cases) {
+        AppState fresh;
+        FakeLauncher launched;
+        FakeInfo shown;
+        ListCommands open(fresh, {messages, shell, files, shown, launched, tone});
+        const std::string path = writeList(c.n, c.k);
+        choose(Outcome::chosen, path);
+        open.openList();
+        EXPECT_EQ(launched.launched, c.launched) << c.n;
+        ASSERT_EQ(shown.shown.size(), 1u);
+        EXPECT_EQ(shown.shown[0].cardCount, c.n);
+        EXPECT_EQ(shown.shown[0].knownCount, c.k);
+        EXPECT_EQ(fresh.currentFileName, path);
+        EXPECT_EQ(launched.loaded, 1);
+        EXPECT_EQ(fresh.commands.command(cmd::systematicExam), c.n > 10);
+        EXPECT_EQ(fresh.commands.command(cmd::knownWordsExam), c.k > 0);
+    }
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(ListCommandsTest, UnreadableFileChangesNothing) {
+    choose(Outcome::chosen, (dir / "missing.glk").string());
+    commands.openList();
+    EXPECT_TRUE(info.shown.empty());
+    EXPECT_EQ(state.currentFileName, "UNTITLED");
+    EXPECT_TRUE(state.commands.command(cmd::openList));
+    EXPECT_FALSE(state.commands.command(cmd::closeList));
+    EXPECT_EQ(shell.refreshes, 0);
+}
+
+TEST_F(ListCommandsTest, SaveAsksForANameOnceThenWritesToIt) {
+    listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
+    const std::string path = (dir / "saved.glk").string();
+    choose(Outcome::chosen, path);
+    commands.saveList();
+    ASSERT_EQ(files.saved.size(), 1u);
+    EXPECT_EQ(files.saved[0].initialName, "UNTITLED");
+    EXPECT_EQ(state.currentFileName, path);
+    ASSERT_EQ(info.shown.size(), 1u);
+    EXPECT_EQ(info.shown[0].status, 0);
+    EXPECT_FALSE(state.store.listModified);
+
+    std::filesystem::remove(path);
+    commands.saveList();
+    EXPECT_EQ(files.saved.size(), 1u);  // no second dialog
+    EXPECT_EQ(info.shown.size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(ListCommandsTest, FailedWriteShowsText131AndStillTakesTheName) {
+    listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
+    const std::string path = (dir / "no" / "such" / "folder.glk").string();
+    choose(Outcome::chosen, path);
+    commands.saveListAs(SaveType::list);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{std::string(*findText(131))});
+    EXPECT_EQ(state.currentFileName, path);
+    EXPECT_EQ(info.shown.size(), 1u);
+
+    choose(Outcome::failed);
+    commands.saveListAs(SaveType::cards);
+    EXPECT_EQ(messages.boxes.size(), 2u);
+    EXPECT_EQ(info.shown.size(), 1u);  // exports show no document information
+}
+
+TEST_F(ListCommandsTest, ExportsWriteTheirFileAndKeepTheListName) {
+    listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
+    for (SaveType type : {SaveType::cards, SaveType::questions, SaveType::answers}) {
+        const auto path = dir / ("export" + std::to_string(static_cast<int>(type)) + ".txt");
+        choose(Outcome::chosen, path.string());
+        commands.saveListAs(type);
+        EXPECT_FALSE(readBytes(path).empty()) << path;
+    }
+    EXPECT_EQ(state.currentFileName, "UNTITLED");
+    EXPECT_TRUE(info.shown.empty());
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(ListCommandsTest, CloseListPromptsOnlyForChangesAndCancelKeepsTheList) {
+    applyOpenListState(state.commands, 1, 0);
+    state.currentFileName = (dir / "named.glk").string();
+    listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
+
+    messages.replies = {Reply::cancel};
+    commands.closeList();
+    EXPECT_EQ(messages.questions.size(), 1u);
+    EXPECT_EQ(messages.questions[0], *findText(137));
+    EXPECT_EQ(state.store.allCards.countCards(), 1);
+    EXPECT_TRUE(state.commands.command(cmd::closeList));
+
+    // Yes asks for a name even for a named list; cancelling that still closes.
+    messages.replies = {Reply::yes};
+    commands.closeList();
+    EXPECT_EQ(files.saved.size(), 1u);
+    EXPECT_EQ(state.store.allCards.countCards(), 0);
+    EXPECT_FALSE(state.store.listModified);
+    EXPECT_EQ(state.currentFileName, "UNTITLED");
+    EXPECT_FALSE(state.commands.command(cmd::closeList));
+    EXPECT_TRUE(state.commands.command(cmd::openList));
+    EXPECT_EQ(launcher.emptied, 1);
+    EXPECT_EQ(shell.refreshes, 1);
+
+    commands.closeList();  // nothing changed: no prompt
+    EXPECT_EQ(messages.questions.size(), 2u);
+}
+
+TEST_F(ListCommandsTest, CloseListClosesEveryExamination) {
+    OpenExam first(state.dialogs, messages), second(state.dialogs, messages);
+    commands.closeList();
+    EXPECT_TRUE(first.closed);
+    EXPECT_TRUE(second.closed);
+    EXPECT_TRUE(state.dialogs.dialogs().empty());
+    EXPECT_FALSE(state.commands.command(cmd::orderExam));
+}
+
+TEST_F(ListCommandsTest, QuitEndsOnlyWhenTheUserDoesNotCancel) {
+    listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
+    messages.replies = {Reply::cancel, Reply::no};
+    EXPECT_FALSE(commands.quit());
+    EXPECT_EQ(launcher.quits, 0);
+    EXPECT_TRUE(commands.quit());
+    EXPECT_EQ(launcher.quits, 1);
+    EXPECT_TRUE(files.saved.empty());
+}
+
+TEST_F(ListCommandsTest, ExchangeSwapsBothListsAndLeavesTheModifiedFlag) {
+    listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
+    listOf(state.store, state.store.knownCards, {{"cat", "Katze"}});
+    state.store.listModified = false;
+    commands.dispatch(button::exchange);
+    EXPECT_EQ(state.store.allCards.cardAt(0)->question, "Hund");
+    EXPECT_EQ(state.store.knownCards.cardAt(0)->question, "Katze");
+    EXPECT_FALSE(state.store.listModified);
+    messages.replies = {Reply::yes};
+    commands.closeList();
+    EXPECT_TRUE(messages.questions.empty());
+}
+
+TEST_F(ListCommandsTest, ExaminationButtonTakesTheFirstEnabledOrBeeps) {
+    struct Case {
+        bool systematic, random, order;
+        int launched;  // 0: a beep
+    };
+    const Case cases[] = {
+        {true, true, true, cmd::systematicExam},
+        {false, true, true, cmd::randomExam},
+        {false, false, true, cmd::orderExam},
+        {true, false, false, cmd::systematicExam},
+        {false, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        launcher.launched.clear();
+        tone.played.clear();
+        state.commands.setCommand(cmd::systematicExam, c.systematic);
+        state.commands.setCommand(cmd::randomExam, c.random);
+        state.commands.setCommand(cmd::orderExam, c.order);
+        commands.dispatch(button::examButton);
+        if (c.launched == 0) {
+            EXPECT_TRUE(launcher.launched.empty());
+            EXPECT_EQ(tone.played, (std::vector<std::pair<int, int>>{{400, 100}}));
+        } else {
+            EXPECT_EQ(launcher.launched, std::vector<int>{c.launched});
+            EXPECT_TRUE(tone.played.empty());
+        }
+    }
+}
+
+TEST_F(ListCommandsTest, ListButtonOpensWithoutCardsAndSavesWithKnownCardsOnly) {
+    commands.dispatch(button::listButton);
+    EXPECT_EQ(files.opened.size(), 1u);
+    listOf(state.store, state.store.knownCards, {{"cat", "Katze"}});
+    commands.dispatch(button::listButton);
+    EXPECT_EQ(files.opened.size(), 1u);
+    EXPECT_EQ(files.saved.size(), 1u);
+}
+
+TEST_F(ListCommandsTest, NewListPreparesTheStateAndOpensTheNewCardDialog) {
+    commands.dispatch(cmd::newList);
+    EXPECT_EQ(launcher.launched, std::vector<int>{cmd::newCards});
+    EXPECT_FALSE(state.commands.command(cmd::openList));
+    EXPECT_FALSE(state.commands.command(cmd::closeList));
+    EXPECT_TRUE(state.commands.command(cmd::overview));
+    EXPECT_EQ(launcher.emptied, 1);
+}
+
+TEST_F(ListCommandsTest, ButtonsRunTheCommandsOfTheirMenuItems) {
+    const std::pair<int, int> cases[] = {
+        {button::systematicExam, cmd::systematicExam},
+        {button::orderExam, cmd::orderExam},
+        {button::randomExam, cmd::randomExam},
+        {button::wrongWordsExam, cmd::wrongWordsExam},
+        {button::newCard, cmd::newCards},
+        {button::modifyCard, cmd::modifyCards},
+        {cmd::print, cmd::print},
+        {cmd::levelOrderExam, cmd::levelOrderExam},
+    };
+    for (const auto& [number, command] : cases) {
+        launcher.launched.clear();
+        commands.dispatch(number);
+        EXPECT_EQ(launcher.launched, std::vector<int>{command}) << number;
+    }
+}
+
+}  // namespace
+}  // namespace glossik
