@@ -1,11 +1,86 @@
 #include "store/card_queue.h"
 
+#include <new>
+
+#include "shell/texts.h"
+
 namespace glossik {
 
-// PLACEHOLDER: replaced by the real queue.
 CardQueue::CardQueue(std::size_t length) : nodes_(length) {}
-std::unique_ptr<CardQueue> buildQueue(const CardList&, Messages&) { return nullptr; }
-int queueLength(const QueueNode*) { return 0; }
-void reinsertFirst(QueueNode*, int, Messages&) {}
+
+void CardQueue::linkInStorageOrder() {
+    const std::size_t n = nodes_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        nodes_[i].previous = i == 0 ? nullptr : &nodes_[i - 1];
+        nodes_[i].next = i + 1 == n ? nullptr : &nodes_[i + 1];
+    }
+    first_ = n == 0 ? nullptr : &nodes_.front();
+    last_ = n == 0 ? nullptr : &nodes_.back();
+}
+
+void CardQueue::layOut(const std::vector<QueueNode*>& order) {
+    std::vector<QueueNode> arranged;
+    arranged.reserve(order.size());
+    for (const QueueNode* node : order)
+        arranged.push_back({node->card, nullptr, nullptr, node->shuffleKey});
+    nodes_ = std::move(arranged);
+    linkInStorageOrder();
+}
+
+void CardQueue::moveFirstBack(int n, Messages& messages) {
+    QueueNode* moved = first_;
+    if (moved == nullptr || n < 2 || static_cast<std::size_t>(n) > nodes_.size())
+        fatalError(messages, 104);
+    QueueNode* second = moved->next;
+    if (static_cast<std::size_t>(n) == nodes_.size()) {
+        // Straight to the tail: the walk would only arrive there.
+        second->previous = nullptr;
+        moved->previous = last_;
+        moved->next = nullptr;
+        last_->next = moved;
+        last_ = moved;
+    } else {
+        reinsertFirst(moved, n, messages);
+    }
+    first_ = second;
+}
+
+std::unique_ptr<CardQueue> buildQueue(const CardList& list, Messages& messages) {
+    if (list.countCards() == 0) {
+        errorBox(messages, 117);
+        return nullptr;
+    }
+    try {
+        auto queue = std::make_unique<CardQueue>(static_cast<std::size_t>(list.countCards()));
+        std::size_t i = 0;
+        list.forEach([&](Card& card) { queue->nodes()[i++].card = &card; });
+        queue->linkInStorageOrder();
+        return queue;
+    } catch (const std::bad_alloc&) {
+        errorBox(messages, 117);
+        return nullptr;
+    }
+}
+
+int queueLength(const QueueNode* node) {
+    int n = 0;
+    for (; node != nullptr; node = node->next) ++n;
+    return n;
+}
+
+void reinsertFirst(QueueNode* first, int n, Messages& messages) {
+    if (first == nullptr || n < 2) fatalError(messages, 104);
+    QueueNode* target = first;
+    for (int step = 1; step < n; ++step) {
+        if (target->next == nullptr) fatalError(messages, 104);
+        target = target->next;
+    }
+    QueueNode* second = first->next;
+    second->previous = nullptr;
+    first->previous = target;
+    first->next = target->next;
+    if (target->next != nullptr) target->next->previous = first;
+    target->next = first;
+}
 
 }  // namespace glossik

@@ -23,12 +23,24 @@ public:
     explicit CardQueue(std::size_t length);
     QueueNode* first() const { return first_; }
     void setFirst(QueueNode* node) { first_ = node; }
+    // The last node as the queue's own moves left it.
+    QueueNode* last() const { return last_; }
     std::size_t length() const { return nodes_.size(); }
     std::vector<QueueNode>& nodes() { return nodes_; }
+
+    // Links the nodes in storage order, first to last.
+    void linkInStorageOrder();
+    // Rewrites the nodes so that storage order is the given order (a permutation
+    // of this queue's nodes) and links them so; walks then run through memory.
+    void layOut(const std::vector<QueueNode*>& order);
+    // reinsertFirst on this queue's first node, keeping first() and last(); the
+    // move to the very end needs no walk.
+    void moveFirstBack(int n, Messages& messages);
 
 private:
     std::vector<QueueNode> nodes_;
     QueueNode* first_ = nullptr;
+    QueueNode* last_ = nullptr;
 };
 
 // One node per card of the list, in list order; nullptr and text 117 when the
