@@ -1,0 +1,262 @@
+#include "dialogs/modify_card.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/texts.h"
+#include "support/fakes.h"
+
+namespace glossik {
+namespace {
+
+using testing::FakeMessages;
+using testing::FakeTone;
+
+class ModifyCardTest : public ::testing::Test {
+protected:
+    // Cards numbered in list order as given.
+    std::vector<Card*> cardsWithIds(std::initializer_list<std::pair<const char*, int>> specs) {
+        std::vector<Card*> made;
+        for (const auto& [question, id] : specs) {
+            Card* c = store.addNewCard(store.allCards, question, "a", "-", "-");
+            c->id = id;
+            made.push_back(c);
+        }
+        return made;
+    }
+    std::vector<std::string> boxTexts() const { return messages.texts(); }
+
+    CardStore store;
+    FakeMessages messages;
+    FakeTone tone;
+    ModifyCard dialog{store};
+};
+
+TEST_F(ModifyCardTest, RepeatedQuestionSearchRunsOnByIdAndWrapsToTheTop) {
+    struct Case {
+        std::vector<int> listOrder;
+        std::vector<int> chosen;
+    };
+    const Case cases[] = {
+        {{3, 7, 12}, {3, 7, 12, 3, 7}},
+        {{7, 3, 12}, {7, 12, 7, 12, 7}},  // 3 never: 7 stands before it with a higher id
+    };
+    for (const auto& c : cases) {
+        CardStore s;
+        s.addNewCard(s.allCards, "cat", "a", "-", "-")->id = 99;
+        for (int id : c.listOrder) s.addNewCard(s.allCards, "dog", "a", "-", "-")->id = id;
+        ModifyCard d(s);
+        std::vector<int> got;
+        for (std::size_t i = 0; i < c.chosen.size(); ++i) {
+            d.searchQuestion("dog", messages);
+            got.push_back(d.shownId());
+        }
+        EXPECT_EQ(got, c.chosen);
+    }
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(ModifyCardTest, AnswerSearchComparesWholeAnswersWithCase) {
+    Card* hund = store.addNewCard(store.allCards, "dog", "Hund", "L1", "furry");
+    hund->level = 4;
+    dialog.searchAnswer("Hund", messages);
+    EXPECT_EQ(dialog.chosenCard(), hund);
+    EXPECT_EQ(dialog.texts().question, "dog");
+    EXPECT_EQ(dialog.texts().lesson, "L1");
+    EXPECT_EQ(dialog.texts().info, "furry");
+    EXPECT_EQ(dialog.shownLevel(), 4);
+    for (const char* miss : {"hund", "Hun", "Hund "}) {
+        dialog.searchAnswer(miss, messages);
+        EXPECT_EQ(dialog.chosenCard(), nullptr) << miss;
+    }
+    EXPECT_EQ(boxTexts(), std::vector<std::string>(3, loadText(129)));
+}
+
+TEST_F(ModifyCardTest, FailedSearchKeepsTheFieldsButForgetsTheCard) {
+    cardsWithIds({{"dog", 5}});
+    dialog.searchQuestion("dog", messages);
+    dialog.searchQuestion("Dog", messages);
+    EXPECT_EQ(dialog.texts().question, "dog");
+    EXPECT_EQ(dialog.shownId(), 5);
+    EXPECT_EQ(dialog.ok(messages, tone), ModifyCard::Field::none);
+    dialog.deleteCard(messages);
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{loadText(129), loadText(143), loadText(130)}));
+    EXPECT_TRUE(messages.questions.empty());
+    EXPECT_TRUE(tone.played.empty());
+    EXPECT_EQ(store.allCards.countCards(), 1);
+}
+
+TEST_F(ModifyCardTest, IdSearchReadsTheLeadingInteger) {
+    struct Case {
+        const char* text;
+        std::int32_t id;
+    };
+    const Case cases[] = {
+        {"12", 12},
+        {"  \t7x", 7},
+        {"-3", -3},
+        {"+4 5", 4},
+        {"dog", 0},
+        {"", 0},
+        {"- 3", 0},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(leadingInteger(c.text), c.id) << c.text;
+
+    auto cards = cardsWithIds({{"zero", 0}, {"seven", 7}});
+    dialog.searchId("letters", messages);
+    EXPECT_EQ(dialog.chosenCard(), cards[0]);
+    dialog.searchId("7", messages);
+    EXPECT_EQ(dialog.chosenCard(), cards[1]);
+    // Escape in the search dialog gives back the starting text: the same card again.
+    dialog.searchId(dialog.idSearchStart(), messages);
+    EXPECT_EQ(dialog.chosenCard(), cards[1]);
+    dialog.searchId("8", messages);
+    EXPECT_EQ(dialog.chosenCard(), nullptr);
+    EXPECT_EQ(dialog.shownId(), 7);
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{loadText(129)});
+}
+
+TEST_F(ModifyCardTest, OkWritesTheTextsButNotIdOrLevelEveryTime) {
+    Card* card = store.addNewCard(store.allCards, "dog", "Hund", "-", "-");
+    card->level = 3;
+    const std::int32_t id = card->id;
+    dialog.searchQuestion("dog", messages);
+    store.listModified = false;
+    dialog.readFields({"cat", "Katze", "L2", "meows"});
+    EXPECT_EQ(dialog.ok(messages, tone), ModifyCard::Field::none);
+    EXPECT_EQ(card->question, "cat");
+    EXPECT_EQ(card->answer, "Katze");
+    EXPECT_EQ(card->lesson, "L2");
+    EXPECT_EQ(card->info, "meows");
+    EXPECT_EQ(card->id, id);
+    EXPECT_EQ(card->level, 3);
+    EXPECT_TRUE(store.listModified);
+    store.listModified = false;
+    dialog.ok(messages, tone);
+    EXPECT_TRUE(store.listModified);
+    EXPECT_EQ(tone.played, (std::vector<std::pair<int, int>>{{440, 50}, {440, 50}}));
+    EXPECT_EQ(dialog.chosenCard(), card);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(ModifyCardTest, OkRefusesATextTooLongForTheCardAndNamesItsField) {
+    Card* card = store.addNewCard(store.allCards, "dog", "Hund", "-", "-");
+    dialog.searchQuestion("dog", messages);
+    struct Case {
+        ModifyCard::Texts texts;
+        ModifyCard::Field field;
+        int limit;
+    };
+    const std::string t100(100, 'q'), t101(101, 'q');
+    const Case cases[] = {
+        {{t101, "a", "l", "i"}, ModifyCard::Field::question, 100},
+        {{"q", t101, "l", "i"}, ModifyCard::Field::answer, 100},
+        {{"q", "a", std::string(11, 'l'), "i"}, ModifyCard::Field::lesson, 10},
+        {{"q", "a", "l", t101}, ModifyCard::Field::info, 100},
+    };
+    store.listModified = false;
+    for (const auto& c : cases) {
+        messages.warnings.clear();
+        dialog.readFields(c.texts);
+        EXPECT_EQ(dialog.ok(messages, tone), c.field);
+        EXPECT_EQ(messages.warnings, std::vector<std::string>{lengthWarning(c.limit)});
+    }
+    EXPECT_EQ(card->question, "dog");
+    EXPECT_FALSE(store.listModified);
+    EXPECT_TRUE(tone.played.empty());
+
+    dialog.readFields({t100, t100, std::string(10, 'l'), t100});
+    EXPECT_EQ(dialog.ok(messages, tone), ModifyCard::Field::none);
+    EXPECT_EQ(card->question, t100);
+    EXPECT_EQ(card->lesson, std::string(10, 'l'));
+}
+
+TEST_F(ModifyCardTest, DeleteAsksAndOnYesEmptiesEverything) {
+    auto cards = cardsWithIds({{"dog", 4}, {"cat", 9}});
+    dialog.searchQuestion("cat", messages);
+    dialog.deleteCard(messages);  // the script runs out: No
+    EXPECT_EQ(store.allCards.countCards(), 2);
+    EXPECT_EQ(dialog.chosenCard(), cards[1]);
+
+    messages.replies.push_back(Reply::yes);
+    store.listModified = false;
+    dialog.deleteCard(messages);
+    EXPECT_EQ(messages.questions, std::vector<std::string>(2, loadText(145)));
+    EXPECT_EQ(store.allCards.cards(), std::vector<Card*>{cards[0]});
+    EXPECT_EQ(dialog.texts().question, "");
+    EXPECT_EQ(dialog.texts().info, "");
+    EXPECT_EQ(dialog.shownId(), 0);
+    EXPECT_EQ(dialog.shownLevel(), 0);
+    EXPECT_TRUE(store.listModified);
+    EXPECT_EQ(store.ownedCards(), 2u);  // the record itself stays with the store
+    dialog.ok(messages, tone);
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{loadText(143)});
+}
+
+TEST_F(ModifyCardTest, DeleteRemovesTheChosenCardEvenBehindADuplicateNumber) {
+    auto cards = cardsWithIds({{"dog", 5}, {"cat", 5}});
+    dialog.searchQuestion("cat", messages);
+    messages.replies.push_back(Reply::yes);
+    dialog.deleteCard(messages);
+    EXPECT_EQ(store.allCards.cards(), std::vector<Card*>{cards[0]});
+    EXPECT_EQ(cards[1]->id, 5);
+}
+
+TEST_F(ModifyCardTest, ACardMovedToTheKnownCardsIsStillChangedButNotRemovedFromAll) {
+    auto cards = cardsWithIds({{"dog", 1}, {"cat", 2}});
+    dialog.searchQuestion("cat", messages);
+    // An examination moves it: out of allCards, into knownCards; another card takes its number.
+    store.allCards.removeById(2);
+    store.knownCards.addCard(cards[1]);
+    cards[0]->id = 2;
+    dialog.readFields({"lion", "L\xc3\xb6we", "-", "-"});
+    dialog.ok(messages, tone);
+    EXPECT_EQ(cards[1]->question, "lion");
+    messages.replies.push_back(Reply::yes);
+    store.listModified = false;
+    dialog.deleteCard(messages);
+    EXPECT_EQ(store.allCards.cards(), std::vector<Card*>{cards[0]});
+    EXPECT_EQ(store.knownCards.countCards(), 1);
+    EXPECT_EQ(dialog.shownId(), 0);
+    EXPECT_TRUE(store.listModified);
+}
+
+TEST_F(ModifyCardTest, AChosenCardDoesNotOutliveCloseList) {
+    cardsWithIds({{"dog", 0}});
+    dialog.searchQuestion("dog", messages);
+    store.closeCardStore();
+    EXPECT_EQ(dialog.chosenCard(), nullptr);
+    dialog.readFields({"cat", "Katze", "-", "-"});
+    dialog.ok(messages, tone);
+    messages.replies.push_back(Reply::yes);
+    dialog.deleteCard(messages);
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{loadText(143), loadText(130)}));
+    EXPECT_TRUE(messages.questions.empty());
+    // A new list's card at the old address is not taken for the old one either.
+    store.addNewCard(store.allCards, "cow", "Kuh", "-", "-");
+    EXPECT_EQ(dialog.chosenCard(), nullptr);
+}
+
+TEST_F(ModifyCardTest, SearchTextOfMoreThan59BytesIsRefused) {
+    EXPECT_TRUE(acceptSearchText(std::string(59, 'x'), messages));
+    EXPECT_TRUE(messages.warnings.empty());
+    EXPECT_FALSE(acceptSearchText(std::string(58, 'x') + "\xc3\xa4", messages));  // 60 bytes
+    EXPECT_EQ(messages.warnings,
+              std::vector<std::string>{"Please enter no more than 59 characters."});
+}
+
+TEST(ModifyCardCommands, GraysCommandAndButtonWhileOpen) {
+    CommandState commands;
+    commands.setCommand(cmd::modifyCards, true);
+    commands.setButton(button::modifyCard, true);
+    ModifyCard::opened(commands);
+    EXPECT_FALSE(commands.command(cmd::modifyCards));
+    EXPECT_FALSE(commands.button(button::modifyCard));
+    ModifyCard::closed(commands);
+    EXPECT_TRUE(commands.command(cmd::modifyCards));
+    EXPECT_TRUE(commands.button(button::modifyCard));
+}
+
+}  // namespace
+}  // namespace glossik
