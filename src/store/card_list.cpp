@@ -23,7 +23,9 @@ Card* CardList::cardAt(int position) const {
     return nullptr;
 }
 
-bool CardList::containsId(std::int32_t id) const { return findById(id) != nullptr; }
+bool CardList::containsId(std::int32_t id) const {
+    return findById(id) != nullptr;
+}
 
 void CardList::removeById(std::int32_t id) {
     for (std::size_t p = 0; p < slots_.size(); ++p) {
@@ -60,6 +62,18 @@ void CardList::clearList() {
     slots_.shrink_to_fit();
     holes_.clear();
     count_ = 0;
+}
+
+void CardList::emptySlots() {
+    std::fill(slots_.begin(), slots_.end(), nullptr);
+    holes_.resize(slots_.size());
+    // Ascending positions already form a min-heap.
+    for (std::size_t p = 0; p < holes_.size(); ++p) holes_[p] = static_cast<int>(p);
+    count_ = 0;
+}
+
+void CardList::reserve(int slots) {
+    if (slots > 0) slots_.reserve(static_cast<std::size_t>(slots));
 }
 
 std::vector<Card*> CardList::cards() const {

@@ -31,6 +31,10 @@ public:
     Card* findByAnswer(std::string_view text, std::int32_t afterId) const;
     // Back to one empty block; the cards are untouched.
     void clearList();
+    // Empties every slot but keeps the blocks, so later cards refill from slot 0.
+    void emptySlots();
+    // Room for that many slots without regrowing.
+    void reserve(int slots);
 
     // The cards in list order, holes skipped.
     std::vector<Card*> cards() const;
@@ -45,8 +49,8 @@ public:
     Card* slot(int position) const;
 
 private:
-    std::vector<Card*> slots_;      // up to the last slot ever filled at the end
-    std::vector<int> holes_;        // min-heap of empty positions below slots_.size()
+    std::vector<Card*> slots_;  // up to the last slot ever filled at the end
+    std::vector<int> holes_;    // min-heap of empty positions below slots_.size()
     int count_ = 0;
 };
 

@@ -6,7 +6,9 @@ Card* CardStore::createCard() {
     Card& card = cards_.emplace_back();
     card.lesson.assign("-");
     card.info.assign("-");
-    card.id = nextCardId++;
+    card.id = nextCardId;
+    // Wraps like a 32-bit register rather than overflowing.
+    nextCardId = static_cast<std::int32_t>(static_cast<std::uint32_t>(nextCardId) + 1u);
     listModified = true;
     return &card;
 }
@@ -22,7 +24,9 @@ Card* CardStore::addNewCard(CardList& list, std::string_view question, std::stri
     return card;
 }
 
-void CardStore::freeCards(CardList& list) { list.clearList(); }
+void CardStore::freeCards(CardList& list) {
+    list.emptySlots();
+}
 
 void CardStore::closeCardStore() {
     for (CardList* list : {&allCards, &knownCards, &wrongCards, &lessonSelection, &levelSelection})

@@ -1,0 +1,77 @@
+#include "store/card_store.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "support/fakes.h"
+
+namespace glossik {
+namespace {
+
+TEST(CardStore, CreateCardTakesTheNextNumberAndMarksTheList) {
+    CardStore store;
+    store.nextCardId = 41;
+    Card* c = store.createCard();
+    EXPECT_EQ(c->id, 41);
+    EXPECT_EQ(store.nextCardId, 42);
+    EXPECT_TRUE(store.listModified);
+    EXPECT_EQ(c->lesson, "-");
+    EXPECT_EQ(c->info, "-");
+    EXPECT_EQ(c->level, 0);
+    EXPECT_EQ(c->lastAskedAt + c->wrongCount + c->answerCount + c->lastWrongAt, 0);
+}
+
+TEST(CardStore, CounterWrapsInsteadOfOverflowing) {
+    CardStore store;
+    store.nextCardId = INT_MAX;
+    EXPECT_EQ(store.createCard()->id, INT_MAX);
+    EXPECT_EQ(store.nextCardId, INT_MIN);
+}
+
+TEST(CardStore, AddNewCardReplacesTheDefaultTexts) {
+    CardStore store;
+    Card* c = store.addNewCard(store.allCards, "Haus", "house", "", "note");
+    EXPECT_EQ(c->question, "Haus");
+    EXPECT_EQ(c->answer, "house");
+    EXPECT_EQ(c->lesson, "");
+    EXPECT_EQ(c->info, "note");
+    EXPECT_EQ(store.allCards.cardAt(0), c);
+}
+
+TEST(CardStore, FreeCardsEmptiesSlotsButKeepsBlocks) {
+    CardStore store;
+    for (int i = 0; i < 15; ++i) store.addNewCard(store.allCards, "q", "a", "-", "-");
+    store.freeCards(store.allCards);
+    EXPECT_EQ(store.allCards.countCards(), 0);
+    EXPECT_EQ(store.allCards.slotCount(), 20);
+    EXPECT_EQ(store.allCards.cardAt(0), nullptr);
+    Card* c = store.addNewCard(store.allCards, "again", "a", "-", "-");
+    EXPECT_EQ(store.allCards.slot(0), c);
+}
+
+TEST(CardStore, CloseEmptiesAllFiveListsAndRestartsNumbering) {
+    CardStore store;
+    auto cards = testing::listOf(store, store.allCards, {{"a", "1"}, {"b", "2"}, {"c", "3"}});
+    for (int i = 0; i < 12; ++i) store.addNewCard(store.knownCards, "k", "k", "-", "-");
+    store.wrongCards.addCard(cards[0]);
+    store.lessonSelection.addCard(cards[1]);
+    store.levelSelection.addCard(cards[2]);
+    const auto before = store.generation();
+
+    store.closeCardStore();
+    for (CardList* list : {&store.allCards, &store.knownCards, &store.wrongCards,
+                           &store.lessonSelection, &store.levelSelection}) {
+        EXPECT_EQ(list->countCards(), 0);
+        EXPECT_EQ(list->slotCount(), 10);
+        EXPECT_EQ(list->cardAt(0), nullptr);
+    }
+    EXPECT_EQ(store.nextCardId, 0);
+    EXPECT_EQ(store.ownedCards(), 0u);
+    EXPECT_NE(store.generation(), before);
+    EXPECT_EQ(store.createCard()->id, 0);
+}
+
+}  // namespace
+}  // namespace glossik
