@@ -1,0 +1,97 @@
+#include "dialogs/lesson_choice.h"
+
+#include <algorithm>
+#include <limits>
+#include <unordered_set>
+
+#include "shell/texts.h"
+
+namespace glossik {
+namespace {
+
+std::string foldAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+std::vector<std::string> listLessons(const CardList& allCards) {
+    std::vector<std::string> firstMet;
+    std::unordered_set<std::string> seen;
+    allCards.forEach([&](const Card& c) {
+        if (seen.insert(foldAscii(c.lesson.view())).second) firstMet.emplace_back(c.lesson.view());
+    });
+    std::reverse(firstMet.begin(), firstMet.end());
+    return firstMet;
+}
+
+bool chooseLessons(CardStore& store, const std::vector<std::string>& lessons, Messages& messages,
+                   CommandState& commands) {
+    if (store.allCards.countCards() == 0) {
+        errorBox(messages, 102);
+        return false;
+    }
+    store.lessonSelection.clearList();
+    for (const auto& lesson : lessons)
+        selectByLesson(store.allCards, store.lessonSelection,
+                       std::string_view(lesson).substr(0, decltype(Card::lesson)::capacity));
+    const int n = store.lessonSelection.countCards();
+    if (n == 0) {
+        errorBox(messages, 115);
+        return false;
+    }
+    commands.setCommand(cmd::lessonOrderExam, true);
+    commands.setCommand(cmd::lessonRandomExam, true);
+    if (n > 10) commands.setCommand(cmd::lessonSystematicExam, true);
+    return true;
+}
+
+std::optional<long> readIntegerField(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    const std::size_t digitsStart = i;
+    long value = 0;
+    constexpr long big = std::numeric_limits<long>::max() / 10 - 1;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = value > big ? big : value * 10 + (text[i] - '0');
+    if (i == digitsStart) return std::nullopt;
+    while (i < text.size() && isBlank(text[i])) ++i;
+    if (i != text.size()) return std::nullopt;
+    return negative ? -value : value;
+}
+
+LevelOutcome chooseLevel(CardStore& store, std::string_view fieldText, Messages& messages,
+                         CommandState& commands) {
+    const auto level = readIntegerField(fieldText);
+    if (!level) {
+        messages.fieldWarning(enterIntegerText);
+        return LevelOutcome::fieldRefused;
+    }
+    if (*level < 0 || *level > maxChosenLevel) {
+        messages.fieldWarning(rangeWarning(0, maxChosenLevel));
+        return LevelOutcome::fieldRefused;
+    }
+    if (store.allCards.countCards() == 0) {
+        errorBox(messages, 102);
+        return LevelOutcome::stayOpen;
+    }
+    store.levelSelection.clearList();
+    selectByLevel(store.allCards, store.levelSelection, static_cast<std::int32_t>(*level));
+    if (store.levelSelection.countCards() == 0) {
+        errorBox(messages, 114);
+        return LevelOutcome::stayOpen;
+    }
+    commands.setCommand(cmd::levelOrderExam, true);
+    return LevelOutcome::chosen;
+}
+
+}  // namespace glossik

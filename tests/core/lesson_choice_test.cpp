@@ -1,0 +1,163 @@
+#include "dialogs/lesson_choice.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/texts.h"
+#include "support/fakes.h"
+
+namespace glossik {
+namespace {
+
+using testing::FakeMessages;
+using testing::listOf;
+
+using Lessons = std::vector<std::string>;
+
+TEST(ListLessons, EachOnceIgnoringAsciiCaseInReverseOrderOfFirstOccurrence) {
+    struct Case {
+        Lessons cardLessons;
+        Lessons shown;
+    };
+    const Case cases[] = {
+        {{"Mon", "Tue", "Mon", "Wed"}, {"Wed", "Tue", "Mon"}},
+        {{"Unit", "unit", "UNIT", "x"}, {"x", "Unit"}},
+        {{"", "a", ""}, {"a", ""}},
+        // Only ASCII letters fold: Windows-1252 and UTF-8 umlauts stay apart.
+        {{"\xc4", "\xe4", "\xc3\x84", "\xc3\xa4"}, {"\xc3\xa4", "\xc3\x84", "\xe4", "\xc4"}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        CardStore store;
+        for (const auto& l : c.cardLessons) store.addNewCard(store.allCards, "q", "a", l, "-");
+        EXPECT_EQ(listLessons(store.allCards), c.shown);
+    }
+}
+
+class LessonChoiceTest : public ::testing::Test {
+protected:
+    void cardsOfLesson(const std::string& lesson, int n) {
+        for (int i = 0; i < n; ++i) store.addNewCard(store.allCards, "q", "a", lesson, "-");
+    }
+    CardStore store;
+    FakeMessages messages;
+    CommandState commands;
+};
+
+TEST_F(LessonChoiceTest, TwoLessonsOfSixGatherTwelveUpperFirstAndEnableAllThree) {
+    cardsOfLesson("A", 3);
+    cardsOfLesson("B", 6);
+    cardsOfLesson("A", 3);
+    EXPECT_TRUE(chooseLessons(store, {"B", "A"}, messages, commands));
+    const auto chosen = store.lessonSelection.cards();
+    ASSERT_EQ(chosen.size(), 12u);
+    for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(chosen[i]->lesson, i < 6 ? "B" : "A") << i;
+    EXPECT_TRUE(commands.command(cmd::lessonOrderExam));
+    EXPECT_TRUE(commands.command(cmd::lessonRandomExam));
+    EXPECT_TRUE(commands.command(cmd::lessonSystematicExam));
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(LessonChoiceTest, TenCardsLeaveTheSystematicExamGrayedAndNothingIsEverGrayed) {
+    cardsOfLesson("A", 10);
+    cardsOfLesson("B", 1);
+    commands.setCommand(cmd::lessonSystematicExam, false);
+    EXPECT_TRUE(chooseLessons(store, {"A"}, messages, commands));
+    EXPECT_TRUE(commands.command(cmd::lessonOrderExam));
+    EXPECT_FALSE(commands.command(cmd::lessonSystematicExam));
+    // An earlier larger choice keeps the command enabled after a smaller one.
+    EXPECT_TRUE(chooseLessons(store, {"A", "B"}, messages, commands));
+    EXPECT_TRUE(chooseLessons(store, {"B"}, messages, commands));
+    EXPECT_TRUE(commands.command(cmd::lessonSystematicExam));
+    EXPECT_EQ(store.lessonSelection.countCards(), 1);
+}
+
+TEST_F(LessonChoiceTest, EmptyChoicesStayOpenWithTheirError) {
+    struct Case {
+        Lessons allLessons;
+        Lessons chosen;
+        int text;
+    };
+    const Case cases[] = {
+        {{}, {"A"}, 102},
+        {{"A"}, {}, 115},
+        {{"Unit"}, {"unit"}, 115},  // choosing matches letter case
+    };
+    for (const auto& c : cases) {
+        CardStore s;
+        FakeMessages m;
+        CommandState cs;
+        for (const auto& l : c.allLessons) s.addNewCard(s.allCards, "q", "a", l, "-");
+        s.lessonSelection.addCard(s.createCard());  // an earlier choice
+        EXPECT_FALSE(chooseLessons(s, c.chosen, m, cs));
+        EXPECT_EQ(m.texts(), std::vector<std::string>{loadText(c.text)});
+        EXPECT_EQ(s.lessonSelection.countCards(), c.text == 102 ? 1 : 0);
+        EXPECT_FALSE(cs.command(cmd::lessonOrderExam));
+    }
+}
+
+TEST_F(LessonChoiceTest, AnEmptyLessonGathersTheCardsWithoutLesson) {
+    cardsOfLesson("", 2);
+    cardsOfLesson("A", 1);
+    EXPECT_EQ(listLessons(store.allCards), (Lessons{"A", ""}));
+    EXPECT_TRUE(chooseLessons(store, {""}, messages, commands));
+    EXPECT_EQ(store.lessonSelection.countCards(), 2);
+}
+
+TEST(ReadIntegerField, AcceptsBlanksSignAndDigitsOnly) {
+    struct Case {
+        const char* text;
+        std::optional<long> value;
+    };
+    const Case cases[] = {
+        {"0", 0},   {" \t12\t ", 12}, {"-5", -5},  {"+7", 7}, {"", {}},    {"  ", {}},   {"1x", {}},
+        {"x1", {}}, {"1 2", {}},      {"- 1", {}}, {"+", {}}, {"1.0", {}}, {"12\n", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(readIntegerField(c.text), c.value) << c.text;
+    EXPECT_GT(*readIntegerField("99999999999999999999999"), maxChosenLevel);
+    EXPECT_LT(*readIntegerField("-99999999999999999999999"), 0);
+}
+
+TEST(ChooseLevel, ChecksTheFieldThenTheListThenTheLevel) {
+    struct Case {
+        const char* field;
+        LevelOutcome outcome;
+        std::vector<std::string> warnings;
+        std::vector<std::string> boxes;
+        int selected;
+    };
+    const std::string range = rangeWarning(0, 10000);
+    const Case cases[] = {
+        {"0", LevelOutcome::chosen, {}, {}, 2},
+        {" 3 ", LevelOutcome::chosen, {}, {}, 1},
+        {"10000", LevelOutcome::stayOpen, {}, {loadText(114)}, 0},
+        {"10001", LevelOutcome::fieldRefused, {range}, {}, -1},
+        {"-1", LevelOutcome::fieldRefused, {range}, {}, -1},
+        {"two", LevelOutcome::fieldRefused, {"Please enter an integer."}, {}, -1},
+    };
+    for (const auto& c : cases) {
+        CardStore store;
+        FakeMessages messages;
+        CommandState commands;
+        listOf(store, store.allCards, {{"a", "1"}, {"b", "2", "-", 3}, {"c", "3"}});
+        store.levelSelection.addCard(store.createCard());  // an earlier choice
+        EXPECT_EQ(chooseLevel(store, c.field, messages, commands), c.outcome) << c.field;
+        EXPECT_EQ(messages.warnings, c.warnings) << c.field;
+        EXPECT_EQ(messages.texts(), c.boxes) << c.field;
+        EXPECT_EQ(store.levelSelection.countCards(), c.selected < 0 ? 1 : c.selected) << c.field;
+        EXPECT_EQ(commands.command(cmd::levelOrderExam), c.outcome == LevelOutcome::chosen);
+    }
+}
+
+TEST(ChooseLevel, WithoutCardsShowsTextOneHundredTwoAndKeepsTheSelection) {
+    CardStore store;
+    FakeMessages messages;
+    CommandState commands;
+    Card* earlier = store.createCard();
+    store.levelSelection.addCard(earlier);
+    EXPECT_EQ(chooseLevel(store, "0", messages, commands), LevelOutcome::stayOpen);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{loadText(102)});
+    EXPECT_EQ(store.levelSelection.cards(), std::vector<Card*>{earlier});
+}
+
+}  // namespace
+}  // namespace glossik

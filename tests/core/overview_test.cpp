@@ -1,0 +1,110 @@
+#include "dialogs/overview.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/texts.h"
+#include "support/fakes.h"
+
+namespace glossik {
+namespace {
+
+using testing::FakeMessages;
+using testing::listOf;
+
+std::vector<std::string> column(const OverviewSnapshot& s, int c) {
+    std::vector<std::string> out;
+    for (int r = 0; r < s.rowCount(); ++r) out.push_back(s.cell(r, c));
+    return out;
+}
+
+TEST(OverviewColumns, HeadersWidthsAndSortKeys) {
+    const std::vector<std::string> headers = {"Question", "Answer", "Add. Information",
+                                              "Lesson",   "id",     "Level"};
+    const int widths[] = {150, 150, 150, 50, 50, 50};
+    const std::optional<SortKey> keys[] = {SortKey::question, SortKey::answer, std::nullopt,
+                                           SortKey::lesson,   SortKey::id,     SortKey::level};
+    for (int c = 0; c < overviewColumnCount; ++c) {
+        EXPECT_EQ(loadText(overviewHeaderText(c)), headers[static_cast<std::size_t>(c)]);
+        EXPECT_EQ(overviewColumnWidth(c), widths[c]);
+        EXPECT_EQ(overviewSortKey(c), keys[c]);
+    }
+}
+
+TEST(OverviewSnapshot, RowsInListOrderWithoutHolesAndUntouchedByLaterChanges) {
+    CardStore store;
+    auto cards = listOf(store, store.allCards,
+                        {{"dog", "Hund", "L1", 2}, {"cat", "Katze"}, {"cow", "Kuh", "", 5}});
+    cards[0]->info.assign("barks");
+    cards[2]->info.assign(std::string(100, '\xe4'));
+    store.allCards.removeById(cards[1]->id);
+    const OverviewSnapshot snap(store.allCards);
+    ASSERT_EQ(snap.rowCount(), 2);
+    EXPECT_EQ(column(snap, 0), (std::vector<std::string>{"dog", "cow"}));
+    EXPECT_EQ(column(snap, 1), (std::vector<std::string>{"Hund", "Kuh"}));
+    EXPECT_EQ(column(snap, 2), (std::vector<std::string>{"barks", std::string(100, '\xe4')}));
+    EXPECT_EQ(column(snap, 3), (std::vector<std::string>{"L1", ""}));
+    EXPECT_EQ(column(snap, 4), (std::vector<std::string>{"0", "2"}));
+    EXPECT_EQ(column(snap, 5), (std::vector<std::string>{"2", "5"}));
+
+    cards[0]->question.assign("wolf");
+    store.addNewCard(store.allCards, "new", "neu", "-", "-");
+    EXPECT_EQ(snap.question(0), "dog");
+    EXPECT_EQ(snap.rowCount(), 2);
+    store.closeCardStore();  // the rows are copies: they outlive the cards
+    EXPECT_EQ(snap.answer(1), "Kuh");
+    EXPECT_EQ(OverviewSnapshot(store.allCards).rowCount(), 0);
+}
+
+TEST(OverviewHeaderClick, SortsAllCardsByTheColumnsKeyExceptInformation) {
+    struct Case {
+        int column;
+        std::vector<std::string> questions;
+    };
+    // Questions b, c, a; answers 1, 3, 2; lessons z, x, y; levels 1, 0, 2; ids 8, 4, 6.
+    const Case cases[] = {
+        {0, {"a", "b", "c"}}, {1, {"b", "a", "c"}}, {2, {"b", "c", "a"}},
+        {3, {"c", "a", "b"}}, {4, {"c", "a", "b"}}, {5, {"c", "b", "a"}},
+    };
+    for (const auto& c : cases) {
+        CardStore store;
+        FakeMessages messages;
+        auto cards = listOf(store, store.allCards,
+                            {{"b", "1", "z", 1}, {"c", "3", "x", 0}, {"a", "2", "y", 2}});
+        cards[0]->id = 8;
+        cards[1]->id = 4;
+        cards[2]->id = 6;
+        store.listModified = false;
+        const OverviewSnapshot snap = overviewHeaderClicked(store, c.column, messages);
+        EXPECT_EQ(column(snap, 0), c.questions) << c.column;
+        std::vector<std::string> listOrder;
+        store.allCards.forEach(
+            [&](const Card& card) { listOrder.emplace_back(card.question.view()); });
+        EXPECT_EQ(listOrder, c.questions) << "the order holds for the whole program";
+        EXPECT_FALSE(store.listModified);
+        EXPECT_TRUE(messages.boxes.empty());
+    }
+}
+
+TEST(OverviewHeaderClick, OnAnEmptyListReportsAndStaysEmpty) {
+    CardStore store;
+    FakeMessages messages;
+    const OverviewSnapshot snap = overviewHeaderClicked(store, 0, messages);
+    EXPECT_EQ(snap.rowCount(), 0);
+    // Text 1 has no text: the missing-text report, then an empty box.
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{loadText(132), ""}));
+    messages.boxes.clear();
+    EXPECT_EQ(overviewHeaderClicked(store, 2, messages).rowCount(), 0);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST(OverviewCommands, GraysOverviewWhileOpen) {
+    CommandState commands;
+    commands.setCommand(cmd::overview, true);
+    overviewOpened(commands);
+    EXPECT_FALSE(commands.command(cmd::overview));
+    overviewClosed(commands);
+    EXPECT_TRUE(commands.command(cmd::overview));
+}
+
+}  // namespace
+}  // namespace glossik
