@@ -14,6 +14,8 @@ struct Settings {
     bool prefsChanged = false;
     std::int32_t reservedNumber = 0;
     std::string reservedText;  // at most 50 bytes, no white space
+
+    bool operator==(const Settings&) const = default;
 };
 
 }  // namespace glossik
