@@ -1,15 +1,322 @@
 #include "files/list_file.h"
 
-namespace glossik {
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-// PLACEHOLDER: replaced by the real reader and writer.
-void readListFile(CardStore&, Messages&, const std::string& fileName, FileResult& result) {
-    result.fileName = fileName;
-    result.status = 1;
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <new>
+#include <optional>
+
+#include "files/file_writer.h"
+#include "shell/texts.h"
+
+namespace glossik {
+namespace {
+
+constexpr int oldFormatText = 123;
+constexpr int noCardsText = 102;
+constexpr int noMemoryText = 117;
+
+constexpr std::string_view header =
+    "#File fuer Zamiprogramm\r\n"
+    "#Format Version 1.0.1(Bem), PC\r\n"
+    "frage\tantwort\tstufe\tlektion\tkarte_id\r\n";
+
+// Walks the bytes of a file whose CR LF line ends have become LF.
+class Cursor {
+public:
+    explicit Cursor(std::string_view bytes) : p_(bytes.data()), end_(p_ + bytes.size()) {}
+
+    bool atEnd() const { return p_ == end_; }
+    char peek() const { return *p_; }
+    void skip() { ++p_; }
+    const char* position() const { return p_; }
+    void moveTo(const char* p) { p_ = p; }
+
+    // Up to the delimiter, which is consumed also after exactly max bytes; beyond
+    // max bytes the field ends and the rest is left for the next read.
+    std::string_view field(char delimiter, std::size_t max) {
+        const std::size_t available = static_cast<std::size_t>(end_ - p_);
+        const std::size_t look = std::min(available, max + 1);
+        const std::string_view text(p_, look);
+        if (const auto at = text.find(delimiter); at != std::string_view::npos) {
+            p_ += at + 1;
+            return text.substr(0, at);
+        }
+        const std::size_t n = std::min(available, max);
+        p_ += n;
+        return {p_ - n, n};
+    }
+
+    // Discards at most limit bytes, the delimiter included when it comes first.
+    void ignore(std::size_t limit, char delimiter) {
+        const std::size_t look = std::min(static_cast<std::size_t>(end_ - p_), limit);
+        const void* hit = look == 0 ? nullptr : std::memchr(p_, delimiter, look);
+        p_ = hit != nullptr ? static_cast<const char*>(hit) + 1 : p_ + look;
+    }
+
+    // Blanks and line ends, an optional sign, decimal digits. nullopt when no digit
+    // follows or the value does not fit 32 bits.
+    std::optional<std::int32_t> number() {
+        while (p_ != end_ && (*p_ == ' ' || (*p_ >= '\t' && *p_ <= '\r'))) ++p_;
+        bool negative = false;
+        if (p_ != end_ && (*p_ == '+' || *p_ == '-')) negative = *p_++ == '-';
+        if (p_ == end_ || *p_ < '0' || *p_ > '9') return std::nullopt;
+        std::int64_t value = 0;
+        bool tooLarge = false;
+        for (; p_ != end_ && *p_ >= '0' && *p_ <= '9'; ++p_) {
+            if (!tooLarge) value = value * 10 + (*p_ - '0');
+            if (value > std::int64_t{INT32_MAX} + 1) tooLarge = true;
+        }
+        if (negative) value = -value;
+        if (tooLarge || value > INT32_MAX || value < INT32_MIN) return std::nullopt;
+        return static_cast<std::int32_t>(value);
+    }
+
+private:
+    const char* p_;
+    const char* end_;
+};
+
+// Text-mode reading: a CR right before an LF is dropped.
+void dropCrBeforeLf(std::string& bytes) {
+    std::size_t from = bytes.find("\r\n");
+    if (from == std::string::npos) return;
+    std::size_t to = from;
+    for (; from < bytes.size(); ++from) {
+        if (bytes[from] == '\r' && from + 1 < bytes.size() && bytes[from + 1] == '\n') continue;
+        bytes[to++] = bytes[from];
+    }
+    bytes.resize(to);
 }
-void writeListFile(CardStore&, Messages&, const std::string& fileName, FileResult& result) {
-    result.fileName = fileName;
+
+std::int32_t readCardLines(CardStore& store, CardList& list, Cursor& in, std::int32_t& damaged) {
+    std::int32_t count = 0;
+    while (!in.atEnd()) {
+        if (in.peek() == '\n') {
+            in.skip();
+            break;
+        }
+        Card* card = store.createCard();
+        list.addCard(card);
+        ++count;
+        card->question.assign(in.field('\t', 100));
+        card->answer.assign(in.field('\t', 100));
+        card->lesson.assign(in.field('\t', 10));
+        card->info.assign(in.field('\t', 100));
+        const char* numbersStart = in.position();
+        const auto level = in.number();
+        std::optional<std::int32_t> id;
+        if (level) {
+            in.ignore(100, '\t');
+            id = in.number();
+        }
+        if (!level || !id) {
+            // Keep the later cards: go on after the line end that follows the texts.
+            ++damaged;
+            in.moveTo(numbersStart);
+            in.ignore(static_cast<std::size_t>(-1), '\n');
+            continue;
+        }
+        in.ignore(100, '\n');
+        card->level = *level;
+        card->id = *id;
+    }
+    return count;
+}
+
+std::int32_t readPlainText(CardStore& store, CardList& list, Cursor& in) {
+    std::int32_t count = 0;
+    while (!in.atEnd()) {
+        Card* card = store.createCard();
+        list.addCard(card);
+        ++count;
+        card->question.assign(in.field('\t', 99));
+        card->answer.assign(in.field('\n', 99));
+    }
+    return count;
+}
+
+// Out of memory: nothing half-read stays behind, and the user is told.
+void abandonReading(CardStore& store, Messages& messages, bool wasModified, FileResult& result) {
+    store.closeCardStore();
+    store.listModified = wasModified;
     result.status = 1;
+    result.versionText.clear();
+    result.cardCount = result.knownCount = result.damagedLines = 0;
+    errorBox(messages, noMemoryText);
+}
+
+void parseList(CardStore& store, Messages& messages, std::string& bytes, FileResult& result) {
+    dropCrBeforeLf(bytes);
+    Cursor in(bytes);
+    if (!in.atEnd() && static_cast<unsigned char>(in.peek()) == oldFormatMarker) {
+        errorBox(messages, oldFormatText);
+        result.status = 1;
+        return;
+    }
+    if (!in.atEnd() && static_cast<unsigned char>(in.peek()) == listFileMarker) {
+        result.versionText = "zami v 1.0.1";
+        // A header that ends early leaves a list with no cards.
+        for (int line = 0; line < 3 && !in.atEnd(); ++line)
+            in.ignore(static_cast<std::size_t>(-1), '\n');
+        result.cardCount = readCardLines(store, store.allCards, in, result.damagedLines);
+        result.knownCount = readCardLines(store, store.knownCards, in, result.damagedLines);
+    } else {
+        result.versionText = "ASCII-tabsep-file";
+        result.cardCount = readPlainText(store, store.allCards, in);
+        result.knownCount = 0;
+    }
+    result.status = 0;
+    store.listModified = false;
+}
+
+void resetResult(FileResult& result) {
+    result.status = 0;
+    result.versionText.clear();
+    result.cardCount = result.knownCount = result.damagedLines = 0;
+}
+
+// The whole file in memory; nullopt when it cannot be opened or read.
+std::optional<std::string> readWholeFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> bytes;
+    try {
+        struct stat st {};
+        // One byte beyond the size, so that the read that sees the end needs no growth.
+        const bool sized = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0;
+        bytes.emplace(sized ? static_cast<std::size_t>(st.st_size) + 1 : 65536, '\0');
+        std::size_t used = 0;
+        for (;;) {
+            if (used == bytes->size()) bytes->resize(bytes->size() * 2);
+            const ssize_t n = ::read(fd, bytes->data() + used, bytes->size() - used);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                bytes.reset();
+                break;
+            }
+            if (n == 0) {
+                bytes->resize(used);
+                break;
+            }
+            used += static_cast<std::size_t>(n);
+        }
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+    return bytes;
+}
+
+void appendNumber(std::string& out, std::int32_t n) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
+}
+
+void appendCardLine(std::string& out, const Card& card) {
+    out += card.question.view();
+    out += '\t';
+    out += card.answer.view();
+    out += '\t';
+    out += card.lesson.view();
+    out += '\t';
+    out += card.info.view();
+    out += '\t';
+    appendNumber(out, card.level);
+    out += '\t';
+    appendNumber(out, card.id);
+    out += "\r\n";
+}
+
+}  // namespace
+
+void readListBytes(CardStore& store, Messages& messages, std::string_view bytes,
+                   FileResult& result) {
+    resetResult(result);
+    const bool wasModified = store.listModified;
+    bool outOfMemory = false;
+    try {
+        std::string copy(bytes);
+        parseList(store, messages, copy, result);
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+    }
+    if (outOfMemory) abandonReading(store, messages, wasModified, result);
+}
+
+void readPlainTextBytes(CardStore& store, std::string_view bytes, FileResult& result) {
+    resetResult(result);
+    std::string copy(bytes);
+    dropCrBeforeLf(copy);
+    Cursor in(copy);
+    result.versionText = "ASCII-tabsep-file";
+    result.cardCount = readPlainText(store, store.allCards, in);
+    store.listModified = false;
+}
+
+void readListFile(CardStore& store, Messages& messages, const std::string& fileName,
+                  FileResult& result) {
+    resetResult(result);
+    const bool wasModified = store.listModified;
+    bool outOfMemory = false;
+    try {
+        std::optional<std::string> bytes = readWholeFile(fileName);
+        if (!bytes) {
+            result.status = 1;
+            return;
+        }
+        result.fileName = fileName;
+        parseList(store, messages, *bytes, result);
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;  // the bytes are released before the box is shown
+    }
+    if (outOfMemory) abandonReading(store, messages, wasModified, result);
+}
+
+std::string listFileBytes(const CardStore& store) {
+    std::string out;
+    const auto cards = static_cast<std::size_t>(store.allCards.countCards()) +
+                       static_cast<std::size_t>(store.knownCards.countCards());
+    out.reserve(1 + header.size() + 2 + cards * 64);
+    out += static_cast<char>(listFileMarker);
+    out += header;
+    store.allCards.forEach([&](const Card& c) { appendCardLine(out, c); });
+    out += "\r\n";
+    store.knownCards.forEach([&](const Card& c) { appendCardLine(out, c); });
+    return out;
+}
+
+void writeListFile(CardStore& store, Messages& messages, const std::string& fileName,
+                   FileResult& result) {
+    resetResult(result);
+    result.fileName = fileName;
+    if (store.allCards.countCards() == 0) {
+        // Nothing was written, so the caller must not take it for a save.
+        errorBox(messages, noCardsText);
+        result.status = 1;
+        return;
+    }
+    bool written = false;
+    try {
+        written = writeFileSafely(fileName, listFileBytes(store));
+    } catch (const std::bad_alloc&) {
+        written = false;
+    }
+    if (!written) {
+        result.status = 1;
+        return;
+    }
+    result.versionText = "Version 1.0.0";
+    result.cardCount = store.allCards.countCards();
+    result.knownCount = store.knownCards.countCards();
+    result.status = 0;
+    store.listModified = false;
 }
 
 }  // namespace glossik

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "shell/ports.h"
 #include "store/card_store.h"
@@ -25,5 +26,17 @@ void readListFile(CardStore& store, Messages& messages, const std::string& fileN
 // Writes allCards and knownCards; never destroys the existing file on failure.
 void writeListFile(CardStore& store, Messages& messages, const std::string& fileName,
                    FileResult& result);
+
+// The parser behind readListFile, on bytes already in memory (fileName is left alone).
+// The store is expected to be empty, as when a list is opened.
+void readListBytes(CardStore& store, Messages& messages, std::string_view bytes,
+                   FileResult& result);
+// Reads the bytes as a plain two-column text into allCards, whatever the first byte.
+void readPlainTextBytes(CardStore& store, std::string_view bytes, FileResult& result);
+// The exact bytes writeListFile writes for the store.
+std::string listFileBytes(const CardStore& store);
+
+inline constexpr unsigned char oldFormatMarker = 126;
+inline constexpr unsigned char listFileMarker = 127;
 
 }  // namespace glossik

@@ -1,10 +1,68 @@
 #include "files/text_export.h"
 
-namespace glossik {
+#include <new>
 
-// PLACEHOLDER: replaced by the real exports.
-void exportCards(const CardStore&, Messages&, const std::string&, FileResult& r) { r.status = 1; }
-void exportQuestions(const CardStore&, Messages&, const std::string&, FileResult& r) { r.status = 1; }
-void exportAnswers(const CardStore&, Messages&, const std::string&, FileResult& r) { r.status = 1; }
+#include "files/file_writer.h"
+#include "shell/texts.h"
+
+namespace glossik {
+namespace {
+
+constexpr int noCardsText = 102;
+
+enum class Export { cards, questions, answers };
+
+std::string exportBytes(const CardList& cards, Export kind) {
+    std::string out;
+    out.reserve(static_cast<std::size_t>(cards.countCards()) * 32);
+    cards.forEach([&](const Card& c) {
+        switch (kind) {
+            case Export::cards:
+                ((out += c.question.view()) += '\t') += c.answer.view();
+                out += "\r\n";
+                break;
+            case Export::questions:
+                (out += c.question.view()) += '\t';
+                break;
+            case Export::answers:
+                (out += c.answer.view()) += '\t';
+                break;
+        }
+    });
+    return out;
+}
+
+void runExport(const CardStore& store, Messages& messages, const std::string& fileName,
+               FileResult& result, Export kind) {
+    result.fileName = fileName;
+    result.status = 0;
+    // No cards is no failure: the box says why nothing was written.
+    if (store.allCards.countCards() == 0) {
+        errorBox(messages, noCardsText);
+        return;
+    }
+    bool written = false;
+    try {
+        written = writeFileSafely(fileName, exportBytes(store.allCards, kind));
+    } catch (const std::bad_alloc&) {
+        written = false;
+    }
+    result.status = written ? 0 : 1;
+}
+
+}  // namespace
+
+void exportCards(const CardStore& store, Messages& messages, const std::string& fileName,
+                 FileResult& result) {
+    runExport(store, messages, fileName, result, Export::cards);
+}
+void exportQuestions(const CardStore& store, Messages& messages, const std::string& fileName,
+                     FileResult& result) {
+    runExport(store, messages, fileName, result, Export::questions);
+}
+void exportAnswers(const CardStore& store, Messages& messages, const std::string& fileName,
+                   FileResult& result) {
+    runExport(store, messages, fileName, result, Export::answers);
+}
 
 }  // namespace glossik
