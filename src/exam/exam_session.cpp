@@ -1,0 +1,134 @@
+#include "exam/exam_session.h"
+
+#include "exam/check_answer.h"
+#include "exam/progression.h"
+#include "shell/texts.h"
+
+namespace glossik {
+
+ExamFields examFields(const Card& card, const Settings& settings) {
+    return {std::string(card.question.view()), std::to_string(card.id), std::to_string(card.level),
+            settings.showInfo == 1 ? std::string(card.info.view()) : std::string(),
+            std::string(card.lesson.view())};
+}
+
+ExamSession::ExamSession(AppState& state, const ExamPorts& ports, const ExamVariant& variant,
+                         ExamWindow& window)
+    : state_(state), ports_(ports), variant_(variant), window_(window) {
+    state_.commands.setCommand(variant_.command, false);
+    if (variant_.button != 0) state_.commands.setButton(variant_.button, false);
+    state_.dialogs.registerDialog(this);
+}
+
+ExamSession::~ExamSession() {
+    if (!closed_) releaseCommands();
+}
+
+void ExamSession::releaseCommands() {
+    closed_ = true;
+    state_.commands.setCommand(variant_.command, true);
+    state_.dialogs.unregisterDialog(this, ports_.messages);
+    if (variant_.button != 0) state_.commands.setButton(variant_.button, true);
+}
+
+void ExamSession::close() {
+    if (closed_) return;
+    releaseCommands();
+    window_.closeWindow();
+}
+
+void ExamSession::start() {
+    window_.setTitle(loadText(variant_.title));
+    currentCard_ = firstCard();
+    if (closed_) return;
+    showCard();
+}
+
+Card* ExamSession::firstCard() {
+    switch (variant_.rule) {
+        case ExamRule::inOrder:
+            return inOrderFrom(0);
+        case ExamRule::random:
+            return const_cast<Card*>(
+                pickRandomCard(list(), state_.recentPicks, ports_.random, ports_.messages));
+        case ExamRule::systematic:
+            // Ten cards would leave the queue too short to put an answered card back.
+            if (list().countCards() <= systematicMinimum) {
+                errorBox(ports_.messages, 103);
+                close();
+                return nullptr;
+            }
+            queue_ = buildQueue(list(), ports_.messages);
+            if (queue_ == nullptr) {
+                close();
+                return nullptr;
+            }
+            shuffleByLevel(*queue_, ports_.random, state_.settings.MAXLEVEL);
+            return queue_->first()->card;
+    }
+    return nullptr;
+}
+
+// The first card in a slot at or after the position; each card of the list once,
+// whatever holes stand between them.
+Card* ExamSession::inOrderFrom(int position) {
+    const CardList& examined = list();
+    const int end = examined.slotCount();
+    for (int p = std::max(position, 0); p < end; ++p) {
+        if (Card* c = examined.slot(p)) {
+            slotPosition_ = p;
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+void ExamSession::showCard() {
+    if (currentCard_ == nullptr) {
+        infoBox(ports_.messages, 133);
+        close();
+        return;
+    }
+    window_.showFields(examFields(*currentCard_, state_.settings));
+}
+
+void ExamSession::judgeAnswer(std::string_view typedAnswer) {
+    Card& card = *currentCard_;
+    Progression progression{state_, ports_.prompts, ports_.shell};
+    if (checkAnswer(card, typedAnswer, state_.settings, ports_.messages)) {
+        progression.answeredRight(card, questionNumber_);
+        return;
+    }
+    ports_.tone.play(440, 50);
+    if (ports_.prompts.askAnswerRight(card, typedAnswer) == 1)
+        progression.answeredRight(card, questionNumber_);
+    else
+        progression.answeredWrong(card, static_cast<std::int16_t>(questionNumber_));
+}
+
+void ExamSession::nextCard(std::string_view typedAnswer) {
+    if (closed_ || currentCard_ == nullptr) return;
+    switch (variant_.rule) {
+        case ExamRule::inOrder:
+            if (variant_.judgesKnownWords) state_.knownWordsJudging = true;
+            judgeAnswer(typedAnswer);
+            state_.knownWordsJudging = false;
+            ++questionNumber_;
+            currentCard_ = inOrderFrom(slotPosition_ + 1);
+            break;
+        case ExamRule::random:
+            judgeAnswer(typedAnswer);
+            currentCard_ = const_cast<Card*>(
+                pickRandomCard(list(), state_.recentPicks, ports_.random, ports_.messages));
+            break;
+        case ExamRule::systematic:
+            ++questionNumber_;
+            judgeAnswer(typedAnswer);
+            requeueCard(*queue_, ports_.messages);
+            currentCard_ = queue_->first()->card;
+            break;
+    }
+    showCard();
+}
+
+}  // namespace glossik

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "exam/dialog_registry.h"
+#include "exam/exam_prompts.h"
+#include "exam/exam_variants.h"
+#include "shell/app_state.h"
+#include "shell/ports.h"
+#include "store/card_queue.h"
+
+namespace glossik {
+
+// What the controls of the examination window show for a card, as card bytes.
+struct ExamFields {
+    std::string question;  // 1005
+    std::string id;        // 1004
+    std::string level;     // 1012
+    std::string info;      // 1007, empty unless showInfo is 1
+    std::string lesson;    // 1008
+    bool operator==(const ExamFields&) const = default;
+};
+
+// The window an examination runs in.
+class ExamWindow {
+public:
+    virtual ~ExamWindow() = default;
+    virtual void setTitle(std::string_view title) = 0;
+    // Shows a card, empties the answer field and gives it the focus.
+    virtual void showFields(const ExamFields& fields) = 0;
+    // The examination has ended: take the window away without calling back.
+    virtual void closeWindow() = 0;
+};
+
+struct ExamPorts {
+    Messages& messages;
+    Tone& tone;
+    Random& random;
+    ShellView& shell;
+    ExamPrompts& prompts;
+};
+
+// One open examination without its widgets: the card asked, the question number,
+// the variant and, for the systematic rule, the queue. While it is open its
+// command and button are off and it stands in the registry.
+class ExamSession final : public RegisteredDialog {
+public:
+    ExamSession(AppState& state, const ExamPorts& ports, const ExamVariant& variant,
+                ExamWindow& window);
+    ~ExamSession() override;
+    ExamSession(const ExamSession&) = delete;
+    ExamSession& operator=(const ExamSession&) = delete;
+
+    // The title and the first card; may end the examination at once.
+    void start();
+    // OK: judges the typed answer and moves on to the next card or the end.
+    void nextCard(std::string_view typedAnswer);
+    // Close, the close box, Escape and the registry all end here.
+    void close();
+    void destroyWindow() override { close(); }
+
+    const Card* currentCard() const { return currentCard_; }
+    std::int32_t questionNumber() const { return questionNumber_; }
+    const ExamVariant& variant() const { return variant_; }
+    const CardQueue* queue() const { return queue_.get(); }
+    bool closed() const { return closed_; }
+
+private:
+    void showCard();
+    void judgeAnswer(std::string_view typedAnswer);
+    Card* firstCard();
+    Card* inOrderFrom(int position);
+    CardList& list() { return examinedList(state_.store, variant_.list); }
+    void releaseCommands();
+
+    AppState& state_;
+    ExamPorts ports_;
+    const ExamVariant& variant_;
+    ExamWindow& window_;
+    Card* currentCard_ = nullptr;
+    std::int32_t questionNumber_ = 0;
+    int slotPosition_ = -1;  // in-order rule: the slot the current card stood in
+    std::unique_ptr<CardQueue> queue_;
+    bool closed_ = false;
+};
+
+// The fields of a card as showCard writes them.
+ExamFields examFields(const Card& card, const Settings& settings);
+
+}  // namespace glossik

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "shell/app_state.h"
+#include "shell/commands.h"
+#include "shell/ports.h"
+#include "store/card_queue.h"
+
+namespace glossik {
+
+enum class ExamRule { inOrder, random, systematic };
+enum class ExamList { allCards, wrongCards, knownCards, lessonSelection, levelSelection };
+
+// One examination: its title text, the list it examines, how it picks the next
+// card, the command that starts it and its main-window button (0 for none).
+struct ExamVariant {
+    std::string_view name;
+    int title;
+    ExamList list;
+    ExamRule rule;
+    int command;
+    int button;
+    bool judgesKnownWords = false;  // sets knownWordsJudging around each judging
+};
+
+inline constexpr ExamVariant OrderExam{
+    "OrderExam", 152, ExamList::allCards, ExamRule::inOrder, cmd::orderExam, button::orderExam};
+inline constexpr ExamVariant RandomExam{
+    "RandomExam", 157, ExamList::allCards, ExamRule::random, cmd::randomExam, button::randomExam};
+inline constexpr ExamVariant SystematicExam{"SystematicExam",    159,
+                                            ExamList::allCards,  ExamRule::systematic,
+                                            cmd::systematicExam, button::systematicExam};
+inline constexpr ExamVariant WrongWordsExam{"WrongWordsExam",     153,
+                                            ExamList::wrongCards, ExamRule::inOrder,
+                                            cmd::wrongWordsExam,  button::wrongWordsExam};
+inline constexpr ExamVariant KnownWordsExam{
+    "KnownWordsExam", 156, ExamList::knownCards, ExamRule::inOrder, cmd::knownWordsExam, 0, true};
+inline constexpr ExamVariant LessonOrderExam{
+    "LessonOrderExam", 155, ExamList::lessonSelection, ExamRule::inOrder, cmd::lessonOrderExam, 0};
+inline constexpr ExamVariant LessonRandomExam{
+    "LessonRandomExam", 158, ExamList::lessonSelection, ExamRule::random, cmd::lessonRandomExam, 0};
+inline constexpr ExamVariant LessonSystematicExam{"LessonSystematicExam",    160,
+                                                  ExamList::lessonSelection, ExamRule::systematic,
+                                                  cmd::lessonSystematicExam, 0};
+inline constexpr ExamVariant LevelOrderExam{
+    "LevelOrderExam", 154, ExamList::levelSelection, ExamRule::inOrder, cmd::levelOrderExam, 0};
+
+inline constexpr std::array<const ExamVariant*, 9> examVariants = {
+    &OrderExam,       &RandomExam,       &SystematicExam,       &WrongWordsExam, &KnownWordsExam,
+    &LessonOrderExam, &LessonRandomExam, &LessonSystematicExam, &LevelOrderExam};
+
+// The variant that the command starts, or nullptr.
+const ExamVariant* variantForCommand(int command);
+CardList& examinedList(CardStore& store, ExamList list);
+
+// A random card of the list that is not among the three picked last, remembered
+// as the newest pick; nullptr and text 112 for three cards or fewer.
+const Card* pickRandomCard(const CardList& list, RecentPicks& recent, Random& random,
+                           Messages& messages);
+
+// Gives every node its key from the card's level and a random share, and orders
+// the queue by descending key, the later node first among equal keys.
+void shuffleByLevel(CardQueue& queue, Random& random, std::int32_t maxLevel);
+
+// How far back the card just answered goes in a queue of length L: n-1 other
+// cards will stand before it.
+int requeueDistance(const Card& card, int length);
+// Puts the answered card, which stands in the first node, back into the queue;
+// the queue's first node is then the next card. Text 103 and no move for a queue
+// of ten or fewer.
+void requeueCard(CardQueue& queue, Messages& messages);
+
+// The systematic examination starts only on more than this many cards.
+inline constexpr int systematicMinimum = 10;
+
+}  // namespace glossik

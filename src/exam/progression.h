@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "exam/exam_prompts.h"
+#include "shell/app_state.h"
+#include "shell/ports.h"
+
+namespace glossik {
+
+// What the progression of a judged card reaches: the lists, MAXLEVEL,
+// knownWordsJudging and the command state of the state, the known-word prompt and
+// the main window's counters.
+struct Progression {
+    AppState& state;
+    ExamPrompts& prompts;
+    ShellView& shell;
+
+    // A right answer, or a wrong one the user overruled.
+    void answeredRight(Card& card, std::int32_t questionNumber);
+    // The question number arrives as the 16-bit number it always was.
+    void answeredWrong(Card& card, std::int16_t questionNumber);
+    // Level reached MAXLEVEL: keep the card (two levels back) or move it to the known cards.
+    void reachedMaxLevel(Card& card);
+};
+
+}  // namespace glossik

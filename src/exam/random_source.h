@@ -1,0 +1,20 @@
+#pragma once
+
+#include <random>
+
+#include "shell/ports.h"
+
+namespace glossik {
+
+// The program's generator: seeded once from the system's entropy source, so no two
+// runs draw the same order.
+class EntropyRandom final : public Random {
+public:
+    EntropyRandom();
+    int next() override;
+
+private:
+    std::mt19937 engine_;
+};
+
+}  // namespace glossik
