@@ -1,0 +1,375 @@
+#include "store/sort.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/fakes.h"
+
+namespace glossik {
+namespace {
+
+using testing::FakeMessages;
+using testing::ProgramExit;
+
+struct Spec {
+    std::string question;
+    std::string answer;
+    std::string lesson = "-";
+    std::int32_t level = 0;
+    std::int32_t id = 0;
+};
+
+// Builds the cards into allCards in the given order; lastAskedAt tags each card
+// with its index so that two stores built from the same specs can be compared.
+void build(CardStore& store, const std::vector<Spec>& specs, std::int32_t nextCardId) {
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        const Spec& s = specs[i];
+        Card* c = store.addNewCard(store.allCards, s.question, s.answer, s.lesson, "-");
+        c->level = s.level;
+        c->id = s.id;
+        c->lastAskedAt = static_cast<std::int32_t>(i);
+    }
+    store.nextCardId = nextCardId;
+}
+
+// (tag, id) of the cards in list order.
+std::vector<std::pair<int, int>> tagsAndIds(const CardList& list) {
+    std::vector<std::pair<int, int>> out;
+    for (const Card* c : list.cards()) out.emplace_back(c->lastAskedAt, c->id);
+    return out;
+}
+
+// The plain unbalanced tree, as simple as it gets: insert in list order with
+// compareCards, read back in order.
+struct Node {
+    Card* card;
+    std::unique_ptr<Node> before;
+    std::unique_ptr<Node> after;
+};
+
+void walk(const Node* node, std::vector<Card*>& out) {
+    if (node == nullptr) return;
+    walk(node->before.get(), out);
+    out.push_back(node->card);
+    walk(node->after.get(), out);
+}
+
+void referenceSort(CardStore& store, SortKey key) {
+    std::unique_ptr<Node> root;
+    for (Card* c : store.allCards.cards()) {
+        std::unique_ptr<Node>* at = &root;
+        while (*at)
+            at = compareCards(*c, *(*at)->card, key, store.nextCardId) < 0 ? &(*at)->before
+                                                                           : &(*at)->after;
+        *at = std::make_unique<Node>(Node{c, nullptr, nullptr});
+    }
+    std::vector<Card*> out;
+    walk(root.get(), out);
+    store.allCards.clearList();
+    for (Card* c : out) store.allCards.addCard(c);
+}
+
+// Sorts the same list with sortCards and with the reference; both must agree on
+// order, numbers and counter.
+void expectSameAsTree(const std::vector<Spec>& specs, std::int32_t next, SortKey key,
+                      const std::string& what) {
+    CardStore fast;
+    CardStore tree;
+    build(fast, specs, next);
+    build(tree, specs, next);
+    FakeMessages messages;
+    sortCards(fast, fast.allCards, key, messages);
+    referenceSort(tree, key);
+    ASSERT_TRUE(messages.boxes.empty()) << what;
+    ASSERT_EQ(tagsAndIds(fast.allCards), tagsAndIds(tree.allCards))
+        << what << " key " << static_cast<int>(key);
+    ASSERT_EQ(fast.nextCardId, tree.nextCardId) << what;
+}
+
+constexpr SortKey allKeys[] = {SortKey::question, SortKey::answer, SortKey::level, SortKey::lesson,
+                               SortKey::id};
+
+std::vector<Spec> randomSpecs(std::mt19937& rng, int n, std::int32_t next) {
+    static const std::vector<std::string> questions = {"a", "b", "ab", "B", "\xe4", ""};
+    static const std::vector<std::string> answers = {"0", "1", "1 ", "\xff"};
+    static const std::vector<std::string> lessons = {"L1", "L2", "-", ""};
+    static const std::vector<std::int32_t> levels = {INT_MIN, -1, 0, 1, 3, INT_MAX};
+    // Few distinct texts so classes get large; sometimes just one of each.
+    const int variety = std::uniform_int_distribution<int>(1, 4)(rng);
+    auto pick = [&](const auto& from) {
+        const int limit = std::min<int>(variety, static_cast<int>(from.size()));
+        return from[static_cast<std::size_t>(
+            std::uniform_int_distribution<int>(0, limit - 1)(rng))];
+    };
+    const int idMode = std::uniform_int_distribution<int>(0, 3)(rng);
+    std::vector<Spec> specs;
+    for (int i = 0; i < n; ++i) {
+        Spec s{pick(questions), pick(answers), pick(lessons), pick(levels)};
+        switch (idMode) {
+            case 0:  // small numbers, below the counter or around it
+                s.id = std::uniform_int_distribution<int>(0, 8)(rng);
+                break;
+            case 1:  // around and above the counter, where new numbers meet old ones
+                s.id = static_cast<std::int32_t>(
+                    static_cast<std::uint32_t>(next) +
+                    std::uniform_int_distribution<unsigned>(0, 6)(rng) - 2u);
+                break;
+            case 2:  // extremes mixed in
+                s.id = std::vector<std::int32_t>{INT_MIN, -1, 0, 3, next, INT_MAX}
+                    [std::uniform_int_distribution<std::size_t>(0, 5)(rng)];
+                break;
+            default:
+                s.id = std::uniform_int_distribution<int>(0, n * 2)(rng);
+        }
+        specs.push_back(s);
+    }
+    return specs;
+}
+
+TEST(SortAgainstTree, RandomListsGiveTheTreeOrderAndNumbers) {
+    static const std::vector<std::int32_t> counters = {0, 3, 5, 12, 40, INT_MAX - 3, INT_MIN};
+    for (unsigned seed = 0; seed < 3000; ++seed) {
+        std::mt19937 rng(seed);
+        const int n = seed % 10 == 0 ? 300 : std::uniform_int_distribution<int>(1, 40)(rng);
+        const std::int32_t next = counters[seed % counters.size()];
+        const std::vector<Spec> specs = randomSpecs(rng, n, next);
+        const SortKey key = allKeys[seed % 5];
+        expectSameAsTree(specs, next, key, "seed " + std::to_string(seed));
+    }
+}
+
+TEST(SortAgainstTree, SortedAndReversedInputs) {
+    // Already ordered input makes the tree a chain; the result must not change.
+    for (unsigned seed = 0; seed < 200; ++seed) {
+        std::mt19937 rng(seed);
+        const std::int32_t next = static_cast<std::int32_t>(seed % 20);
+        std::vector<Spec> specs = randomSpecs(rng, 120, next);
+        const SortKey key = allKeys[seed % 5];
+        CardStore once;
+        build(once, specs, next);
+        FakeMessages messages;
+        sortCards(once, once.allCards, key, messages);
+        std::vector<Spec> sorted;
+        for (const Card* c : once.allCards.cards())
+            sorted.push_back({std::string(c->question.view()), std::string(c->answer.view()),
+                              std::string(c->lesson.view()), c->level, c->id});
+        expectSameAsTree(sorted, once.nextCardId, key, "sorted seed " + std::to_string(seed));
+        // With the numbers as they were before the sort, so duplicates remain.
+        for (std::size_t i = 0; i < sorted.size(); ++i)
+            sorted[i].id =
+                specs[static_cast<std::size_t>(once.allCards.cards()[i]->lastAskedAt)].id;
+        expectSameAsTree(sorted, next, key, "sorted, old numbers, seed " + std::to_string(seed));
+        std::reverse(sorted.begin(), sorted.end());
+        expectSameAsTree(sorted, next, key, "reversed seed " + std::to_string(seed));
+    }
+}
+
+struct EdgeCase {
+    const char* name;
+    SortKey key;
+    std::vector<Spec> specs;
+    std::int32_t next;
+    std::vector<std::pair<int, int>> expected;  // (index in specs, final number)
+    std::int32_t expectedNext;
+};
+
+TEST(SortCards, EdgeCases) {
+    const std::vector<EdgeCase> cases = {
+        {"equal questions go by answer",
+         SortKey::question,
+         {{"b", "2", "-", 0, 0}, {"a", "1", "-", 0, 1}, {"a", "0", "-", 0, 2}},
+         3,
+         {{2, 2}, {1, 1}, {0, 0}},
+         3},
+        {"equal cards at one level go by number",
+         SortKey::level,
+         {{"q", "a", "-", 3, 8}, {"q", "a", "-", 3, 4}},
+         9,
+         {{1, 4}, {0, 8}},
+         9},
+        {"level, then question",
+         SortKey::level,
+         {{"b", "x", "-", 1, 0},
+          {"c", "x", "-", 0, 1},
+          {"a", "x", "-", 1, 2},
+          {"a", "x", "-", 0, 3}},
+         4,
+         {{3, 3}, {1, 1}, {2, 2}, {0, 0}},
+         4},
+        {"extreme levels do not overflow",
+         SortKey::level,
+         {{"a", "x", "-", INT_MAX, 0}, {"a", "x", "-", INT_MIN, 1}, {"a", "x", "-", -1, 2}},
+         3,
+         {{1, 1}, {2, 2}, {0, 0}},
+         3},
+        {"extreme numbers do not overflow",
+         SortKey::id,
+         {{"a", "x", "-", 0, INT_MAX}, {"a", "x", "-", 0, INT_MIN}, {"a", "x", "-", 0, 0}},
+         3,
+         {{1, INT_MIN}, {2, 0}, {0, INT_MAX}},
+         3},
+        {"bytes above 127 after ASCII",
+         SortKey::question,
+         {{"\xe4pfel", "x", "-", 0, 0}, {"zebra", "x", "-", 0, 1}, {"Zebra", "x", "-", 0, 2}},
+         3,
+         {{2, 2}, {1, 1}, {0, 0}},
+         3},
+        {"lesson, then question",
+         SortKey::lesson,
+         {{"b", "x", "L2", 0, 0}, {"a", "x", "L2", 0, 1}, {"z", "x", "L1", 0, 2}},
+         3,
+         {{2, 2}, {1, 1}, {0, 0}},
+         3},
+        {"duplicate number renumbered, stands before its twin",
+         SortKey::id,
+         {{"a", "x", "-", 0, 7},
+          {"a", "x", "-", 0, 5},
+          {"a", "x", "-", 0, 1},
+          {"a", "x", "-", 0, 5}},
+         12,
+         {{2, 1}, {3, 12}, {1, 5}, {0, 7}},
+         13},
+        {"new number meets an old one and moves on",
+         SortKey::id,
+         {{"a", "x", "-", 0, 3}, {"a", "x", "-", 0, 2}, {"a", "x", "-", 0, 3}},
+         2,
+         {{2, 3}, {1, 2}, {0, 3}},
+         4},
+    };
+    for (const EdgeCase& c : cases) {
+        CardStore store;
+        build(store, c.specs, c.next);
+        FakeMessages messages;
+        sortCards(store, store.allCards, c.key, messages);
+        EXPECT_TRUE(messages.boxes.empty()) << c.name;
+        EXPECT_EQ(tagsAndIds(store.allCards), c.expected) << c.name;
+        EXPECT_EQ(store.nextCardId, c.expectedNext) << c.name;
+        expectSameAsTree(c.specs, c.next, c.key, c.name);
+    }
+}
+
+TEST(SortCards, HolesCloseAndFlagsStay) {
+    CardStore store;
+    build(store, {{"d", "x"}, {"c", "x"}, {"b", "x"}, {"a", "x"}}, 0);
+    for (int i = 0; i < 12; ++i) store.addNewCard(store.allCards, "z", "z", "-", "-")->id = 100 + i;
+    for (int id = 100; id < 111; ++id) store.allCards.removeById(id);
+    store.allCards.removeById(0);
+    store.knownCards.addCard(store.allCards.cardAt(1));
+    store.knownCards.addCard(store.allCards.cardAt(2));
+    store.listModified = false;
+    FakeMessages messages;
+    sortCards(store, store.allCards, SortKey::question, messages);
+    EXPECT_EQ(store.allCards.countCards(), 4);
+    EXPECT_EQ(store.allCards.slotCount(), 10);
+    std::vector<std::string> order;
+    for (int p = 0; p < 4; ++p) order.emplace_back(store.allCards.slot(p)->question.view());
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "z"}));
+    EXPECT_FALSE(store.listModified);
+    EXPECT_EQ(store.knownCards.cardAt(0)->question, "c");  // knownCards keeps its order
+}
+
+TEST(SortCards, EmptyOrTooLongShowsItsTextAndChangesNothing) {
+    {
+        CardStore store;
+        FakeMessages messages;
+        sortCards(store, store.allCards, SortKey::question, messages);
+        // Text 1 has no entry: the missing-text report, then an empty box.
+        ASSERT_EQ(messages.boxes.size(), 2u);
+        EXPECT_EQ(messages.boxes[1].text, "");
+        EXPECT_EQ(store.allCards.countCards(), 0);
+    }
+    // A lesson cannot hold more than ten bytes, so only question and answer can be too long.
+    for (const Spec& tooLong : {Spec{std::string(61, 'q'), "a"}, Spec{"q", std::string(61, 'a')}}) {
+        CardStore store;
+        build(store, {{"b", "x", "-", 0, 4}, tooLong, {"a", "x", "-", 0, 4}}, 0);
+        store.allCards.removeById(4);
+        const auto before = tagsAndIds(store.allCards);
+        FakeMessages messages;
+        sortCards(store, store.allCards, SortKey::id, messages);
+        ASSERT_EQ(messages.boxes.size(), 2u);
+        EXPECT_EQ(messages.boxes[0].kind, BoxKind::error);
+        EXPECT_EQ(tagsAndIds(store.allCards), before);
+        EXPECT_EQ(store.allCards.slot(0), nullptr);  // the hole stays too
+        EXPECT_EQ(store.nextCardId, 0);
+    }
+    // Exactly at the limits is still sortable.
+    CardStore store;
+    build(store, {{std::string(60, 'q'), std::string(60, 'a'), std::string(10, 'l')}, {"a", "b"}},
+          0);
+    FakeMessages messages;
+    sortCards(store, store.allCards, SortKey::question, messages);
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(store.allCards.cardAt(0)->question, "a");
+}
+
+TEST(SortCards, SameCardTwiceIsFatal) {
+    CardStore store;
+    build(store, {{"a", "x"}, {"b", "y"}}, 2);
+    store.allCards.addCard(store.allCards.cardAt(0));
+    FakeMessages messages;
+    try {
+        sortCards(store, store.allCards, SortKey::lesson, messages);
+        FAIL() << "sorting went on";
+    } catch (const ProgramExit& e) {
+        EXPECT_EQ(e.status, 8);
+    }
+    EXPECT_EQ(messages.texts().back(), "");
+    EXPECT_EQ(store.allCards.countCards(), 3);
+}
+
+TEST(CompareCards, ChainsAndRenumbering) {
+    Card a;
+    Card b;
+    a.question.assign("x");
+    b.question.assign("x");
+    a.answer.assign("1");
+    b.answer.assign("2");
+    std::int32_t next = 50;
+    EXPECT_LT(compareCards(a, b, SortKey::question, next), 0);
+    EXPECT_GT(compareCards(b, a, SortKey::question, next), 0);
+    a.level = INT_MAX;
+    b.level = INT_MIN;
+    EXPECT_GT(compareCards(a, b, SortKey::level, next), 0);
+    EXPECT_LT(compareCards(b, a, SortKey::level, next), 0);
+    a.lesson.assign("L1");
+    b.lesson.assign("L1");
+    EXPECT_LT(compareCards(a, b, SortKey::lesson, next), 0);  // falls to the question chain
+    a.id = b.id = 9;
+    EXPECT_LT(compareCards(a, b, SortKey::question, next), 0);  // answers differ
+    EXPECT_EQ(a.id, 9);
+    EXPECT_LT(compareCards(a, b, SortKey::id, next), 0);
+    EXPECT_EQ(a.id, 50);
+    EXPECT_EQ(next, 51);
+    EXPECT_GT(compareCards(a, b, SortKey::id, next), 0);
+    EXPECT_EQ(next, 51);
+}
+
+TEST(SortCards, LongSortedListsNeedNoDeepRecursion) {
+    // The tree of an ordered list is as deep as the list is long.
+    CardStore store;
+    for (int i = 0; i < 200000; ++i) {
+        char q[8];
+        std::snprintf(q, sizeof q, "%06d", i);
+        store.addNewCard(store.allCards, q, "a", "-", "-");
+    }
+    store.allCards.cardAt(7)->id = 3;  // one duplicate number
+    FakeMessages messages;
+    sortCards(store, store.allCards, SortKey::answer, messages);
+    EXPECT_EQ(store.nextCardId, 200001);
+    EXPECT_EQ(store.allCards.cardAt(3)->id, 200000);
+    EXPECT_EQ(store.allCards.cardAt(3)->question, "000007");
+    EXPECT_EQ(store.allCards.cardAt(4)->id, 3);
+    for (SortKey key : allKeys) sortCards(store, store.allCards, key, messages);
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(store.allCards.cardAt(199999)->id, 200000);
+    EXPECT_EQ(store.nextCardId, 200001);
+    EXPECT_EQ(store.allCards.countCards(), 200000);
+}
+
+}  // namespace
+}  // namespace glossik
