@@ -4,10 +4,7 @@
 #include "files/text_export.h"
 #include "shell/command_table.h"
 #include "shell/texts.h"
-#if __has_include("store/sort.h")
 #include "store/sort.h"
-#define GLOSSIK_HAS_SORT 1
-#endif
 
 namespace glossik {
 namespace {
@@ -212,9 +209,7 @@ bool ListCommands::quit() {
 }
 
 void ListCommands::sortList() {
-#ifdef GLOSSIK_HAS_SORT
     sortCards(state_.store, state_.store.allCards, SortKey::question, ports_.messages);
-#endif
 }
 
 void ListCommands::exchangeQuestionsAndAnswers() {

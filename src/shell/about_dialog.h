@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+namespace glossik {
+
+// The about box: icon, version, credits, contact and two notes; OK closes it.
+class AboutDialog final : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutDialog(QWidget* parent = nullptr);
+};
+
+}  // namespace glossik
