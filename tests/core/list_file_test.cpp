@@ -1,0 +1,350 @@
+#include "files/list_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "files_test_support.h"
+#include "shell/texts.h"
+#include "support/fakes.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define GLOSSIK_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GLOSSIK_UNDER_ASAN 1
+#endif
+#endif
+
+namespace glossik {
+namespace {
+
+using glossik::testing::FakeMessages;
+using glossik::testing::inChild;
+using glossik::testing::readBytes;
+using glossik::testing::TempFolder;
+using glossik::testing::writeBytes;
+
+const std::string header =
+    "\x7f#File fuer Zamiprogramm\r\n#Format Version 1.0.1(Bem), PC\r\n"
+    "frage\tantwort\tstufe\tlektion\tkarte_id\r\n";
+
+struct Expected {
+    std::string question, answer, lesson, info;
+    std::int32_t level, id;
+};
+
+std::vector<Expected> contents(const CardList& list) {
+    std::vector<Expected> out;
+    list.forEach([&](const Card& c) {
+        out.push_back({std::string(c.question.view()), std::string(c.answer.view()),
+                       std::string(c.lesson.view()), std::string(c.info.view()), c.level, c.id});
+    });
+    return out;
+}
+
+void PrintTo(const Expected& e, std::ostream* os) {
+    *os << '{' << ::testing::PrintToString(e.question) << ", " << ::testing::PrintToString(e.answer)
+        << ", " << ::testing::PrintToString(e.lesson) << ", " << ::testing::PrintToString(e.info)
+        << ", " << e.level << ", " << e.id << '}';
+}
+bool operator==(const Expected& a, const Expected& b) {
+    return a.question == b.question && a.answer == b.answer && a.lesson == b.lesson &&
+           a.info == b.info && a.level == b.level && a.id == b.id;
+}
+
+class ListFileTest : public ::testing::Test {
+protected:
+    void read(const std::string& bytes) {
+        writeBytes(path, bytes);
+        readListFile(store, messages, path, result);
+    }
+    TempFolder folder;
+    std::string path = folder.file("list.glk");
+    CardStore store;
+    FakeMessages messages;
+    FileResult result;
+};
+
+Card* addCard(CardStore& store, CardList& list, std::string_view q, std::string_view a,
+              std::string_view lesson, std::string_view info, int level, int id) {
+    Card* c = store.addNewCard(list, q, a, lesson, info);
+    c->level = level;
+    c->id = id;
+    return c;
+}
+
+TEST_F(ListFileTest, WritesTheExactBytes) {
+    addCard(store, store.allCards, "Haus", "house", "L1", "-", 2, 7);
+    addCard(store, store.allCards, "dog", "Hund, Köter", "", "info x", -1, 0);
+    addCard(store, store.knownCards, "cat", "Katze", "L2", "-", 5, 12);
+
+    writeListFile(store, messages, path, result);
+
+    EXPECT_EQ(readBytes(path), header +
+                                   "Haus\thouse\tL1\t-\t2\t7\r\n"
+                                   "dog\tHund, Köter\t\tinfo x\t-1\t0\r\n"
+                                   "\r\n"
+                                   "cat\tKatze\tL2\t-\t5\t12\r\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.versionText, "Version 1.0.0");
+    EXPECT_EQ(result.cardCount, 2);
+    EXPECT_EQ(result.knownCount, 1);
+    EXPECT_FALSE(store.listModified);
+    EXPECT_TRUE(messages.boxes.empty());
+
+    // Without known cards the file ends with the separator line.
+    store.closeCardStore();
+    addCard(store, store.allCards, "a", "b", "-", "-", 0, 1);
+    writeListFile(store, messages, path, result);
+    EXPECT_EQ(readBytes(path), header + "a\tb\t-\t-\t0\t1\r\n\r\n");
+    EXPECT_EQ(result.knownCount, 0);
+}
+
+TEST_F(ListFileTest, ReadsBackWhatItWroteAtTheFieldLimits) {
+    const std::string q100(100, 'q'), a100(100, 'a'), i100(100, 'i');
+    addCard(store, store.allCards, q100, a100, "0123456789", i100, 3, 40);
+    addCard(store, store.allCards, "Haus", "house", "L1", "-", -2, 7);
+    addCard(store, store.knownCards, "cat", "Katze", "-", "-", 5, 2147483647);
+    // A long path is kept whole.
+    const auto deep =
+        folder.path() / std::string(200, 'd') / std::string(200, 'e') / std::string(200, 'f');
+    std::filesystem::create_directories(deep);
+    const std::string longPath = (deep / "list.glk").string();
+
+    writeListFile(store, messages, longPath, result);
+    ASSERT_EQ(result.status, 0);
+    EXPECT_EQ(result.fileName, longPath);
+
+    CardStore fresh;
+    FileResult back;
+    readListFile(fresh, messages, longPath, back);
+    EXPECT_EQ(back.status, 0);
+    EXPECT_EQ(back.fileName, longPath);
+    EXPECT_EQ(back.versionText, "zami v 1.0.1");
+    EXPECT_EQ(back.cardCount, 2);
+    EXPECT_EQ(back.knownCount, 1);
+    EXPECT_EQ(back.damagedLines, 0);
+    EXPECT_EQ(contents(fresh.allCards), contents(store.allCards));
+    EXPECT_EQ(contents(fresh.knownCards), contents(store.knownCards));
+    EXPECT_EQ(fresh.nextCardId, 3);
+    EXPECT_FALSE(fresh.listModified);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+struct CardLinesCase {
+    const char* name;
+    std::string body;  // what follows the header
+    std::vector<Expected> all;
+    std::vector<Expected> known = {};
+    std::int32_t damaged = 0;
+};
+
+class CardLinesTest : public ListFileTest, public ::testing::WithParamInterface<CardLinesCase> {};
+
+TEST_P(CardLinesTest, CutsAndReadsAsTheFormatSays) {
+    const CardLinesCase& c = GetParam();
+    read(header + c.body);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.versionText, "zami v 1.0.1");
+    EXPECT_EQ(contents(store.allCards), c.all);
+    EXPECT_EQ(contents(store.knownCards), c.known);
+    EXPECT_EQ(result.cardCount, static_cast<int>(c.all.size()));
+    EXPECT_EQ(result.knownCount, static_cast<int>(c.known.size()));
+    EXPECT_EQ(result.damagedLines, c.damaged);
+    EXPECT_EQ(store.nextCardId, static_cast<int>(c.all.size() + c.known.size()));
+    EXPECT_FALSE(store.listModified);
+}
+
+const std::string x100(100, 'x');
+const std::string y120(120, 'y');
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, CardLinesTest,
+    ::testing::Values(
+        CardLinesCase{"LfAloneReadsLikeCrLf",
+                      "a\tb\tc\td\t1\t5\n\ne\tf\tg\th\t2\t9\n",
+                      {{"a", "b", "c", "d", 1, 5}},
+                      {{"e", "f", "g", "h", 2, 9}}},
+        CardLinesCase{"OnlyACrBeforeLfIsDropped",
+                      "a\rb\tc\r\r\n\t\t\t1\t2\r\n",
+                      {{"a\rb", "c\r\n", "", "", 1, 2}}},
+        CardLinesCase{"TabAfterExactlyTheMaximumIsConsumed",
+                      x100 + "\t" + x100 + "\t0123456789\t" + x100 + "\t4\t8\r\n",
+                      {{x100, x100, "0123456789", x100, 4, 8}}},
+        CardLinesCase{"AnOverLongFieldRunsIntoTheNextOneColumnLate",
+                      y120 + "\thouse\tL1\t5\t2\t7\r\n",
+                      {{std::string(100, 'y'), std::string(20, 'y'), "house", "L1", 5, 2}}},
+        CardLinesCase{"ALessonIsCutAtTen",
+                      "q\ta\tLESSON12345\t3\t4\r\n",
+                      {{"q", "a", "LESSON1234", "5", 3, 4}}},
+        CardLinesCase{"NumbersSkipBlanksTakeASignAndStopAtJunk",
+                      "q\ta\tl\ti\t  +3abc\t -12 rest\r\n",
+                      {{"q", "a", "l", "i", 3, -12}}},
+        CardLinesCase{
+            "TheRestOfALineIsDiscardedUpToOneHundredBytes",
+            "q\ta\tl\ti\t1\t2" + std::string(99, ' ') + "\nr\tb\tl\ti\t3\t4" +
+                std::string(100, ' ') + "s\tc\tl\ti\t5\t6\n",
+            {{"q", "a", "l", "i", 1, 2}, {"r", "b", "l", "i", 3, 4}, {"s", "c", "l", "i", 5, 6}}},
+        CardLinesCase{"WithoutTheSeparatorEveryCardIsToBeLearnt",
+                      "a\tb\t-\t-\t0\t5\r\nc\td\t-\t-\t0\t9\r\n",
+                      {{"a", "b", "-", "-", 0, 5}, {"c", "d", "-", "-", 0, 9}}},
+        CardLinesCase{"AnEmptyFirstSectionLeavesOnlyKnownCards",
+                      "\r\na\tb\t-\t-\t5\t3\r\n",
+                      {},
+                      {{"a", "b", "-", "-", 5, 3}}},
+        CardLinesCase{
+            "ALastLineWithoutLineEndIsRead", "a\tb\t-\t-\t1\t2", {{"a", "b", "-", "-", 1, 2}}},
+        CardLinesCase{"AHeaderThatEndsEarlyIsAListWithNoCards", "", {}, {}},
+        // Damaged lines keep level 0 and the number createCard gave them; reading goes on.
+        CardLinesCase{
+            "ALevelThatIsNoNumber",
+            "a\tb\t-\t-\tX\t5\r\nc\td\t-\t-\t1\t9\r\n\r\ne\tf\t-\t-\t\t\r\ng\th\t-\t-\t2\t4\r\n",
+            {{"a", "b", "-", "-", 0, 0}, {"c", "d", "-", "-", 1, 9}},
+            {{"e", "f", "-", "-", 0, 2}, {"g", "h", "-", "-", 2, 4}},
+            2},
+        CardLinesCase{"ACardNumberThatIsMissing",
+                      "a\tb\t-\t-\t3\r\nc\td\t-\t-\t1\t9\r\n",
+                      {{"a", "b", "-", "-", 0, 0}, {"c", "d", "-", "-", 1, 9}},
+                      {},
+                      1},
+        CardLinesCase{"ANumberOutOfRange",
+                      "a\tb\t-\t-\t1\t2147483648\r\nc\td\t-\t-\t-2147483648\t-5\r\n",
+                      {{"a", "b", "-", "-", 0, 0}, {"c", "d", "-", "-", INT32_MIN, -5}},
+                      {},
+                      1},
+        CardLinesCase{
+            "ATruncatedLastLine", "a\tb\t-\t-\t3\t", {{"a", "b", "-", "-", 0, 0}}, {}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListFileTest, NumbersFromTheFileDoNotMoveTheCardNumbering) {
+    read(header + "a\tb\t-\t-\t0\t5\r\nc\td\t-\t-\t0\t9\r\n");
+    EXPECT_EQ(store.nextCardId, 2);
+    EXPECT_EQ(store.createCard()->id, 2);
+}
+
+TEST_F(ListFileTest, AnOldFormatIsRefusedWithText123) {
+    store.listModified = true;
+    read("\x7e#File fuer Zamiprogramm\r\nx\r\ny\r\na\tb\t-\t-\t0\t5\r\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{std::string(*findText(123))});
+    EXPECT_EQ(store.allCards.countCards(), 0);
+    EXPECT_EQ(store.knownCards.countCards(), 0);
+    EXPECT_TRUE(result.versionText.empty());
+    EXPECT_TRUE(store.listModified);
+}
+
+struct PlainCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::pair<std::string, std::string>> cards;
+};
+
+class PlainTextTest : public ListFileTest, public ::testing::WithParamInterface<PlainCase> {};
+
+TEST_P(PlainTextTest, ReadsQuestionTabAnswerLines) {
+    const PlainCase& c = GetParam();
+    read(c.bytes);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.versionText, "ASCII-tabsep-file");
+    EXPECT_EQ(result.knownCount, 0);
+    EXPECT_EQ(result.cardCount, static_cast<int>(c.cards.size()));
+    std::vector<Expected> expected;
+    for (std::size_t i = 0; i < c.cards.size(); ++i)
+        expected.push_back(
+            {c.cards[i].first, c.cards[i].second, "-", "-", 0, static_cast<std::int32_t>(i)});
+    EXPECT_EQ(contents(store.allCards), expected);
+    EXPECT_FALSE(store.listModified);
+}
+
+const std::string q99(99, 'q');
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, PlainTextTest,
+    ::testing::Values(
+        PlainCase{"TwoLines", "dog\tHund\ncat\tKatze\r\n", {{"dog", "Hund"}, {"cat", "Katze"}}},
+        PlainCase{"AnUmlautFirst", "\xe4rger\tanger\n", {{"\xe4rger", "anger"}}},
+        PlainCase{"AnEmptyFile", "", {}},
+        PlainCase{"AnExtraEmptyLine", "dog\tHund\n\n", {{"dog", "Hund"}, {"\n", ""}}},
+        PlainCase{"ALineWithoutTabRunsOn", "dog\ncat\tKatze\n", {{"dog\ncat", "Katze"}}},
+        PlainCase{
+            "TabAndLfAfterExactly99", q99 + "\t" + q99 + "\nb\tc\n", {{q99, q99}, {"b", "c"}}},
+        PlainCase{
+            "BeyondNinetyNineTheRestMovesOn", q99 + "rest\tanswer\n", {{q99, "rest\tanswer"}}},
+        PlainCase{"AnAnswerHoldingATab", "a\tb\tc\n", {{"a", "b\tc"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListFileTest, AFileThatCannotBeReadFailsWithoutAMessage) {
+    readListFile(store, messages, folder.file("missing.glk"), result);
+    EXPECT_EQ(result.status, 1);
+    readListFile(store, messages, folder.path().string(), result);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(store.allCards.countCards(), 0);
+}
+
+TEST_F(ListFileTest, SavingNoCardsIsRefusedWithText102AndTouchesNoFile) {
+    addCard(store, store.knownCards, "cat", "Katze", "-", "-", 5, 1);
+    writeBytes(path, "old");
+
+    writeListFile(store, messages, path, result);
+
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{std::string(*findText(102))});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.fileName, path);
+    EXPECT_TRUE(result.versionText.empty());
+    EXPECT_EQ(result.cardCount, 0);
+    EXPECT_EQ(readBytes(path), "old");
+    EXPECT_TRUE(store.listModified);
+}
+
+TEST_F(ListFileTest, AFailedSaveKeepsTheListModified) {
+    addCard(store, store.allCards, "a", "b", "-", "-", 0, 1);
+    writeListFile(store, messages, "/dev/full", result);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(store.listModified);
+    struct stat st {};
+    ASSERT_EQ(::stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+
+    writeListFile(store, messages, folder.file("no/such/folder.glk"), result);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+// A real allocation failure in a child whose address space is limited.
+TEST(ListFileMemoryTest, RunningOutOfMemoryLeavesTheListsEmpty) {
+#ifdef GLOSSIK_UNDER_ASAN
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#else
+    std::string bytes = header;
+    for (int i = 0; i < 2'000'000; ++i) bytes += "q\ta\t-\t-\t1\t2\n";
+
+    const int childResult = inChild([&] {
+        std::ifstream statm("/proc/self/statm");
+        long pages = 0;
+        statm >> pages;
+        const rlim_t limit = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (96 << 20);
+        const rlimit as{limit, limit};
+        if (::setrlimit(RLIMIT_AS, &as) != 0) return 2;
+        CardStore store;
+        store.listModified = false;
+        FakeMessages messages;
+        FileResult result;
+        readListBytes(store, messages, bytes, result);
+        if (result.status != 1) return 3;
+        if (store.allCards.countCards() != 0 || store.knownCards.countCards() != 0) return 4;
+        if (store.ownedCards() != 0 || store.listModified) return 5;
+        if (messages.texts() != std::vector<std::string>{std::string(*findText(117))}) return 6;
+        return 0;
+    });
+    EXPECT_EQ(childResult, 0);
+#endif
+}
+
+}  // namespace
+}  // namespace glossik
