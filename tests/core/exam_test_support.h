@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "exam/exam_prompts.h"
+#include "exam/exam_session.h"
+#include "support/fakes.h"
+
+namespace glossik::testing {
+
+// Presses the scripted buttons of "Is your answer right?" through the same rule
+// as the real dialog, and answers "Do you really know that word?" from a script.
+class ScriptedPrompts final : public ExamPrompts {
+public:
+    explicit ScriptedPrompts(Messages& messages) : messages_(messages) {}
+    std::deque<std::vector<AnswerDiffersButton>> presses;  // one entry per question; No when empty
+    std::deque<int> knownReplies;                          // Keep It (1) when empty
+    std::vector<std::string> askedTyped;
+    int knownAsks = 0;
+
+    int askAnswerRight(Card& card, std::string_view typedAnswer) override {
+        askedTyped.emplace_back(typedAnswer);
+        std::vector<AnswerDiffersButton> script{AnswerDiffersButton::no};
+        if (!presses.empty()) {
+            script = presses.front();
+            presses.pop_front();
+        }
+        for (AnswerDiffersButton b : script) {
+            const PromptOutcome o = pressAnswerDiffersButton(b, card, typedAnswer,
+                                                             std::to_string(card.level), messages_);
+            if (o.closes) return o.result;
+        }
+        return 2;  // left by its close box
+    }
+    int askKnownWord(const Card&) override {
+        ++knownAsks;
+        if (knownReplies.empty()) return 1;
+        const int r = knownReplies.front();
+        knownReplies.pop_front();
+        return r;
+    }
+
+private:
+    Messages& messages_;
+};
+
+class FakeExamWindow final : public ExamWindow {
+public:
+    std::string title;
+    std::vector<ExamFields> shown;
+    int closes = 0;
+    void setTitle(std::string_view t) override { title = t; }
+    void showFields(const ExamFields& fields) override { shown.push_back(fields); }
+    void closeWindow() override { ++closes; }
+};
+
+}  // namespace glossik::testing

@@ -1,0 +1,108 @@
+#include "exam/progression.h"
+
+#include <gtest/gtest.h>
+
+#include "core/exam_test_support.h"
+
+namespace glossik {
+namespace {
+
+using namespace glossik::testing;
+
+class ProgressionTest : public ::testing::Test {
+protected:
+    AppState state;
+    FakeMessages messages;
+    FakeShellView shell;
+    FakeCommandView view;
+    ScriptedPrompts prompts{messages};
+    Progression progression{state, prompts, shell};
+    Card* card = nullptr;
+    void SetUp() override {
+        state.commands.attach(&view);
+        card = listOf(state.store, state.store.allCards, {{"dog", "Hund"}, {"cat", "Katze"}})[0];
+        state.store.listModified = false;
+    }
+};
+
+TEST_F(ProgressionTest, FiveRightAnswersAskThenKeepItNeedsTwoMore) {
+    for (int q = 1; q <= 4; ++q) progression.answeredRight(*card, q);
+    EXPECT_EQ(prompts.knownAsks, 0);
+    EXPECT_EQ(card->level, 4);
+    progression.answeredRight(*card, 5);
+    EXPECT_EQ(prompts.knownAsks, 1);
+    EXPECT_EQ(card->level, 3);  // kept: MAXLEVEL - 2
+    EXPECT_TRUE(state.store.allCards.containsId(card->id));
+    progression.answeredRight(*card, 6);
+    EXPECT_EQ(prompts.knownAsks, 1);
+    progression.answeredRight(*card, 7);
+    EXPECT_EQ(prompts.knownAsks, 2);
+    EXPECT_EQ(card->lastAskedAt, 7);
+    EXPECT_EQ(card->answerCount, 7);
+    EXPECT_EQ(card->wrongCount, 0);
+    EXPECT_TRUE(state.store.listModified);
+    EXPECT_EQ(shell.refreshes, 0);
+}
+
+TEST_F(ProgressionTest, KnownCardsMovesTheCardOnceAndEnablesTheKnownWordsExam) {
+    card->level = 4;
+    prompts.knownReplies = {2, 2};
+    progression.answeredRight(*card, 1);
+    EXPECT_EQ(card->level, 5);
+    EXPECT_FALSE(state.store.allCards.containsId(card->id));
+    EXPECT_EQ(state.store.knownCards.cards(), std::vector<Card*>{card});
+    EXPECT_TRUE(state.commands.command(cmd::knownWordsExam));
+    EXPECT_EQ(shell.refreshes, 1);
+    // Asked again from a queue that still holds it: not added a second time.
+    progression.answeredRight(*card, 2);
+    EXPECT_EQ(state.store.knownCards.countCards(), 1);
+    EXPECT_EQ(state.store.allCards.countCards(), 1);
+}
+
+TEST_F(ProgressionTest, WrongAnswersEnterTheWrongCardsOnce) {
+    card->level = 3;
+    progression.answeredWrong(*card, 7);
+    EXPECT_EQ(card->level, 0);
+    EXPECT_EQ(card->lastWrongAt, 7);
+    EXPECT_EQ(card->lastAskedAt, 7);
+    EXPECT_EQ(card->wrongCount, 1);
+    EXPECT_EQ(card->answerCount, 1);
+    EXPECT_TRUE(state.store.listModified);
+    EXPECT_TRUE(state.commands.command(cmd::wrongWordsExam));
+    // Only the menu command; the button keeps its state.
+    EXPECT_TRUE(view.buttonChanges.empty());
+    progression.answeredWrong(*card, 8);
+    EXPECT_EQ(state.store.wrongCards.cards(), std::vector<Card*>{card});
+    EXPECT_EQ(view.commandChanges.size(), 1u);
+    EXPECT_EQ(card->wrongCount, 2);
+    EXPECT_TRUE(state.store.allCards.containsId(card->id));
+    EXPECT_EQ(shell.refreshes, 0);
+}
+
+TEST_F(ProgressionTest, KnownWordsJudgingKeepsRightCardsAndReturnsWrongOnes) {
+    state.store.allCards.removeById(card->id);
+    state.store.knownCards.addCard(card);
+    card->level = 5;
+    state.knownWordsJudging = true;
+    progression.answeredRight(*card, 0);
+    EXPECT_EQ(prompts.knownAsks, 0);
+    EXPECT_EQ(card->level, 3);
+    EXPECT_TRUE(state.store.knownCards.containsId(card->id));
+
+    progression.answeredWrong(*card, 1);
+    EXPECT_EQ(card->level, 0);
+    EXPECT_FALSE(state.store.knownCards.containsId(card->id));
+    EXPECT_TRUE(state.store.allCards.containsId(card->id));
+    EXPECT_TRUE(state.store.wrongCards.containsId(card->id));
+    EXPECT_EQ(shell.refreshes, 1);
+}
+
+TEST_F(ProgressionTest, MaxLevelZeroAsksAtEveryRightAnswer) {
+    state.settings.MAXLEVEL = 0;
+    progression.answeredRight(*card, 1);
+    EXPECT_EQ(prompts.knownAsks, 1);
+    EXPECT_EQ(card->level, -2);
+}
+
+}  // namespace
+}  // namespace glossik
