@@ -19,6 +19,10 @@
 #include "shell/texts.h"
 
 namespace glossik {
+
+// Until the examination dialog lands, its launcher may be missing from the build.
+[[gnu::weak]] void launchExam(UiContext& ui, int command);
+
 namespace {
 
 struct MenuItem {
