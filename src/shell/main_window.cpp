@@ -258,7 +258,7 @@ void MainWindow::launch(int command) {
             runLevelDialog(ui_);
             break;
         default:
-            launchExam(ui_, command);
+            if (launchExam != nullptr) launchExam(ui_, command);
             break;
     }
 }
