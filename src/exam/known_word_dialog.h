@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDialog>
+
+namespace glossik {
+
+// "Do you really know that word?" (dialog 136): 1 for "Keep It", 2 for
+// "Known Cards", Escape and the close box.
+class KnownWordDialog final : public QDialog {
+public:
+    explicit KnownWordDialog(QWidget* parent = nullptr);
+    void reject() override { done(2); }
+};
+
+}  // namespace glossik

@@ -1,0 +1,304 @@
+#include "exam/exam_session.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/exam_test_support.h"
+
+namespace glossik {
+namespace {
+
+using namespace glossik::testing;
+using B = AnswerDiffersButton;
+
+class ExamSessionTest : public ::testing::Test {
+protected:
+    AppState state;
+    FakeMessages messages;
+    FakeTone tone;
+    FakeRandom random;
+    FakeShellView shell;
+    ScriptedPrompts prompts{messages};
+    ExamPorts ports{messages, tone, random, shell, prompts};
+    FakeExamWindow window;
+
+    std::unique_ptr<ExamSession> open(const ExamVariant& variant, ExamWindow* w = nullptr) {
+        state.commands.setCommand(variant.command, true);
+        if (variant.button != 0) state.commands.setButton(variant.button, true);
+        auto s = std::make_unique<ExamSession>(state, ports, variant, w ? *w : window);
+        s->start();
+        return s;
+    }
+    static void answerRight(ExamSession& s) {
+        const std::string typed(s.currentCard()->answer.view());
+        s.nextCard(typed);
+    }
+    std::vector<Card*> cards(int n, CardList* list = nullptr) {
+        std::vector<Card*> made;
+        for (int i = 0; i < n; ++i)
+            made.push_back(state.store.addNewCard(list ? *list : state.store.allCards,
+                                                  "q" + std::to_string(i), "a" + std::to_string(i),
+                                                  "-", "-"));
+        return made;
+    }
+    static const std::string endOfList() { return "You reached the end of the list."; }
+};
+
+TEST_F(ExamSessionTest, OpenGraysItsCommandAndButtonAndCloseGivesThemBack) {
+    cards(3);
+    auto s = open(OrderExam);
+    EXPECT_FALSE(state.commands.command(cmd::orderExam));
+    EXPECT_FALSE(state.commands.button(button::orderExam));
+    EXPECT_EQ(state.dialogs.dialogs(), std::vector<RegisteredDialog*>{s.get()});
+    EXPECT_EQ(window.title, "Examination in order");
+    s->close();
+    s->close();
+    EXPECT_TRUE(state.commands.command(cmd::orderExam));
+    EXPECT_TRUE(state.commands.button(button::orderExam));
+    EXPECT_TRUE(state.dialogs.dialogs().empty());
+    EXPECT_EQ(window.closes, 1);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(ExamSessionTest, ShowCardFillsTheFieldsAndInfoOnlyWithShowInfoOne) {
+    Card* c = state.store.addNewCard(state.store.allCards, "Haus", "house", "L1", "a note");
+    c->level = 2;
+    c->id = 7;
+    for (int showInfo : {0, 1, 2}) {
+        state.settings.showInfo = showInfo;
+        FakeExamWindow w;
+        auto s = open(OrderExam, &w);
+        ASSERT_EQ(w.shown.size(), 1u);
+        EXPECT_EQ(w.shown[0], (ExamFields{"Haus", "7", "2", showInfo == 1 ? "a note" : "", "L1"}));
+        s->close();
+    }
+}
+
+TEST_F(ExamSessionTest, InOrderAsksEachCardOnceWithQuestionNumbersThenEnds) {
+    auto made = cards(14);
+    // Holes, also a whole run of them across the block border.
+    for (int i : {1, 8, 9, 10, 11})
+        state.store.allCards.removeById(made[static_cast<std::size_t>(i)]->id);
+    auto s = open(OrderExam);
+    std::vector<std::string> asked;
+    while (!s->closed()) {
+        asked.push_back(window.shown.back().question);
+        EXPECT_EQ(s->questionNumber(), static_cast<int>(asked.size()) - 1);
+        answerRight(*s);
+    }
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{"q0", "q2", "q3", "q4", "q5", "q6", "q7", "q12", "q13"}));
+    EXPECT_EQ(made[12]->lastAskedAt, 7);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{endOfList()});
+    EXPECT_EQ(window.closes, 1);
+    EXPECT_TRUE(state.commands.command(cmd::orderExam));
+}
+
+TEST_F(ExamSessionTest, EmptyListShowsTheEndAtOnce) {
+    auto s = open(WrongWordsExam);
+    EXPECT_TRUE(s->closed());
+    EXPECT_TRUE(window.shown.empty());
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{endOfList()});
+    EXPECT_TRUE(state.commands.button(button::wrongWordsExam));
+}
+
+TEST_F(ExamSessionTest, WrongJudgementBeepsAndAsksAndTheAnswerCanBeOverruled) {
+    auto made = cards(3);
+    prompts.presses = {{B::no}, {B::yes}, {B::addMyAnswer}};
+    auto s = open(OrderExam);
+    s->nextCard("nope");
+    EXPECT_EQ(tone.played, (std::vector<std::pair<int, int>>{{440, 50}}));
+    EXPECT_EQ(made[0]->level, 0);
+    EXPECT_TRUE(state.store.wrongCards.containsId(made[0]->id));
+    s->nextCard("right really");
+    EXPECT_EQ(made[1]->level, 1);
+    EXPECT_FALSE(state.store.wrongCards.containsId(made[1]->id));
+    EXPECT_EQ(made[1]->answer, "a1");
+    s->nextCard("laufen");
+    EXPECT_EQ(made[2]->answer, "a2, laufen");
+    EXPECT_EQ(made[2]->level, 1);
+    EXPECT_EQ(prompts.askedTyped, (std::vector<std::string>{"nope", "right really", "laufen"}));
+    EXPECT_EQ(tone.played.size(), 3u);
+}
+
+TEST_F(ExamSessionTest, AnAnswerModeChangedMeanwhileCountsAtTheNextAnswer) {
+    state.store.addNewCard(state.store.allCards, "go", "gehen, laufen", "-", "-");
+    state.store.addNewCard(state.store.allCards, "go", "gehen, laufen", "-", "-");
+    auto s = open(OrderExam);
+    state.settings.allMeanings = false;
+    s->nextCard("laufen");
+    EXPECT_TRUE(prompts.askedTyped.empty());
+    state.settings.allMeanings = true;
+    s->nextCard("laufen");
+    EXPECT_EQ(prompts.askedTyped.size(), 1u);
+}
+
+TEST_F(ExamSessionTest, KnownWordsExamReturnsAWrongCardAndGoesOnWithTheNextSlot) {
+    auto made = cards(3, &state.store.knownCards);
+    for (Card* c : made) c->level = 5;
+    auto s = open(KnownWordsExam);
+    s->nextCard("wrong");
+    EXPECT_FALSE(state.knownWordsJudging);
+    EXPECT_FALSE(state.store.knownCards.containsId(made[0]->id));
+    EXPECT_TRUE(state.store.allCards.containsId(made[0]->id));
+    EXPECT_EQ(window.shown.back().question, "q1");
+    answerRight(*s);
+    EXPECT_EQ(prompts.knownAsks, 0);
+    EXPECT_EQ(made[1]->level, 3);
+    EXPECT_EQ(window.shown.back().question, "q2");
+}
+
+TEST_F(ExamSessionTest, RandomExamOnThreeCardsShowsBothBoxesAndNoCard) {
+    cards(3);
+    auto s = open(RandomExam);
+    EXPECT_TRUE(s->closed());
+    EXPECT_TRUE(window.shown.empty());
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{"Too few words for a random examination", endOfList()}));
+}
+
+TEST_F(ExamSessionTest, TwoVariantsKeepTheirNumbersAndShareTheRecentPicks) {
+    auto made = cards(4);
+    for (Card* c : made) state.store.lessonSelection.addCard(c);
+    FakeExamWindow second;
+    auto order = open(OrderExam);
+    auto lesson = open(LessonRandomExam, &second);
+    auto random = open(RandomExam, &window);
+    EXPECT_EQ(state.dialogs.dialogs().size(), 3u);
+    answerRight(*order);
+    answerRight(*order);
+    EXPECT_EQ(order->questionNumber(), 2);
+    EXPECT_EQ(random->questionNumber(), 0);
+    // Six picks between the two random ones: never one of the three before.
+    std::vector<const Card*> picks{lesson->currentCard(), random->currentCard()};
+    for (int i = 0; i < 3; ++i) {
+        answerRight(*lesson);
+        picks.push_back(lesson->currentCard());
+        answerRight(*random);
+        picks.push_back(random->currentCard());
+    }
+    for (std::size_t i = 1; i < picks.size(); ++i)
+        for (std::size_t back = 1; back <= 3 && back <= i; ++back)
+            EXPECT_NE(picks[i], picks[i - back]);
+    state.dialogs.destroyAllDialogs();
+    EXPECT_TRUE(order->closed() && lesson->closed() && random->closed());
+    EXPECT_TRUE(state.dialogs.dialogs().empty());
+    EXPECT_TRUE(state.commands.command(cmd::randomExam));
+    EXPECT_TRUE(state.commands.command(cmd::lessonRandomExam));
+}
+
+TEST_F(ExamSessionTest, SystematicNeedsMoreThanTenCards) {
+    cards(10);
+    auto s = open(SystematicExam);
+    EXPECT_TRUE(s->closed());
+    EXPECT_TRUE(window.shown.empty());
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text.rfind("The systematic examination has been written", 0), 0u);
+    EXPECT_TRUE(state.commands.button(button::systematicExam));
+}
+
+TEST_F(ExamSessionTest, SystematicAsksLowLevelsFirstAndNeverEnds) {
+    auto made = cards(11);
+    for (std::size_t i = 0; i < made.size(); i += 2) made[i]->level = 1;
+    auto s = open(SystematicExam);
+    ASSERT_FALSE(s->closed());
+    std::vector<int> levels;
+    for (const QueueNode* n = s->queue()->first(); n != nullptr; n = n->next)
+        levels.push_back(n->card->level);
+    EXPECT_EQ(levels, (std::vector<int>{0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(s->currentCard(), s->queue()->first()->card);
+    for (int i = 0; i < 200; ++i)
+        s->nextCard(i % 3 == 0 ? "wrong" : std::string(s->currentCard()->answer.view()));
+    EXPECT_FALSE(s->closed());
+    EXPECT_EQ(s->queue()->length(), 11u);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(ExamSessionTest, SystematicOfThirtyPutsCardsBackAtTheirDistance) {
+    cards(30);
+    auto s = open(SystematicExam);
+    Card* first = const_cast<Card*>(s->currentCard());
+    s->nextCard("wrong");  // first answer since the list was opened, wrong
+    for (int others = 0; others < 4; ++others) {
+        EXPECT_NE(s->currentCard(), first);
+        answerRight(*s);
+    }
+    EXPECT_EQ(s->currentCard(), first);
+    // Answered right at question 7, never wrong: goes to the end.
+    answerRight(*s);
+    Card* seventh = const_cast<Card*>(s->currentCard());
+    answerRight(*s);
+    EXPECT_EQ(seventh->lastAskedAt, 7);
+    EXPECT_EQ(s->queue()->last()->card, seventh);
+}
+
+TEST(AnswerDiffersButtons, RulesOfEachButton) {
+    struct Row {
+        const char* what;
+        B button;
+        std::string stored, typed, level;
+        bool closes;
+        int result;
+        std::string answerAfter;
+        std::string message;  // box or warning text, empty for none
+    };
+    const std::string x55(55, 'x'), x58(58, 'x');
+    const std::string tooLong = "Sorry, your answer cannot be added because it is too long.";
+    const std::string range = "Please enter an integer between 0 and 128.";
+    const Row rows[] = {
+        {"no", B::no, "gehen", "laufen", "200", true, 2, "gehen", ""},
+        {"yes", B::yes, "gehen", "laufen", "3", true, 1, "gehen", ""},
+        {"add", B::addMyAnswer, "gehen", "laufen", "0", true, 1, "gehen, laufen", ""},
+        {"add to 59 bytes", B::addMyAnswer, x55, "ab", "1", true, 1, x55 + ", ab", ""},
+        {"add to 60 bytes", B::addMyAnswer, x55, "abc", "1", true, 1, x55, tooLong},
+        {"add to far more", B::addMyAnswer, x58, "", "1", true, 1, x58, tooLong},
+        {"replace", B::replaceAnswer, "gehen", "laufen", " 128\t", true, 1, "laufen", ""},
+        {"replace, level out of range", B::replaceAnswer, "gehen", "laufen", "129", false, 0,
+         "laufen", range},
+        {"add, level out of range", B::addMyAnswer, "gehen", "laufen", "99999999999", false, 0,
+         "gehen, laufen", range},
+        {"yes, negative level", B::yes, "gehen", "laufen", "-1", false, 0, "gehen", range},
+        {"yes, level not a number", B::yes, "gehen", "laufen", "--1", false, 0, "gehen",
+         "Please enter an integer."},
+    };
+    for (const Row& r : rows) {
+        FakeMessages messages;
+        Card card;
+        card.answer.assign(r.stored);
+        const PromptOutcome o =
+            pressAnswerDiffersButton(r.button, card, r.typed, r.level, messages);
+        EXPECT_EQ(o.closes, r.closes) << r.what;
+        EXPECT_EQ(o.result, r.result) << r.what;
+        EXPECT_EQ(card.answer.view(), r.answerAfter) << r.what;
+        std::vector<std::string> shown = messages.texts();
+        shown.insert(shown.end(), messages.warnings.begin(), messages.warnings.end());
+        EXPECT_EQ(shown, r.message.empty() ? std::vector<std::string>{}
+                                           : std::vector<std::string>{r.message})
+            << r.what;
+    }
+}
+
+TEST(DialogRegistry, UnregisteringAnUnknownDialogIsFatal) {
+    DialogRegistry registry;
+    FakeMessages messages;
+    testing::FakeExamWindow window;
+    AppState state;
+    FakeTone tone;
+    FakeRandom random;
+    FakeShellView shell;
+    ScriptedPrompts prompts{messages};
+    ExamSession session(state, {messages, tone, random, shell, prompts}, OrderExam, window);
+    try {
+        registry.unregisterDialog(&session, messages);
+        FAIL() << "no exit";
+    } catch (const ProgramExit& e) {
+        EXPECT_EQ(e.status, 8);
+    }
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"There was a try to delete a nonexistant dialog. Bye..."});
+}
+
+}  // namespace
+}  // namespace glossik
