@@ -1,0 +1,186 @@
+#include "shell/main_window.h"
+
+#include <QMenu>
+#include <QTest>
+#include <filesystem>
+#include <iterator>
+#include <set>
+
+#include "shell/qt_dialog_units.h"
+#include "shell/qt_pictures.h"
+#include "ui/shell_fixture.h"
+
+namespace glossik::testing {
+namespace {
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class MainWindowTest : public ShellFixture {
+protected:
+    std::set<int> enabled() {
+        std::set<int> on;
+        for (int c : allCommands)
+            if (action(c)->isEnabled()) on.insert(c);
+        return on;
+    }
+    std::set<int> enabledButtons() {
+        std::set<int> on;
+        for (int b : allButtons)
+            if (button(b)->isEnabled()) on.insert(b);
+        return on;
+    }
+    void closeList() { action(cmd::closeList)->trigger(); }
+};
+
+TEST_F(MainWindowTest, StartsEmptyWithFourCommandsAndTheEmptyBox) {
+    EXPECT_EQ(counter(1018), QStringLiteral("0"));
+    EXPECT_EQ(counter(1019), QStringLiteral("0"));
+    EXPECT_EQ(enabled(), (std::set<int>{cmd::newList, cmd::openList, cmd::preferences, cmd::quit}));
+    EXPECT_TRUE(enabledButtons().empty());
+    EXPECT_TRUE(button(button::listButton)->isEnabled());
+    EXPECT_TRUE(button(button::examButton)->isEnabled());
+    EXPECT_TRUE(showsPicture(button(button::listButton), picture::emptyBox));
+    EXPECT_TRUE(showsPicture(button(button::examButton), picture::questionMarks));
+    for (QMenu* menu : window->findChildren<QMenu*>())
+        EXPECT_EQ(menu->isEnabled(), menu->title() != QStringLiteral("&Edit"));
+    EXPECT_EQ(button(1016)->text(), QStringLiteral("Examintation in Order"));
+    EXPECT_EQ(action(cmd::levelOrderExam)->text(), QStringLiteral("&Stufe  nach Reihenfolge..."));
+
+    // The empty list button opens a list.
+    expectFileDialog(QStringLiteral("Open a list:"), {});
+    button(button::listButton)->click();
+}
+
+TEST_F(MainWindowTest, ButtonsSitAtTheirDialogUnits) {
+    const QRect list = button(button::listButton)->geometry();
+    const QRect fresh = dialogUnitsRect(*window, 7, 7, 135, 102);
+    EXPECT_EQ(list.size(), fresh.size());
+    EXPECT_EQ(button(button::exchange)->geometry(), dialogUnitsRect(*window, 207, 153, 100, 14));
+    window->resize(window->size() + QSize(200, 100));  // the frame resizes, the controls stay
+    EXPECT_EQ(button(button::exchange)->geometry(), dialogUnitsRect(*window, 207, 153, 100, 14));
+}
+
+TEST_F(MainWindowTest, OpenListSetsTheTableOnTheRealCommands) {
+    const std::set<int> always = {
+        cmd::closeList,       cmd::saveList,      cmd::saveListAs,  cmd::exportCards,
+        cmd::exportQuestions, cmd::exportAnswers, cmd::preferences, cmd::quit,
+        cmd::newCards,        cmd::overview};
+    // Only known cards: the commands that need cards stay grayed, no examination starts.
+    openList(writeFile("known.glk", listFileBytes(0, 5)), 0, 5);
+    std::set<int> expected = always;
+    expected.insert(cmd::knownWordsExam);
+    EXPECT_EQ(enabled(), expected);
+    EXPECT_EQ(enabledButtons(), std::set<int>{button::newCard});
+    EXPECT_EQ(counter(1019), QStringLiteral("5"));
+    EXPECT_TRUE(showsPicture(button(button::listButton), picture::fullBox));
+    expectMirrored();
+    closeList();
+
+    // Three cards: no examination, order and random on, systematic grayed.
+    openList(writeFile("three.glk", listFileBytes(3, 0)), 3, 0);
+    EXPECT_TRUE(action(cmd::orderExam)->isEnabled());
+    EXPECT_TRUE(action(cmd::randomExam)->isEnabled());
+    EXPECT_FALSE(action(cmd::systematicExam)->isEnabled());
+    EXPECT_EQ(enabledButtons(),
+              (std::set<int>{button::orderExam, button::randomExam, button::newCard,
+                             button::modifyCard, button::exchange}));
+    EXPECT_EQ(counter(1018), QStringLiteral("3"));
+    expectMirrored();
+    closeList();
+
+    EXPECT_EQ(enabled(), (std::set<int>{cmd::newList, cmd::openList, cmd::preferences, cmd::quit}));
+    EXPECT_TRUE(enabledButtons().empty());
+    EXPECT_EQ(counter(1018), QStringLiteral("0"));
+    EXPECT_TRUE(showsPicture(button(button::listButton), picture::emptyBox));
+}
+
+TEST_F(MainWindowTest, OpenOfTwentyFiveCardsStartsTheSystematicExamination) {
+    openList(writeFile("many.glk", listFileBytes(25, 0)), 25, 0);
+    EXPECT_FALSE(action(cmd::systematicExam)->isEnabled());
+    EXPECT_FALSE(button(button::systematicExam)->isEnabled());
+    EXPECT_TRUE(action(cmd::orderExam)->isEnabled());
+    EXPECT_TRUE(button(button::randomExam)->isEnabled());
+    expectMirrored();
+    // Close List closes the examination; its command ends grayed.
+    closeList();
+    EXPECT_FALSE(action(cmd::systematicExam)->isEnabled());
+    EXPECT_TRUE(state.dialogs.dialogs().empty());
+}
+
+TEST_F(MainWindowTest, UnchangedListIsSavedByteForByteFromTheListButton) {
+    const std::string bytes = listFileBytes(3, 1) + "";
+    const std::string path = writeFile("keep.glk", bytes);
+    openList(path, 3, 1);
+    std::filesystem::remove(path);
+    expectDocumentInfo(3, 1);
+    button(button::listButton)->click();  // cards present: Save List, no file dialog
+    EXPECT_EQ(readBytes(path), bytes);
+}
+
+TEST_F(MainWindowTest, EncodingAndDamagedLinesFollowTheOpenedList) {
+    std::string bytes = listFileBytes(2, 0);
+    bytes.insert(bytes.find("q1"), "\xe4");  // a Windows-1252 umlaut
+    const std::size_t at = bytes.find("\t0\t1\r\n");
+    bytes.replace(at, 6, "\tx\t1\r\n");  // the second card's level is no number
+    const std::string path = writeFile("old.glk", bytes);
+    expectFileDialog(QStringLiteral("Open a list:"), path);
+    expectBox(QStringLiteral("Some card lines of this file were damaged"), QMessageBox::Ok);
+    expectDocumentInfo(2, 0);
+    action(cmd::openList)->trigger();
+    EXPECT_EQ(codec.encoding(), TextCodec::Encoding::windows1252);
+    closeList();
+    EXPECT_EQ(codec.encoding(), TextCodec::Encoding::utf8);
+}
+
+TEST_F(MainWindowTest, ExaminationButtonBeepsWhenNoExaminationIsEnabled) {
+    button(button::examButton)->click();
+    EXPECT_EQ(tone.played, (std::vector<std::pair<int, int>>{{400, 100}}));
+}
+
+TEST_F(MainWindowTest, WrongWordsEnablingLeavesItsButtonAlone) {
+    enableWrongWordsExam(state.commands);
+    enableKnownWordsExam(state.commands);
+    EXPECT_TRUE(action(cmd::wrongWordsExam)->isEnabled());
+    EXPECT_TRUE(action(cmd::knownWordsExam)->isEnabled());
+    EXPECT_FALSE(button(button::wrongWordsExam)->isEnabled());
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowAsksToSaveAndCancelKeepsItRunning) {
+    listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
+    state.settings.prefsChanged = true;
+    expectBox(QStringLiteral("You have entered new cards"), QMessageBox::Cancel);
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->quitDone());
+
+    expectBox(QStringLiteral("You have entered new cards"), QMessageBox::No);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(window->quitDone());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(std::filesystem::exists("prefs"));
+}
+
+TEST_F(MainWindowTest, QuitWithoutChangesEndsAtOnce) {
+    action(cmd::quit)->trigger();
+    EXPECT_TRUE(window->quitDone());
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+}
+
+TEST_F(MainWindowTest, AboutBoxIsInTheHelpMenu) {
+    EXPECT_EQ(action(MainWindow::aboutCommand)->text(), QStringLiteral("About Glossik 1.1 PC"));
+    modal.expect([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("About Glossik"));
+        bool noted = false;
+        for (QLabel* l : d.findChildren<QLabel*>())
+            noted = noted || l->text() == QStringLiteral("Glossik Version 1.1, Windows");
+        EXPECT_TRUE(noted);
+        return pressButton(d, 1);
+    });
+    action(MainWindow::aboutCommand)->trigger();
+}
+
+}  // namespace
+}  // namespace glossik::testing

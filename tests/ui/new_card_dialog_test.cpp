@@ -1,0 +1,163 @@
+#include "dialogs/new_card_dialog.h"
+
+#include <QKeyEvent>
+#include <QTest>
+
+#include "shell/qt_pictures.h"
+#include "ui/shell_fixture.h"
+
+namespace glossik::testing {
+namespace {
+
+class NewCardDialogTest : public ShellFixture {
+protected:
+    NewCardDialog* dialog() { return window->findChild<NewCardDialog*>(); }
+    QLineEdit* field(int number) { return control<QLineEdit>(*dialog(), number); }
+    void newList() {
+        action(cmd::newList)->trigger();
+        ASSERT_NE(dialog(), nullptr);
+    }
+    // Typed key by key, as a keyboard with any layout would send it.
+    void type(int number, const QString& text) {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field(number), &press);
+        }
+    }
+    void enterCard(const QString& question, const QString& answer) {
+        type(1004, question);
+        type(1005, answer);
+        QTest::keyClick(field(1005), Qt::Key_Return);
+    }
+    void closeDialog() {
+        QTest::keyClick(dialog(), Qt::Key_Escape);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(NewCardDialogTest, NewListOpensItAndClosingGivesBackNewCardsOnly) {
+    newList();
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("New vocabulary card"));
+    EXPECT_EQ(dialog()->focusWidget(), field(1004));
+    EXPECT_FALSE(action(cmd::newList)->isEnabled());
+    EXPECT_FALSE(action(cmd::newCards)->isEnabled());
+    EXPECT_FALSE(button(button::newCard)->isEnabled());
+    EXPECT_FALSE(action(cmd::openList)->isEnabled());
+    EXPECT_TRUE(action(cmd::overview)->isEnabled());
+
+    closeDialog();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_TRUE(action(cmd::newCards)->isEnabled());
+    EXPECT_TRUE(button(button::newCard)->isEnabled());
+    EXPECT_FALSE(action(cmd::newList)->isEnabled());
+    EXPECT_FALSE(action(cmd::openList)->isEnabled());
+    EXPECT_FALSE(action(cmd::closeList)->isEnabled());
+    expectMirrored();
+}
+
+TEST_F(NewCardDialogTest, EnterAddsTheCardKeepsTheLessonAndReturnsToTheQuestion) {
+    newList();
+    type(1008, QStringLiteral("L7"));
+    type(1007, QStringLiteral("note"));
+    enterCard(QStringLiteral("   "), QStringLiteral("a"));
+    ASSERT_EQ(state.store.allCards.countCards(), 1);
+    const Card* card = state.store.allCards.cardAt(0);
+    EXPECT_EQ(card->question, "   ");
+    EXPECT_EQ(card->answer, "a");
+    EXPECT_EQ(card->lesson, "L7");
+    EXPECT_EQ(card->info, "note");
+    EXPECT_EQ(field(1008)->text(), QStringLiteral("L7"));
+    EXPECT_TRUE(field(1004)->text().isEmpty());
+    EXPECT_TRUE(field(1005)->text().isEmpty());
+    EXPECT_TRUE(field(1007)->text().isEmpty());
+    EXPECT_EQ(dialog()->focusWidget(), field(1004));
+    EXPECT_EQ(counter(1018), QStringLiteral("1"));
+    closeDialog();
+}
+
+TEST_F(NewCardDialogTest, AnEmptyFieldShowsText127OnceAndKeepsTheFields) {
+    newList();
+    expectBox(QStringLiteral("Your answer does not make sense"), QMessageBox::Ok);
+    type(1007, QStringLiteral("kept"));
+    QTest::keyClick(field(1004), Qt::Key_Return);
+    EXPECT_EQ(state.store.allCards.countCards(), 0);
+    EXPECT_EQ(field(1007)->text(), QStringLiteral("kept"));
+    EXPECT_FALSE(action(cmd::saveList)->isEnabled());
+    closeDialog();
+}
+
+TEST_F(NewCardDialogTest, CardsOneFourAndElevenEnableTheExaminationButtons) {
+    newList();
+    for (int n = 1; n <= 11; ++n) {
+        enterCard(QStringLiteral("q%1").arg(n), QStringLiteral("a"));
+        EXPECT_EQ(button(button::orderExam)->isEnabled(), n >= 1) << n;
+        EXPECT_EQ(button(button::randomExam)->isEnabled(), n >= 4) << n;
+        EXPECT_EQ(button(button::systematicExam)->isEnabled(), n >= 11) << n;
+        EXPECT_FALSE(
+            button(button::modifyCard)->isEnabled());  // only the examination buttons follow
+        expectMirrored();
+    }
+    EXPECT_EQ(counter(1018), QStringLiteral("11"));
+    EXPECT_TRUE(showsPicture(button(button::listButton), picture::fullBox));
+    closeDialog();
+}
+
+TEST_F(NewCardDialogTest, FieldsRefuseTypingBeyondTheirLimitInBytes) {
+    newList();
+    struct Case {
+        int field, limit;
+    };
+    for (const Case c : {Case{1004, 59}, Case{1005, 59}, Case{1007, 100}, Case{1008, 9}}) {
+        type(c.field, QString(c.limit + 1, QLatin1Char('x')));
+        EXPECT_EQ(field(c.field)->text().size(), c.limit) << c.field;
+    }
+    // In a new list an umlaut takes two bytes of the lesson's nine.
+    field(1008)->clear();
+    type(1008, QStringLiteral("\u00e4\u00e4\u00e4\u00e4\u00e4"));
+    EXPECT_EQ(field(1008)->text(), QStringLiteral("\u00e4\u00e4\u00e4\u00e4"));
+    closeDialog();
+}
+
+TEST_F(NewCardDialogTest, CloseListLeavesItOpenAndItsClosingEnablesNewCardsAgain) {
+    newList();
+    enterCard(QStringLiteral("dog"), QStringLiteral("Hund"));
+    expectBox(QStringLiteral("You have entered new cards"), QMessageBox::No);
+    action(cmd::closeList)->trigger();
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_FALSE(action(cmd::newCards)->isEnabled());
+    EXPECT_FALSE(button(button::newCard)->isEnabled());
+    EXPECT_TRUE(action(cmd::newList)->isEnabled());
+
+    // Cards entered now go into the empty list.
+    enterCard(QStringLiteral("cat"), QStringLiteral("Katze"));
+    EXPECT_EQ(state.store.allCards.countCards(), 1);
+    EXPECT_EQ(state.store.allCards.cardAt(0)->question, "cat");
+    closeDialog();
+    EXPECT_TRUE(action(cmd::newCards)->isEnabled());
+    EXPECT_TRUE(button(button::newCard)->isEnabled());
+}
+
+TEST_F(NewCardDialogTest, AWindows1252ListTakesItsOwnBytes) {
+    std::string bytes = listFileBytes(1, 0);
+    bytes.insert(bytes.find("q0"), "\xe4");
+    openList(writeFile("old.glk", bytes), 1, 0);
+    ASSERT_EQ(codec.encoding(), TextCodec::Encoding::windows1252);
+    button(button::newCard)->click();
+    ASSERT_NE(dialog(), nullptr);
+    enterCard(QStringLiteral("\u20ac"), QStringLiteral("\u00e4"));
+    ASSERT_EQ(state.store.allCards.countCards(), 2);
+    EXPECT_EQ(state.store.allCards.cardAt(1)->question, "\x80");
+    EXPECT_EQ(state.store.allCards.cardAt(1)->answer, "\xe4");
+    // A character the list's encoding cannot hold is refused.
+    type(1004, QStringLiteral("\u0416"));
+    EXPECT_TRUE(field(1004)->text().isEmpty());
+    // The button was clicked again while the dialog is open: still one dialog.
+    action(cmd::newCards)->setEnabled(true);
+    action(cmd::newCards)->trigger();
+    EXPECT_EQ(window->findChildren<NewCardDialog*>().size(), 1);
+    closeDialog();
+}
+
+}  // namespace
+}  // namespace glossik::testing

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "exam/exam_prompts.h"
+#include "shell/command_table.h"
+#include "shell/main_window.h"
+#include "shell/qt_messages.h"
+#include "shell/qt_pictures.h"
+#include "support/fakes.h"
+#include "support/qt_widget_support.h"
+
+namespace glossik::testing {
+
+// Answers every "Is your answer right?" with No and keeps every known card.
+class RefusingPrompts final : public ExamPrompts {
+public:
+    int askAnswerRight(Card&, std::string_view) override { return 2; }
+    int askKnownWord(const Card&) override { return 1; }
+};
+
+// A current-format list file of n cards and k known cards, question "qI", answer "aI".
+inline std::string listFileBytes(int n, int k) {
+    std::string bytes =
+        "\x7f#File fuer Zamiprogramm\r\n#Format Version 1.0.1(Bem), PC\r\n"
+        "frage\tantwort\tstufe\tlektion\tkarte_id\r\n";
+    int id = 0;
+    auto line = [&](const std::string& q, const std::string& a) {
+        bytes += q + "\t" + a + "\tL1\t-\t0\t" + std::to_string(id++) + "\r\n";
+    };
+    for (int i = 0; i < n; ++i) line("q" + std::to_string(i), "a" + std::to_string(i));
+    bytes += "\r\n";
+    for (int i = 0; i < k; ++i) line("known" + std::to_string(i), "k" + std::to_string(i));
+    return bytes;
+}
+
+inline bool showsPicture(QPushButton* button, int picture) {
+    return button->icon().pixmap(256, 192).toImage() == loadPicture(picture).toImage();
+}
+
+// The real main window over scripted modal windows, in the fresh current folder.
+class ShellFixture : public ::testing::Test {
+protected:
+    ShellFixture() {
+        window = std::make_unique<MainWindow>(state, messages, tone, random, prompts, modal, codec);
+        window->show();
+    }
+    ~ShellFixture() override {
+        window.reset();
+        EXPECT_TRUE(modal.steps.empty()) << modal.steps.size() << " scripted windows not shown";
+    }
+
+    QAction* action(int command) {
+        auto* a = window->findChild<QAction*>(QString::number(command));
+        EXPECT_NE(a, nullptr) << command;
+        return a;
+    }
+    QPushButton* button(int number) {
+        auto* b = control<QPushButton>(*window, number);
+        EXPECT_NE(b, nullptr) << number;
+        return b;
+    }
+    QString counter(int number) { return control<QLabel>(*window, number)->text(); }
+
+    static std::string writeFile(const std::string& name, const std::string& bytes) {
+        std::ofstream(name, std::ios::binary) << bytes;
+        return QDir::current().absoluteFilePath(QString::fromStdString(name)).toStdString();
+    }
+
+    // The next file dialog: checks its title and picks the path (empty: cancel).
+    void expectFileDialog(const QString& title, const std::string& path) {
+        modal.expect([title, path](QDialog& d) {
+            auto& dialog = dynamic_cast<QFileDialog&>(d);
+            EXPECT_EQ(dialog.windowTitle(), title);
+            EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+            if (path.empty()) {
+                dialog.reject();
+            } else {
+                dialog.selectFile(QString::fromStdString(path));
+                static_cast<QDialog&>(dialog).accept();  // QFileDialog hides it
+            }
+            return dialog.result();
+        });
+    }
+    // The next document information: checks the two counts and presses OK.
+    void expectDocumentInfo(int cards, int known) {
+        modal.expect([cards, known](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Document - Information"));
+            EXPECT_EQ(control<QLineEdit>(d, 1015)->text(), QString::number(cards));
+            EXPECT_EQ(control<QLineEdit>(d, 1013)->text(), QString::number(known));
+            return pressButton(d, 1);
+        });
+    }
+    // The next message box: checks that its text begins with the given one and
+    // presses the standard button.
+    void expectBox(const QString& text, QMessageBox::StandardButton press) {
+        modal.expect([text, press](QDialog& d) {
+            auto& box = dynamic_cast<QMessageBox&>(d);
+            EXPECT_TRUE(box.text().startsWith(text)) << box.text().toStdString();
+            box.button(press)->click();
+            return box.result();
+        });
+    }
+    void openList(const std::string& path, int cards, int known) {
+        expectFileDialog(QStringLiteral("Open a list:"), path);
+        expectDocumentInfo(cards, known);
+        action(cmd::openList)->trigger();
+    }
+    // Every QAction and button shows what the command state says.
+    void expectMirrored() {
+        for (int c : allCommands)
+            EXPECT_EQ(action(c)->isEnabled(), state.commands.command(c)) << "command " << c;
+        for (int b : allButtons)
+            EXPECT_EQ(button(b)->isEnabled(), state.commands.button(b)) << "button " << b;
+    }
+
+    AppState state;
+    ScriptedModalRunner modal;
+    QtMessages messages{modal};
+    FakeTone tone;
+    FakeRandom random;
+    RefusingPrompts prompts;
+    TextCodec codec;
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace glossik::testing

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <cstdint>
+
+#include "shell/qt_tone.h"
+
+namespace glossik {
+namespace {
+
+TEST(QtTone, SamplesHoldTheFrequencyForTheLength) {
+    const QByteArray bytes = QtTone::sineSamples(400, 100, 8000);
+    ASSERT_EQ(bytes.size(), 800 * 2);
+    const auto* s = reinterpret_cast<const std::int16_t*>(bytes.constData());
+    int rising = 0;
+    std::int16_t peak = 0;
+    for (int i = 1; i < 800; ++i) {
+        if (s[i - 1] < 0 && s[i] >= 0) ++rising;
+        peak = std::max(peak, s[i]);
+    }
+    EXPECT_NEAR(rising, 40, 1);  // 400 periods a second for a tenth of one
+    EXPECT_GT(peak, 10000);
+    EXPECT_EQ(s[0], 0);  // faded in: no click
+}
+
+TEST(QtTone, PlayingNeverBlocksOrFailsWithoutAnAudioDevice) {
+    QtTone tone;
+    QElapsedTimer timer;
+    timer.start();
+    tone.play(400, 100);
+    tone.play(440, 50);  // a second tone replaces the first
+    tone.play(0, 0);
+    EXPECT_LT(timer.elapsed(), 1000);
+}
+
+}  // namespace
+}  // namespace glossik
