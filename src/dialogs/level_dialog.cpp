@@ -1,8 +1,64 @@
 #include "dialogs/level_dialog.h"
 
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "dialogs/lesson_choice.h"
+#include "dialogs/qt_editing_widgets.h"
+#include "shell/qt_dialog_units.h"
+
 namespace glossik {
 
-// PLACEHOLDER: replaced by the real dialog.
-void runLevelDialog(UiContext&) {}
+LevelDialog::LevelDialog(UiContext& ui)
+    : QDialog(ui.mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                 Qt::WindowCloseButtonHint),
+      ui_(ui) {
+    setWindowTitle(QStringLiteral("Choose a level"));
+    useDialogFont(*this);
+    setFixedSize(dialogUnitsToPixels(*this, 184, 86));
+
+    auto* ok = numberedButton(*this, 1, "OK");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* cancel = numberedButton(*this, 2, "Cancel");
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* prompt = new QLabel(QStringLiteral("Please choose a level:"), this);
+    // No length limit: the text is judged by OK alone; the check is on ASCII.
+    level_ = new QLineEdit(QStringLiteral("0"), this);
+    level_->setObjectName(QStringLiteral("1012"));
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(prompt, 0, 0);
+    layout->addWidget(level_, 1, 0);
+    layout->addWidget(ok, 0, 1);
+    layout->addWidget(cancel, 1, 1);
+    layout->setRowStretch(2, 1);
+    setTabOrder(ok, cancel);
+    setTabOrder(cancel, level_);
+    level_->setFocus();
+    level_->selectAll();
+}
+
+void LevelDialog::accept() {
+    const QByteArray text = level_->text().toUtf8();
+    switch (chooseLevel(ui_.state.store, std::string_view(text.constData(), text.size()),
+                        ui_.messages, ui_.state.commands)) {
+        case LevelOutcome::chosen:
+            QDialog::accept();
+            return;
+        case LevelOutcome::fieldRefused:
+            refocusField(*level_);
+            return;
+        case LevelOutcome::stayOpen:
+            return;
+    }
+}
+
+void runLevelDialog(UiContext& ui) {
+    LevelDialog dialog(ui);
+    ui.modal.run(dialog);
+}
 
 }  // namespace glossik

@@ -1,0 +1,139 @@
+#include "dialogs/lesson_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialogs/level_dialog.h"
+#include "editing_ui.h"
+#include "shell/texts.h"
+
+namespace glossik {
+namespace {
+
+using testing::control;
+using testing::EditingUi;
+using testing::listOf;
+using testing::pressButton;
+using testing::texts;
+
+class LessonDialogTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (auto* d : fx.mainWindow->findChildren<LessonDialog*>()) d->close();
+        EditingUi::settle();
+    }
+    LessonDialog& openDialog() {
+        openLessonDialog(fx.ui);
+        const auto open = fx.mainWindow->findChildren<LessonDialog*>();
+        if (open.isEmpty()) throw std::runtime_error("no lesson dialog");
+        return *open.back();
+    }
+    static QListWidget& lessons(LessonDialog& d) { return *control<QListWidget>(d, 1046); }
+    static QStringList items(LessonDialog& d) {
+        QStringList out;
+        for (int r = 0; r < lessons(d).count(); ++r) out << lessons(d).item(r)->text();
+        return out;
+    }
+    void cardsOf(const char* lesson, int n) {
+        for (int i = 0; i < n; ++i)
+            fx.state.store.addNewCard(fx.state.store.allCards, "q", "a", lesson, "-");
+    }
+
+    EditingUi fx;
+};
+
+TEST_F(LessonDialogTest, ListsLessonsOnceAndChoosesSeveralUpperFirst) {
+    cardsOf("Mon", 6);
+    cardsOf("Tue", 1);
+    cardsOf("mon", 1);
+    cardsOf("Wed", 6);
+    LessonDialog& d = openDialog();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Choose a lesson..."));
+    EXPECT_EQ(items(d), texts({"Wed", "Tue", "Mon"}));
+    EXPECT_EQ(lessons(d).selectionMode(), QAbstractItemView::ExtendedSelection);
+    lessons(d).item(0)->setSelected(true);
+    lessons(d).item(2)->setSelected(true);
+    pressButton(d, 1);
+    EditingUi::settle();
+    EXPECT_TRUE(fx.mainWindow->findChildren<LessonDialog*>().isEmpty());
+    const auto chosen = fx.state.store.lessonSelection.cards();
+    ASSERT_EQ(chosen.size(), 12u);  // "mon" differs in case and is left out
+    EXPECT_EQ(chosen.front()->lesson, "Wed");
+    EXPECT_EQ(chosen.back()->lesson, "Mon");
+    for (int command : {cmd::lessonOrderExam, cmd::lessonRandomExam, cmd::lessonSystematicExam})
+        EXPECT_TRUE(fx.state.commands.command(command)) << command;
+}
+
+TEST_F(LessonDialogTest, NothingSelectedStaysOpenWithError115AndSeveralMayBeOpen) {
+    cardsOf("A", 10);
+    LessonDialog& first = openDialog();
+    LessonDialog& second = openDialog();
+    EXPECT_NE(&first, &second);
+    pressButton(first, 1);
+    EXPECT_EQ(fx.messages.texts(), std::vector<std::string>{loadText(115)});
+    EXPECT_TRUE(first.isVisible());
+    lessons(first).item(0)->setSelected(true);
+    QTest::keyClick(&lessons(first), Qt::Key_Return);  // Enter presses OK
+    EXPECT_TRUE(fx.state.commands.command(cmd::lessonOrderExam));
+    EXPECT_FALSE(fx.state.commands.command(cmd::lessonSystematicExam));  // exactly 10 cards
+    // Cancel closes and changes nothing.
+    fx.state.store.lessonSelection.clearList();
+    pressButton(second, 2);
+    EditingUi::settle();
+    EXPECT_TRUE(fx.mainWindow->findChildren<LessonDialog*>().isEmpty());
+    EXPECT_EQ(fx.state.store.lessonSelection.countCards(), 0);
+}
+
+TEST_F(LessonDialogTest, WithoutCardsOkShowsText102) {
+    LessonDialog& d = openDialog();
+    EXPECT_EQ(lessons(d).count(), 0);
+    pressButton(d, 1);
+    EXPECT_EQ(fx.messages.texts(), std::vector<std::string>{loadText(102)});
+    EXPECT_TRUE(d.isVisible());
+}
+
+// The level dialog runs modally: each step types a level and presses a button.
+TEST_F(LessonDialogTest, LevelDialogValidatesTheFieldAndChoosesTheLevel) {
+    listOf(fx.state.store, fx.state.store.allCards, {{"a", "1"}, {"b", "2", "-", 3}});
+    fx.modal.expect([this](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Choose a level"));
+        auto* field = control<QLineEdit>(d, 1012);
+        EXPECT_EQ(field->text(), QStringLiteral("0"));
+        const std::pair<QString, std::string> refused[] = {
+            {QStringLiteral("x1"), "Please enter an integer."},
+            {QStringLiteral("10001"), rangeWarning(0, 10000)},
+        };
+        for (const auto& [text, warning] : refused) {
+            fx.messages.warnings.clear();
+            field->setText(text);
+            EXPECT_NE(pressButton(d, 1), QDialog::Accepted);
+            EXPECT_EQ(fx.messages.warnings, std::vector<std::string>{warning});
+            EXPECT_EQ(d.focusWidget(), field);
+            EXPECT_EQ(field->selectedText(), text);
+        }
+        field->setText(QStringLiteral("10000"));
+        EXPECT_NE(pressButton(d, 1), QDialog::Accepted);
+        EXPECT_EQ(fx.messages.texts(), std::vector<std::string>{loadText(114)});
+        EXPECT_FALSE(fx.state.commands.command(cmd::levelOrderExam));
+        field->setText(QStringLiteral(" 3 "));
+        return pressButton(d, 1);
+    });
+    runLevelDialog(fx.ui);
+    EXPECT_EQ(fx.state.store.levelSelection.countCards(), 1);
+    EXPECT_TRUE(fx.state.commands.command(cmd::levelOrderExam));
+
+    fx.modal.expect([](QDialog& d) {
+        control<QLineEdit>(d, 1012)->setText(QStringLiteral("0"));
+        return pressButton(d, 2);  // Cancel changes nothing
+    });
+    runLevelDialog(fx.ui);
+    EXPECT_EQ(fx.state.store.levelSelection.countCards(), 1);
+    EXPECT_TRUE(fx.modal.steps.empty());
+}
+
+}  // namespace
+}  // namespace glossik

@@ -1,0 +1,228 @@
+#include "dialogs/modify_card_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialogs/search_dialog.h"
+#include "editing_ui.h"
+#include "shell/qt_messages.h"
+#include "shell/texts.h"
+
+namespace glossik {
+namespace {
+
+using testing::control;
+using testing::EditingUi;
+using testing::pressButton;
+
+QString fieldText(QWidget& dialog, int number) {
+    return control<QLineEdit>(dialog, number)->text();
+}
+
+class ModifyCardDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fx.state.commands.setCommand(cmd::modifyCards, true);
+        fx.state.commands.setButton(button::modifyCard, true);
+    }
+    void TearDown() override {
+        if (auto* d = fx.open<ModifyCardDialog>()) d->close();
+        EditingUi::settle();
+    }
+    ModifyCardDialog& openDialog() {
+        openModifyCardDialog(fx.ui);
+        auto* d = fx.open<ModifyCardDialog>();
+        if (d == nullptr) throw std::runtime_error("no modify dialog");
+        return *d;
+    }
+    // The next search dialog gets this text typed over its field and "Search" pressed.
+    void searchWith(const QString& text) {
+        fx.modal.expect([text](QDialog& d) {
+            control<QLineEdit>(d, 1022)->setText(text);
+            return pressButton(d, 1);
+        });
+    }
+    Card* card(const char* question, const char* answer, int id, int level = 0) {
+        Card* c = fx.state.store.addNewCard(fx.state.store.allCards, question, answer, "L1", "i");
+        c->id = id;
+        c->level = level;
+        return c;
+    }
+
+    EditingUi fx;
+};
+
+TEST_F(ModifyCardDialogTest, GraysItsCommandAndButtonUntilClosedAnyWay) {
+    using Close = std::function<void(ModifyCardDialog&)>;
+    const std::pair<const char*, Close> ways[] = {
+        {"Close", [](ModifyCardDialog& d) { control<QPushButton>(d, 4)->click(); }},
+        {"Escape", [](ModifyCardDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"close box", [](ModifyCardDialog& d) { d.close(); }},
+    };
+    for (const auto& [name, closeIt] : ways) {
+        ModifyCardDialog& d = openDialog();
+        EXPECT_TRUE(d.isVisible()) << name;
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Change that card"));
+        EXPECT_FALSE(fx.state.commands.command(cmd::modifyCards)) << name;
+        EXPECT_FALSE(fx.state.commands.button(button::modifyCard)) << name;
+        openModifyCardDialog(fx.ui);  // a second request opens no second dialog
+        EXPECT_EQ(fx.openCount<ModifyCardDialog>(), 1) << name;
+        closeIt(d);
+        EditingUi::settle();
+        EXPECT_EQ(fx.openCount<ModifyCardDialog>(), 0) << name;
+        EXPECT_TRUE(fx.state.commands.command(cmd::modifyCards)) << name;
+        EXPECT_TRUE(fx.state.commands.button(button::modifyCard)) << name;
+    }
+}
+
+TEST_F(ModifyCardDialogTest, QuestionSearchShowsTheCardAndRunsOnWhenRepeated) {
+    card("dog", "Hund", 3, 2);
+    card("dog", "Hund2", 7);
+    ModifyCardDialog& d = openDialog();
+    fx.modal.expect([](QDialog& s) {
+        EXPECT_EQ(s.windowTitle(), QStringLiteral("Search for..."));
+        EXPECT_EQ(control<QLabel>(s, 1021)->text(),
+                  QStringLiteral("Please enter the question to search. - unused string"));
+        EXPECT_EQ(control<QLineEdit>(s, 1022)->text(), QString());
+        control<QLineEdit>(s, 1022)->setText(QStringLiteral("dog"));
+        return pressButton(s, 1);
+    });
+    pressButton(d, 1009);
+    EXPECT_EQ(fieldText(d, 1006), QStringLiteral("Hund"));
+    EXPECT_EQ(fieldText(d, 1008), QStringLiteral("L1"));
+    EXPECT_EQ(fieldText(d, 1013), QStringLiteral("i"));
+    EXPECT_EQ(fieldText(d, 1012), QStringLiteral("3"));
+    EXPECT_EQ(fieldText(d, 1004), QStringLiteral("2"));
+    // The search dialog starts from the question field; unsaved edits are lost.
+    control<QLineEdit>(d, 1006)->setText(QStringLiteral("edited"));
+    fx.modal.expect([](QDialog& s) {
+        EXPECT_EQ(control<QLineEdit>(s, 1022)->text(), QStringLiteral("dog"));
+        return pressButton(s, 1);
+    });
+    pressButton(d, 1009);
+    EXPECT_EQ(fieldText(d, 1012), QStringLiteral("7"));
+    EXPECT_EQ(fieldText(d, 1006), QStringLiteral("Hund2"));
+    EXPECT_TRUE(fx.messages.boxes.empty());
+}
+
+TEST_F(ModifyCardDialogTest, SearchTextBeyond59BytesIsWarnedAndTheSearchDialogStays) {
+    card(std::string(59, 'q').c_str(), "a", 1);
+    ModifyCardDialog& d = openDialog();
+    control<QLineEdit>(d, 1007)->setText(QString(70, QLatin1Char('q')));
+    fx.modal.expect([this](QDialog& s) {
+        auto* field = control<QLineEdit>(s, 1022);
+        EXPECT_EQ(field->text().size(), 70);  // filled in although it is too long
+        pressButton(s, 1);
+        EXPECT_EQ(fx.messages.warnings,
+                  std::vector<std::string>{"Please enter no more than 59 characters."});
+        EXPECT_FALSE(s.result() == QDialog::Accepted);
+        EXPECT_EQ(s.focusWidget(), field);
+        EXPECT_EQ(field->selectedText(), field->text());
+        // Typing stops at the limit.
+        field->setText(QString(58, QLatin1Char('q')));
+        field->setCursorPosition(58);
+        QTest::keyClicks(field, QStringLiteral("qqq"));
+        EXPECT_EQ(field->text(), QString(59, QLatin1Char('q')));
+        return pressButton(s, 1);
+    });
+    pressButton(d, 1009);
+    EXPECT_EQ(fieldText(d, 1012), QStringLiteral("1"));
+    EXPECT_EQ(fx.messages.warnings.size(), 1u);
+}
+
+TEST_F(ModifyCardDialogTest, EscapeInTheSearchDialogStillSearchesWithTheStartingText) {
+    card("dog", "Hund", 5);
+    ModifyCardDialog& d = openDialog();
+    searchWith(QStringLiteral("5"));
+    pressButton(d, 1011);
+    EXPECT_EQ(fieldText(d, 1012), QStringLiteral("5"));
+    control<QLineEdit>(d, 1007)->setText(QStringLiteral("typed"));
+    fx.modal.expect([](QDialog& s) {
+        EXPECT_EQ(control<QLineEdit>(s, 1022)->text(), QStringLiteral("5"));
+        control<QLineEdit>(s, 1022)->setText(QStringLiteral("99"));
+        QTest::keyClick(&s, Qt::Key_Escape);
+        return s.result();
+    });
+    pressButton(d, 1011);
+    EXPECT_EQ(fieldText(d, 1007), QStringLiteral("dog"));  // found again, fields shown anew
+    EXPECT_TRUE(fx.messages.boxes.empty());
+}
+
+TEST_F(ModifyCardDialogTest, OkWritesTheFieldsBeepsAndRefusesTooLongTexts) {
+    Card* c = card("dog", "Hund", 2, 4);
+    ModifyCardDialog& d = openDialog();
+    searchWith(QStringLiteral("dog"));
+    pressButton(d, 1009);
+    fx.state.store.listModified = false;
+    control<QLineEdit>(d, 1007)->setText(QStringLiteral("cat"));
+    control<QLineEdit>(d, 1006)->setText(QStringLiteral("K\u00e4tzchen"));
+    QTest::keyClick(control<QLineEdit>(d, 1006), Qt::Key_Return);  // Enter presses OK
+    EXPECT_EQ(c->question, "cat");
+    EXPECT_EQ(c->answer, "K\xc3\xa4tzchen");
+    EXPECT_EQ(c->level, 4);
+    EXPECT_TRUE(fx.state.store.listModified);
+    EXPECT_EQ(fx.tone.played, (std::vector<std::pair<int, int>>{{440, 50}}));
+
+    auto* lesson = control<QLineEdit>(d, 1008);
+    lesson->setText(QStringLiteral("\u00e4\u00e4\u00e4\u00e4\u00e41"));  // 11 bytes in UTF-8
+    pressButton(d, 3);
+    EXPECT_EQ(fx.messages.warnings, std::vector<std::string>{lengthWarning(10)});
+    EXPECT_EQ(d.focusWidget(), lesson);
+    EXPECT_EQ(lesson->selectedText(), lesson->text());
+    EXPECT_EQ(c->lesson, "L1");
+    EXPECT_EQ(fx.tone.played.size(), 1u);
+}
+
+TEST_F(ModifyCardDialogTest, DeleteConfirmsInACautionBoxAndEmptiesTheFields) {
+    QtMessages boxes(fx.modal);
+    UiContext ui{fx.state,   boxes,    fx.tone,  fx.random,          fx.shell,
+                 fx.prompts, fx.modal, fx.codec, fx.mainWindow.get()};
+    card("dog", "Hund", 3);
+    card("cat", "Katze", 4);
+    openModifyCardDialog(ui);
+    ModifyCardDialog& d = *fx.open<ModifyCardDialog>();
+    searchWith(QStringLiteral("Katze"));
+    fx.modal.expect([](QDialog& box) {
+        auto& b = dynamic_cast<QMessageBox&>(box);
+        EXPECT_EQ(b.windowTitle(), QStringLiteral("Caution:"));
+        EXPECT_EQ(b.text().toStdString(), loadText(145));
+        EXPECT_EQ(b.icon(), QMessageBox::Warning);
+        b.button(QMessageBox::Yes)->click();
+        return b.result();
+    });
+    pressButton(d, 1010);
+    pressButton(d, 1020);
+    EXPECT_EQ(fx.state.store.allCards.countCards(), 1);
+    EXPECT_EQ(fieldText(d, 1007), QString());
+    EXPECT_EQ(fieldText(d, 1006), QString());
+    EXPECT_EQ(fieldText(d, 1012), QStringLiteral("0"));
+    EXPECT_EQ(fieldText(d, 1004), QStringLiteral("0"));
+    fx.modal.expect([](QDialog& box) {
+        EXPECT_EQ(dynamic_cast<QMessageBox&>(box).text().toStdString(), loadText(143));
+        return QMessageBox::Ok;
+    });
+    pressButton(d, 3);
+    EXPECT_TRUE(fx.modal.steps.empty());
+}
+
+TEST_F(ModifyCardDialogTest, AfterCloseListTheChosenCardIsGone) {
+    card("dog", "Hund", 0);
+    ModifyCardDialog& d = openDialog();
+    searchWith(QStringLiteral("dog"));
+    pressButton(d, 1009);
+    fx.state.store.closeCardStore();
+    pressButton(d, 3);
+    pressButton(d, 1020);
+    EXPECT_EQ(fx.messages.texts(), (std::vector<std::string>{loadText(143), loadText(130)}));
+    EXPECT_EQ(fieldText(d, 1007), QStringLiteral("dog"));  // the dialog stays as it was
+    EXPECT_TRUE(fx.tone.played.empty());
+}
+
+}  // namespace
+}  // namespace glossik

@@ -1,0 +1,142 @@
+#include "dialogs/overview_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "editing_ui.h"
+#include "shell/texts.h"
+
+namespace glossik {
+namespace {
+
+using testing::control;
+using testing::EditingUi;
+using testing::listOf;
+using testing::pressButton;
+using testing::texts;
+
+class OverviewDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { fx.state.commands.setCommand(cmd::overview, true); }
+    void TearDown() override {
+        if (auto* d = fx.open<OverviewDialog>()) d->close();
+        EditingUi::settle();
+    }
+    OverviewDialog& openDialog() {
+        openOverviewDialog(fx.ui);
+        auto* d = fx.open<OverviewDialog>();
+        if (d == nullptr) throw std::runtime_error("no overview");
+        return *d;
+    }
+    static QTableView& table(OverviewDialog& d) { return *control<QTableView>(d, 1046); }
+    static QStringList column(OverviewDialog& d, int c) {
+        QStringList out;
+        const auto* m = table(d).model();
+        for (int r = 0; r < m->rowCount(); ++r) out << m->index(r, c).data().toString();
+        return out;
+    }
+    static void clickHeader(OverviewDialog& d, int section) {
+        QHeaderView* h = table(d).horizontalHeader();
+        const QPoint at(h->sectionViewportPosition(section) + 5, h->height() / 2);
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    EditingUi fx;
+};
+
+TEST_F(OverviewDialogTest, ShowsTheSixColumnsAsTheCardsStandInTheList) {
+    auto cards = listOf(fx.state.store, fx.state.store.allCards,
+                        {{"dog", "Hund", "L1", 2}, {"b\xc3\xa4r", "B\xc3\xa4r", "L2", 0}});
+    cards[0]->info.assign("barks");
+    OverviewDialog& d = openDialog();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Contents of your vocabulary list:"));
+    EXPECT_FALSE(fx.state.commands.command(cmd::overview));
+    QAbstractItemModelTester tester(table(d).model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QAbstractItemModel& m = *table(d).model();
+    const QStringList headers =
+        texts({"Question", "Answer", "Add. Information", "Lesson", "id", "Level"});
+    const int widths[] = {150, 150, 150, 50, 50, 50};
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_EQ(m.headerData(c, Qt::Horizontal).toString(), headers[c]);
+        EXPECT_EQ(table(d).columnWidth(c), widths[c]);
+        const auto align = m.index(0, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        EXPECT_EQ(align & Qt::AlignHorizontal_Mask, c == 0 ? Qt::AlignLeft : Qt::AlignRight) << c;
+    }
+    EXPECT_EQ(column(d, 0), texts({"dog", "b\xc3\xa4r"}));
+    EXPECT_EQ(column(d, 2), texts({"barks", "-"}));
+    EXPECT_EQ(column(d, 4), texts({"0", "1"}));
+    EXPECT_EQ(column(d, 5), texts({"2", "0"}));
+    const auto symbol = m.index(1, 0).data(Qt::DecorationRole).value<QPixmap>();
+    EXPECT_EQ(symbol.size(), QSize(16, 16));
+    EXPECT_FALSE(m.index(1, 1).data(Qt::DecorationRole).isValid());
+    EXPECT_EQ(table(d).selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+TEST_F(OverviewDialogTest, LaterChangesShowOnlyAfterRefresh) {
+    auto cards = listOf(fx.state.store, fx.state.store.allCards, {{"dog", "Hund"}});
+    OverviewDialog& d = openDialog();
+    QAbstractItemModelTester tester(table(d).model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    cards[0]->question.assign("wolf");
+    fx.state.store.addNewCard(fx.state.store.allCards, "cat", "Katze", "-", "-");
+    EXPECT_EQ(column(d, 0), texts({"dog"}));
+    pressButton(d, 1009);
+    EXPECT_EQ(column(d, 0), texts({"wolf", "cat"}));
+    // Close List leaves the rows; Refresh List then empties the table.
+    fx.state.store.closeCardStore();
+    EXPECT_EQ(column(d, 0), texts({"wolf", "cat"}));
+    pressButton(d, 1009);
+    EXPECT_EQ(table(d).model()->rowCount(), 0);
+}
+
+TEST_F(OverviewDialogTest, HeaderClicksSortTheListExceptInformation) {
+    auto cards = listOf(fx.state.store, fx.state.store.allCards,
+                        {{"b", "1", "-", 1}, {"c", "3", "-", 0}, {"a", "2", "-", 2}});
+    cards[0]->info.assign("zz");
+    cards[1]->info.assign("aa");
+    OverviewDialog& d = openDialog();
+    d.show();
+    fx.state.store.listModified = false;
+    clickHeader(d, 2);  // "Add. Information": refilled, not sorted
+    EXPECT_EQ(column(d, 0), texts({"b", "c", "a"}));
+    clickHeader(d, 5);
+    EXPECT_EQ(column(d, 0), texts({"c", "b", "a"}));
+    clickHeader(d, 0);
+    EXPECT_EQ(column(d, 0), texts({"a", "b", "c"}));
+    EXPECT_EQ(fx.state.store.allCards.cardAt(0)->question, "a");
+    EXPECT_FALSE(fx.state.store.listModified);
+    EXPECT_TRUE(fx.messages.boxes.empty());
+}
+
+TEST_F(OverviewDialogTest, EmptyListHeaderClickReportsAndTheTableStaysEmpty) {
+    OverviewDialog& d = openDialog();
+    EXPECT_EQ(table(d).model()->rowCount(), 0);
+    EXPECT_EQ(table(d).model()->columnCount(), 6);
+    clickHeader(d, 0);
+    EXPECT_EQ(fx.messages.texts(), (std::vector<std::string>{loadText(132), ""}));
+    EXPECT_EQ(table(d).model()->rowCount(), 0);
+}
+
+TEST_F(OverviewDialogTest, ClosingEnablesOverviewAgainAndItCanBeReopened) {
+    OverviewDialog& d = openDialog();
+    openOverviewDialog(fx.ui);
+    EXPECT_EQ(fx.openCount<OverviewDialog>(), 1);
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EditingUi::settle();
+    EXPECT_EQ(fx.openCount<OverviewDialog>(), 0);
+    EXPECT_TRUE(fx.state.commands.command(cmd::overview));
+    OverviewDialog& again = openDialog();
+    pressButton(again, 1);
+    EditingUi::settle();
+    EXPECT_EQ(fx.openCount<OverviewDialog>(), 0);
+    EXPECT_TRUE(fx.state.commands.command(cmd::overview));
+}
+
+}  // namespace
+}  // namespace glossik
