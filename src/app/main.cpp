@@ -1,6 +1,33 @@
-#include <QApplication>
+#include <new>
+
+#include "dialogs/preferences.h"
+#include "exam/qt_exam_prompts.h"
+#include "exam/random_source.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/qt_application.h"
+#include "shell/qt_messages.h"
+#include "shell/qt_tone.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    using namespace glossik;
+    GlossikApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Glossik"));
+    ExecModalRunner modal;
+    QtMessages messages(modal);
+    app.setMessages(&messages);
+    try {
+        QtTone tone;
+        EntropyRandom random;
+        AppState state;
+        TextCodec codec;
+        QtExamPrompts prompts(modal, codec, messages);
+        MainWindow window(state, messages, tone, random, prompts, modal, codec);
+        loadPreferences(state.settings);
+        window.exec();
+        // Only Quit ends the run; it has saved the preferences on its way.
+        return 0;
+    } catch (const std::bad_alloc&) {
+        app.outOfMemory();
+    }
 }

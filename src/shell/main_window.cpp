@@ -20,9 +20,6 @@
 
 namespace glossik {
 
-// Until the examination dialog lands, its launcher may be missing from the build.
-[[gnu::weak]] void launchExam(UiContext& ui, int command);
-
 namespace {
 
 struct MenuItem {
@@ -258,7 +255,7 @@ void MainWindow::launch(int command) {
             runLevelDialog(ui_);
             break;
         default:
-            if (launchExam != nullptr) launchExam(ui_, command);
+            launchExam(ui_, command);
             break;
     }
 }
