@@ -1,0 +1,259 @@
+#include "dialogs/print_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "exam/exam_prompts.h"
+#include "shell/qt_dialog_units.h"
+#include "shell/qt_messages.h"
+#include "shell/texts.h"
+#include "support/fakes.h"
+#include "support/qt_widget_support.h"
+
+namespace glossik {
+namespace {
+
+using testing::control;
+using testing::pressButton;
+using testing::ScriptedModalRunner;
+
+class NoPrompts final : public ExamPrompts {
+public:
+    int askAnswerRight(Card&, std::string_view) override { return 2; }
+    int askKnownWord(const Card&) override { return 1; }
+};
+
+// Runs pdftotext over the file: the text of each page.
+QStringList pdfPages(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+struct PrintUi : ::testing::Test {
+    AppState state;
+    ScriptedModalRunner modal;
+    QtMessages messages{modal};
+    testing::FakeTone tone;
+    testing::FakeRandom random;
+    testing::FakeShellView shell;
+    NoPrompts prompts;
+    TextCodec codec;
+    UiContext ui{state, messages, tone, random, shell, prompts, modal, codec, nullptr};
+    std::vector<QString> boxTexts;
+
+    void expectBox() {
+        modal.expect([this](QDialog& d) {
+            boxTexts.push_back(static_cast<QMessageBox&>(d).text());
+            return static_cast<int>(QMessageBox::Ok);
+        });
+    }
+    // Chooses a radio button, presses Print and checks that the dialog closed.
+    void expectChoice(int radio) {
+        modal.expect([radio](QDialog& d) {
+            control<QRadioButton>(d, radio)->click();
+            return pressButton(d, 1);
+        });
+    }
+    // Accepts the print dialog with PDF output to the file.
+    void expectPrintToPdf(const QString& file) {
+        modal.expect([file](QDialog& d) {
+            auto* dialog = qobject_cast<QPrintDialog*>(&d);
+            EXPECT_NE(dialog, nullptr);
+            if (dialog == nullptr) return 0;
+            EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+            EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintSelection));
+            EXPECT_TRUE(dialog->testOption(QAbstractPrintDialog::PrintToFile));
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(file);
+            return static_cast<int>(QDialog::Accepted);
+        });
+    }
+    QString text(int number) { return QString::fromStdString(loadText(number)); }
+};
+
+TEST_F(PrintUi, TheChoiceOpensWithNothingChosenAtItsPositions) {
+    modal.expect([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Choose a list..."));
+        EXPECT_EQ(d.objectName(), QStringLiteral("154"));
+        EXPECT_EQ(d.size(), dialogUnitsToPixels(d, 270, 149));
+        struct Expected {
+            int number;
+            const char* text;
+            int x, y, w, h;
+        };
+        const Expected controls[] = {
+            {1031, "Print all cards", 20, 47, 58, 10},
+            {1032, "Print cards on level", 20, 67, 76, 10},
+            {1033, "Prin cards of lesson", 20, 85, 77, 10},
+            {1034, "Print all cards you entered wrong during this examination", 20, 101, 192, 10},
+            {1035, "Print all known cards", 20, 119, 81, 10},
+            {1, "Print", 213, 7, 50, 14},
+            {2, "Cancel", 213, 26, 50, 14},
+        };
+        for (const auto& c : controls) {
+            auto* b = control<QAbstractButton>(d, c.number);
+            EXPECT_EQ(b->text(), QString::fromUtf8(c.text));
+            EXPECT_EQ(b->geometry(), dialogUnitsRect(d, c.x, c.y, c.w, c.h)) << c.number;
+            EXPECT_FALSE(b->isChecked()) << c.number;
+        }
+        EXPECT_TRUE(control<QPushButton>(d, 1)->isDefault());
+        EXPECT_EQ(control<QLineEdit>(d, 1012)->text(), QStringLiteral("0"));
+        EXPECT_EQ(control<QLineEdit>(d, 1012)->geometry(), dialogUnitsRect(d, 104, 67, 40, 14));
+        EXPECT_TRUE(control<QLineEdit>(d, 1004)->text().isEmpty());
+        EXPECT_EQ(control<QLineEdit>(d, 1004)->geometry(), dialogUnitsRect(d, 104, 85, 40, 14));
+        EXPECT_EQ(d.findChild<QLabel*>()->text(),
+                  QStringLiteral("Please choose the list to print"));
+        return pressButton(d, 2);
+    });
+    printCards(ui);
+    EXPECT_TRUE(modal.steps.empty());
+}
+
+TEST_F(PrintUi, NoChoiceOrNoCardsKeepTheChoiceOpen) {
+    modal.expect([](QDialog& d) {
+        pressButton(d, 1);  // nothing chosen
+        EXPECT_EQ(d.result(), 0);
+        control<QRadioButton>(d, 1035)->click();
+        pressButton(d, 1);  // no known cards
+        EXPECT_EQ(d.result(), 0);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        return d.result();
+    });
+    expectBox();
+    expectBox();
+    printCards(ui);
+    EXPECT_TRUE(modal.steps.empty());  // no print dialog
+    EXPECT_EQ(boxTexts, (std::vector<QString>{text(126), text(117)}));
+}
+
+TEST_F(PrintUi, RefusedEditsWarnAndSelectTheField) {
+    modal.expect([](QDialog& d) {
+        d.show();
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto* lesson = control<QLineEdit>(d, 1004);
+        QTest::keyClicks(lesson, QStringLiteral("L1234567890"));
+        EXPECT_EQ(lesson->text(), QStringLiteral("L123456789"));  // ten bytes at most
+        auto* level = control<QLineEdit>(d, 1012);
+        level->setText(QStringLiteral("101"));
+        control<QRadioButton>(d, 1032)->click();
+        pressButton(d, 1);
+        EXPECT_EQ(d.result(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), level);
+        EXPECT_EQ(level->selectedText(), QStringLiteral("101"));
+        return pressButton(d, 2);
+    });
+    QString warning;
+    modal.expect([&](QDialog& d) {
+        warning = static_cast<QMessageBox&>(d).text();
+        return static_cast<int>(QMessageBox::Ok);
+    });
+    printCards(ui);
+    EXPECT_TRUE(modal.steps.empty());
+    EXPECT_EQ(warning, QStringLiteral("Please enter an integer between 0 and 100."));
+}
+
+TEST_F(PrintUi, SeventyCardsPrintOnTwoPagesOfAPdfFile) {
+    for (int i = 0; i < 70; ++i)
+        state.store.addNewCard(state.store.allCards, "q" + std::to_string(100 + i),
+                               "a" + std::to_string(100 + i), "L1", "-");
+    state.currentFileName = "deck.glk";
+    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("cards.pdf"));
+    expectChoice(1031);
+    expectPrintToPdf(pdf);
+    printCards(ui);
+    EXPECT_TRUE(modal.steps.empty());
+
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    const QRegularExpression card(QStringLiteral("q(\\d+) +a(\\d+) +L1"));
+    std::vector<int> perPage;
+    int expected = 100;
+    for (const QString& page : pages) {
+        int n = 0;
+        for (auto it = card.globalMatch(page); it.hasNext(); ++n) {
+            const auto m = it.next();
+            EXPECT_EQ(m.captured(1).toInt(), expected);  // one card a line, question beside answer
+            EXPECT_EQ(m.captured(2).toInt(), expected++);
+        }
+        perPage.push_back(n);
+    }
+    EXPECT_EQ(perPage, (std::vector<int>{62, 8}));
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(info.readAllStandardOutput().contains("deck.glk"));
+}
+
+TEST_F(PrintUi, LongTextsWrapWithinTheirColumn) {
+    const std::string question =
+        "alpha bravo charlie delta echo golf hotel india juliet kilo lima "
+        "mike november oscar papa quebec";
+    state.store.addNewCard(state.store.allCards, question, "short", "L1", "-");
+    state.store.addNewCard(state.store.allCards, "after", "x", "L1", "-");
+    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("wrap.pdf"));
+    expectChoice(1031);
+    expectPrintToPdf(pdf);
+    printCards(ui);
+
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    QStringList lines = pages[0].split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3);
+    // the first line holds the start of the question beside the answer and the lesson
+    EXPECT_TRUE(lines[0].trimmed().startsWith(QStringLiteral("alpha bravo")));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("short")));
+    EXPECT_TRUE(lines[0].trimmed().endsWith(QStringLiteral("L1")));
+    EXPECT_FALSE(lines[0].contains(QStringLiteral("quebec")));
+    // every word once, in order, and the next card below the last question line
+    QString joined;
+    int afterLine = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].contains(QStringLiteral("after"))) {
+            afterLine = i;
+            break;
+        }
+        joined += lines[i].section(QStringLiteral("short"), 0, 0).trimmed() + QLatin1Char(' ');
+    }
+    EXPECT_GE(afterLine, 2);
+    EXPECT_EQ(joined.simplified().remove(QStringLiteral("L1")).simplified().toStdString(),
+              question);
+}
+
+TEST_F(PrintUi, AFailedDocumentStartShowsText139) {
+    state.store.addNewCard(state.store.allCards, "q", "a", "L1", "-");
+    expectChoice(1031);
+    expectPrintToPdf(QDir::current().absoluteFilePath(QStringLiteral("missing/folder/x.pdf")));
+    expectBox();
+    printCards(ui);
+    EXPECT_TRUE(modal.steps.empty());
+    EXPECT_EQ(boxTexts, std::vector<QString>{text(139)});
+}
+
+TEST_F(PrintUi, CancellingThePrintDialogPrintsNothing) {
+    state.store.addNewCard(state.store.allCards, "q", "a", "L1", "-");
+    expectChoice(1031);
+    modal.expect([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+    printCards(ui);
+    EXPECT_TRUE(modal.steps.empty());
+    EXPECT_TRUE(QDir::current().entryList(QDir::Files).isEmpty());
+}
+
+}  // namespace
+}  // namespace glossik
