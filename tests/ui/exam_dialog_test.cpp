@@ -1,0 +1,208 @@
+#include "exam/exam_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "exam/qt_exam_prompts.h"
+#include "support/fakes.h"
+#include "support/qt_widget_support.h"
+
+namespace glossik {
+namespace {
+
+using namespace glossik::testing;
+
+class ExamDialogTest : public ::testing::Test {
+protected:
+    AppState state;
+    FakeMessages messages;
+    FakeTone tone;
+    FakeRandom random;
+    FakeShellView shell;
+    ScriptedModalRunner modal;
+    TextCodec codec;
+    QtExamPrompts prompts{modal, codec, messages};
+    UiContext ui{state, messages, tone, random, shell, prompts, modal, codec, nullptr};
+
+    void SetUp() override {
+        for (int c : {cmd::orderExam, cmd::randomExam, cmd::systematicExam})
+            state.commands.setCommand(c, true);
+        state.commands.setButton(button::orderExam, true);
+    }
+    void TearDown() override { EXPECT_TRUE(modal.steps.empty()) << "modal steps left over"; }
+
+    static QString text(QWidget& w, int number) { return control<QLineEdit>(w, number)->text(); }
+    static void answer(QWidget& dialog, const QString& typed) {
+        auto* field = control<QLineEdit>(dialog, 1006);
+        field->clear();
+        QTest::keyClicks(field, typed);
+        control<QPushButton>(dialog, 3)->click();
+    }
+    static void flushDeletes() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+TEST_F(ExamDialogTest, ShowsTheCardAndJudgesRightAndWrongAnswers) {
+    state.settings.showInfo = 1;
+    auto made = listOf(state.store, state.store.allCards,
+                       {{"dog", "Hund", "L1"}, {"cat", "Katze"}, {"cow", "Kuh"}});
+    made[0]->info.assign("an animal");
+    QPointer<Abfragedialog> exam = openExam(ui, OrderExam);
+    ASSERT_TRUE(exam);
+    EXPECT_TRUE(exam->isVisible());
+    EXPECT_EQ(exam->windowTitle(), QStringLiteral("Examination in order"));
+    EXPECT_EQ(text(*exam, 1005), QStringLiteral("dog"));
+    EXPECT_EQ(text(*exam, 1004), QString::number(made[0]->id));
+    EXPECT_EQ(text(*exam, 1012), QStringLiteral("0"));
+    EXPECT_EQ(text(*exam, 1007), QStringLiteral("an animal"));
+    EXPECT_EQ(text(*exam, 1008), QStringLiteral("L1"));
+    EXPECT_FALSE(state.commands.command(cmd::orderExam));
+    EXPECT_FALSE(state.commands.button(button::orderExam));
+
+    answer(*exam, QStringLiteral("Hund"));
+    EXPECT_EQ(made[0]->level, 1);
+    EXPECT_TRUE(tone.played.empty());
+    EXPECT_EQ(text(*exam, 1005), QStringLiteral("cat"));
+    EXPECT_EQ(text(*exam, 1006), QString());
+    EXPECT_EQ(text(*exam, 1007), QStringLiteral("-"));
+
+    modal.expect([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Is your answer right?"));
+        EXPECT_EQ(d.parentWidget(), exam.data());
+        EXPECT_EQ(text(d, 1006), QStringLiteral("Katz"));
+        EXPECT_EQ(text(d, 1007), QStringLiteral("Katze"));
+        EXPECT_EQ(text(d, 1005), QStringLiteral("cat"));
+        return pressButton(d, 2);
+    });
+    answer(*exam, QStringLiteral("Katz"));
+    EXPECT_EQ(tone.played, (std::vector<std::pair<int, int>>{{440, 50}}));
+    EXPECT_TRUE(state.store.wrongCards.containsId(made[1]->id));
+    EXPECT_TRUE(state.commands.command(cmd::wrongWordsExam));
+    exam->reject();
+}
+
+TEST_F(ExamDialogTest, YesAddAndReplaceOverruleTheJudgement) {
+    auto made = listOf(state.store, state.store.allCards,
+                       {{"go", "gehen"}, {"run", "rennen"}, {"walk", "gehen"}});
+    modal.expect([](QDialog& d) { return pressButton(d, 3); });
+    modal.expect([](QDialog& d) { return pressButton(d, 1000); });
+    modal.expect([](QDialog& d) { return pressButton(d, 1001); });
+    QPointer<Abfragedialog> exam = openExam(ui, OrderExam);
+    answer(*exam, QStringLiteral("laufen"));
+    answer(*exam, QStringLiteral("laufen"));
+    answer(*exam, QStringLiteral("laufen"));
+    EXPECT_EQ(made[0]->answer, "gehen");
+    EXPECT_EQ(made[1]->answer, "rennen, laufen");
+    EXPECT_EQ(made[2]->answer, "laufen");
+    for (Card* c : made) EXPECT_EQ(c->level, 1);
+    EXPECT_EQ(state.store.wrongCards.countCards(), 0);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"You reached the end of the list."});
+    flushDeletes();
+    EXPECT_FALSE(exam);
+    EXPECT_TRUE(state.commands.command(cmd::orderExam));
+    EXPECT_TRUE(state.commands.button(button::orderExam));
+}
+
+TEST_F(ExamDialogTest, EnterInTheAnswerQuestionMeansNo) {
+    auto made = listOf(state.store, state.store.allCards, {{"go", "gehen"}, {"run", "rennen"}});
+    made[0]->level = 3;
+    modal.expect([](QDialog& d) {
+        d.show();
+        // Even with the focus on another button.
+        control<QPushButton>(d, 3)->setFocus();
+        QTest::keyClick(&d, Qt::Key_Return);
+        return d.result();
+    });
+    QPointer<Abfragedialog> exam = openExam(ui, OrderExam);
+    answer(*exam, QStringLiteral("laufen"));
+    EXPECT_EQ(made[0]->level, 0);
+    EXPECT_TRUE(state.store.wrongCards.containsId(made[0]->id));
+    exam->reject();
+}
+
+TEST_F(ExamDialogTest, KnownCardsMovesTheCard) {
+    auto made =
+        listOf(state.store, state.store.allCards, {{"go", "gehen", "-", 4}, {"run", "rennen"}});
+    modal.expect([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Do you really know that word?"));
+        EXPECT_TRUE(control<QPushButton>(d, 1)->isDefault());
+        return pressButton(d, 2);
+    });
+    QPointer<Abfragedialog> exam = openExam(ui, OrderExam);
+    answer(*exam, QStringLiteral("gehen"));
+    EXPECT_TRUE(state.store.knownCards.containsId(made[0]->id));
+    EXPECT_FALSE(state.store.allCards.containsId(made[0]->id));
+    EXPECT_TRUE(state.commands.command(cmd::knownWordsExam));
+    EXPECT_EQ(shell.refreshes, 1);
+    // The other card keeps its slot and comes next.
+    EXPECT_EQ(text(*exam, 1005), QStringLiteral("run"));
+    exam->reject();
+}
+
+TEST_F(ExamDialogTest, AnswerFieldTakesAtMostSixtyBytes) {
+    listOf(state.store, state.store.allCards, {{"go", "gehen"}});
+    QPointer<Abfragedialog> exam = openExam(ui, OrderExam);
+    auto* field = control<QLineEdit>(*exam, 1006);
+    QTest::keyClicks(field, QString(70, QLatin1Char('x')));
+    EXPECT_EQ(field->text().size(), 60);
+    field->clear();
+    for (int i = 0; i < 31; ++i)  // two bytes each in UTF-8
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_Adiaeresis, QString(QChar(0xe4)),
+                            Qt::NoModifier);
+    EXPECT_EQ(field->text().size(), 30);
+    exam->reject();
+}
+
+TEST_F(ExamDialogTest, EscapeAndTheCloseBoxCloseAndReEnable) {
+    listOf(state.store, state.store.allCards, {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}});
+    QPointer<Abfragedialog> order = openExam(ui, OrderExam);
+    QPointer<Abfragedialog> random = openExam(ui, RandomExam);
+    EXPECT_FALSE(state.commands.command(cmd::randomExam));
+    QTest::keyClick(order.data(), Qt::Key_Escape);
+    random->close();
+    EXPECT_FALSE(order->isVisible());
+    EXPECT_FALSE(random->isVisible());
+    EXPECT_TRUE(state.commands.command(cmd::orderExam));
+    EXPECT_TRUE(state.commands.button(button::orderExam));
+    EXPECT_TRUE(state.commands.command(cmd::randomExam));
+    EXPECT_TRUE(state.dialogs.dialogs().empty());
+    flushDeletes();
+    EXPECT_FALSE(order);
+    EXPECT_FALSE(random);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(ExamDialogTest, DestroyAllDialogsClosesEveryOpenExamination) {
+    for (int i = 0; i < 12; ++i)
+        state.store.addNewCard(state.store.allCards, "q" + std::to_string(i), "a", "-", "-");
+    QPointer<QWidget> mainWindow = new QWidget;
+    ui.mainWindow = mainWindow;
+    launchExam(ui, cmd::orderExam);
+    launchExam(ui, cmd::randomExam);
+    launchExam(ui, cmd::systematicExam);
+    ASSERT_EQ(state.dialogs.dialogs().size(), 3u);
+    const auto open = mainWindow->findChildren<Abfragedialog*>();
+    ASSERT_EQ(open.size(), 3);
+    QStringList titles;
+    for (auto* d : open) {
+        EXPECT_TRUE(d->isVisible());
+        titles << d->windowTitle();
+    }
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Examination in order"),
+                                   QStringLiteral("Examination in random order"),
+                                   QStringLiteral("Systematic examination")}));
+    state.dialogs.destroyAllDialogs();
+    EXPECT_TRUE(state.dialogs.dialogs().empty());
+    for (int c : {cmd::orderExam, cmd::randomExam, cmd::systematicExam})
+        EXPECT_TRUE(state.commands.command(c));
+    flushDeletes();
+    EXPECT_TRUE(mainWindow->findChildren<Abfragedialog*>().isEmpty());
+    delete mainWindow.data();
+}
+
+}  // namespace
+}  // namespace glossik
