@@ -152,6 +152,7 @@ TEST_F(PrintUi, RefusedEditsWarnAndSelectTheField) {
         auto* level = control<QLineEdit>(d, 1012);
         level->setText(QStringLiteral("101"));
         control<QRadioButton>(d, 1032)->click();
+        control<QPushButton>(d, 1)->setFocus();
         pressButton(d, 1);
         EXPECT_EQ(d.result(), 0);
         EXPECT_EQ(QApplication::focusWidget(), level);

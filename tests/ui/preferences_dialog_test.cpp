@@ -1,0 +1,189 @@
+#include "dialogs/preferences_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "exam/exam_prompts.h"
+#include "shell/qt_messages.h"
+#include "support/fakes.h"
+#include "support/qt_widget_support.h"
+
+namespace glossik {
+namespace {
+
+using testing::control;
+using testing::pressButton;
+using testing::ScriptedModalRunner;
+
+class NoPrompts final : public ExamPrompts {
+public:
+    int askAnswerRight(Card&, std::string_view) override { return 2; }
+    int askKnownWord(const Card&) override { return 1; }
+};
+
+struct PreferencesUi : ::testing::Test {
+    AppState state;
+    ScriptedModalRunner modal;
+    QtMessages messages{modal};
+    testing::FakeTone tone;
+    testing::FakeRandom random;
+    testing::FakeShellView shell;
+    NoPrompts prompts;
+    TextCodec codec;
+    UiContext ui{state, messages, tone, random, shell, prompts, modal, codec, nullptr};
+
+    Settings& settings() { return state.settings; }
+};
+
+QLineEdit* maxLevel(QDialog& d) {
+    return control<QLineEdit>(d, 1012);
+}
+int checkedRadio(QDialog& d) {
+    for (int n : {1031, 1032, 1033})
+        if (control<QRadioButton>(d, n)->isChecked()) return n;
+    return 0;
+}
+
+TEST_F(PreferencesUi, OpensWithTheSettingsAndTheLayoutsTexts) {
+    settings().MAXLEVEL = -4;
+    settings().showInfo = 1;
+    settings().exactOrder = true;
+    modal.expect([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Preferences"));
+        EXPECT_EQ(d.objectName(), QStringLiteral("137"));
+        const std::pair<int, const char*> texts[] = {
+            {1, "OK"},
+            {2, "Cancel"},
+            {1009, "Default Values"},
+            {1030, "Show additional information during an examination"},
+            {1031, "Meanings (answers) have to be entered int the right order."},
+            {1032,
+             "The meanings do not need to be entered in the right order, but you have to enter "
+             "all words."},
+            {1033, "You do not need to enter all meanings of a word"},
+        };
+        for (const auto& [n, text] : texts)
+            EXPECT_EQ(control<QAbstractButton>(d, n)->text(), QString::fromUtf8(text)) << n;
+        EXPECT_TRUE(control<QPushButton>(d, 1)->isDefault());
+        const auto labels = d.findChildren<QLabel*>();
+        EXPECT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.value(0)->text(),
+                  QStringLiteral("MAXLEVEL: You have to enter your word so often correctly as "
+                                 "you choose here:"));
+        // the radio buttons share one group box without caption
+        auto* group = qobject_cast<QGroupBox*>(control<QRadioButton>(d, 1032)->parentWidget());
+        EXPECT_TRUE(group != nullptr && group->title().isEmpty());
+        EXPECT_EQ(control<QRadioButton>(d, 1031)->parentWidget(), group);
+
+        EXPECT_EQ(maxLevel(d)->text(), QStringLiteral("-4"));
+        EXPECT_TRUE(control<QCheckBox>(d, 1030)->isChecked());
+        EXPECT_EQ(checkedRadio(d), 1031);
+        return pressButton(d, 2);
+    });
+    runPreferencesDialog(ui);
+    EXPECT_TRUE(modal.steps.empty());
+    // cancelled, yet opening marked the file for writing at Quit
+    EXPECT_EQ(settings().MAXLEVEL, -4);
+    EXPECT_EQ(settings().showInfo, 1);
+    EXPECT_TRUE(settings().exactOrder);
+    EXPECT_TRUE(settings().prefsChanged);
+}
+
+TEST_F(PreferencesUi, AnOutOfRangeLevelWarnsOnceAndKeepsTheDialogOpen) {
+    settings().MAXLEVEL = -4;
+    QString warning;
+    bool stayedOpen = false;
+    modal.expect([&](QDialog& d) {
+        d.show();
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        control<QCheckBox>(d, 1030)->setChecked(true);
+        maxLevel(d)->setFocus();
+        maxLevel(d)->selectAll();
+        QTest::keyClicks(maxLevel(d), QStringLiteral("150"));
+        control<QPushButton>(d, 1)->setFocus();  // as a mouse click on OK would
+        control<QPushButton>(d, 1)->click();
+        stayedOpen = d.isVisible() && d.result() == 0;
+        EXPECT_EQ(QApplication::focusWidget(), maxLevel(d));
+        EXPECT_EQ(maxLevel(d)->selectedText(), QStringLiteral("150"));
+        EXPECT_EQ(settings().MAXLEVEL, -4);
+        EXPECT_EQ(settings().showInfo, 0);
+        // the whole text is selected, so typing replaces it
+        QTest::keyClicks(maxLevel(d), QStringLiteral("12"));
+        QTest::keyClick(maxLevel(d), Qt::Key_Return);  // Enter presses OK
+        return d.result();
+    });
+    modal.expect([&](QDialog& box) {
+        warning = static_cast<QMessageBox&>(box).text();
+        EXPECT_EQ(static_cast<QMessageBox&>(box).icon(), QMessageBox::Warning);
+        return static_cast<int>(QMessageBox::Ok);
+    });
+    runPreferencesDialog(ui);
+    EXPECT_TRUE(modal.steps.empty());
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(warning, QStringLiteral("Please enter an integer between 0 and 100."));
+    EXPECT_EQ(settings().MAXLEVEL, 12);
+    EXPECT_EQ(settings().showInfo, 1);
+}
+
+TEST_F(PreferencesUi, DefaultValuesHoldEvenWhenCancelled) {
+    settings().MAXLEVEL = 9;
+    settings().showInfo = 1;
+    settings().allMeanings = false;
+    settings().exactOrder = true;
+    modal.expect([](QDialog& d) {
+        pressButton(d, 1009);
+        EXPECT_EQ(maxLevel(d)->text(), QStringLiteral("5"));
+        EXPECT_FALSE(control<QCheckBox>(d, 1030)->isChecked());
+        EXPECT_EQ(checkedRadio(d), 1032);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        return d.result();
+    });
+    runPreferencesDialog(ui);
+    EXPECT_EQ(settings().MAXLEVEL, 9);
+    EXPECT_EQ(settings().showInfo, 0);
+    EXPECT_TRUE(settings().allMeanings);
+    EXPECT_FALSE(settings().exactOrder);
+}
+
+TEST_F(PreferencesUi, OkAppliesTheChosenModeAndLevel) {
+    struct Case {
+        QString level;
+        int radio;
+        std::int32_t maxLevel;
+        bool allMeanings, exactOrder;
+    };
+    const Case cases[] = {
+        {QStringLiteral("99"), 1033, 99, false, false},
+        {QStringLiteral("100"), 1031, 7, false, true},  // 100 leaves MAXLEVEL and allMeanings
+        {QStringLiteral("0"), 1032, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        AppState fresh;
+        fresh.settings.MAXLEVEL = 7;
+        fresh.settings.allMeanings = false;
+        UiContext local{fresh, messages, tone, random, shell, prompts, modal, codec, nullptr};
+        modal.expect([&](QDialog& d) {
+            maxLevel(d)->setText(c.level);
+            control<QRadioButton>(d, c.radio)->click();
+            return pressButton(d, 1);
+        });
+        runPreferencesDialog(local);
+        EXPECT_EQ(fresh.settings.MAXLEVEL, c.maxLevel) << c.radio;
+        EXPECT_EQ(fresh.settings.allMeanings, c.allMeanings) << c.radio;
+        EXPECT_EQ(fresh.settings.exactOrder, c.exactOrder) << c.radio;
+    }
+    EXPECT_TRUE(modal.steps.empty());
+}
+
+}  // namespace
+}  // namespace glossik
