@@ -16,6 +16,7 @@
 #include <string>
 
 #include "exam/exam_prompts.h"
+#include "exam/qt_exam_prompts.h"
 #include "shell/command_table.h"
 #include "shell/main_window.h"
 #include "shell/qt_messages.h"
@@ -54,8 +55,10 @@ inline bool showsPicture(QPushButton* button, int picture) {
 // The real main window over scripted modal windows, in the fresh current folder.
 class ShellFixture : public ::testing::Test {
 protected:
-    ShellFixture() {
-        window = std::make_unique<MainWindow>(state, messages, tone, random, prompts, modal, codec);
+    // With realPrompts the examinations ask through their own dialogs.
+    explicit ShellFixture(bool realPrompts = false) {
+        ExamPrompts& asked = realPrompts ? static_cast<ExamPrompts&>(examPrompts) : prompts;
+        window = std::make_unique<MainWindow>(state, messages, tone, random, asked, modal, codec);
         window->show();
     }
     ~ShellFixture() override {
@@ -134,6 +137,7 @@ protected:
     FakeRandom random;
     RefusingPrompts prompts;
     TextCodec codec;
+    QtExamPrompts examPrompts{modal, codec, messages};
     std::unique_ptr<MainWindow> window;
 };
 

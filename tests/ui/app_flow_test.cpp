@@ -1,0 +1,125 @@
+#include <QLineEdit>
+#include <filesystem>
+#include <iterator>
+#include <map>
+
+#include "ui/shell_fixture.h"
+
+namespace glossik::testing {
+namespace {
+
+constexpr int cardsInFile = 25;
+
+// One file line as the writer puts it.
+std::string cardLine(int i, int level) {
+    return "q" + std::to_string(i) + "\ta" + std::to_string(i) + "\tL1\t-\t" +
+           std::to_string(level) + "\t" + std::to_string(i) + "\r\n";
+}
+
+std::string fileWith(const std::map<int, int>& levels, int knownCard) {
+    std::string bytes =
+        "\x7f#File fuer Zamiprogramm\r\n#Format Version 1.0.1(Bem), PC\r\n"
+        "frage\tantwort\tstufe\tlektion\tkarte_id\r\n";
+    for (const auto& [i, level] : levels)
+        if (i != knownCard) bytes += cardLine(i, level);
+    bytes += "\r\n";
+    if (knownCard >= 0) bytes += cardLine(knownCard, levels.at(knownCard));
+    return bytes;
+}
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class AppFlowTest : public ShellFixture {
+protected:
+    AppFlowTest() : ShellFixture(true) {}
+
+    QDialog* exam() { return window->findChild<QDialog*>(QStringLiteral("103")); }
+    int shownCard() {
+        const QString q = control<QLineEdit>(*exam(), 1005)->text();
+        EXPECT_TRUE(q.startsWith(u'q')) << q.toStdString();
+        return q.mid(1).toInt();
+    }
+
+    enum class Answer { right, wrong, wrongOverruled };
+    // Answers the shown card and scripts the prompts that follow; keeps the
+    // expected level of every card. A card reaching level 5 answered right the
+    // first time moves to the known cards, later ones are kept.
+    void answer(Answer how) {
+        const int card = shownCard();
+        int& level = levels[card];
+        const bool right = how != Answer::wrong;
+        if (how != Answer::right) {
+            modal.expect([how](QDialog& d) {
+                EXPECT_EQ(d.windowTitle(), QStringLiteral("Is your answer right?"));
+                return pressButton(d, how == Answer::wrong ? 2 : 3);
+            });
+        }
+        level = right ? level + 1 : 0;
+        if (right && level >= 5) {
+            const bool move = knownCard < 0;
+            modal.expect([move](QDialog& d) {
+                EXPECT_EQ(d.windowTitle(), QStringLiteral("Do you really know that word?"));
+                return pressButton(d, move ? 2 : 1);
+            });
+            if (move)
+                knownCard = card;
+            else
+                level = 3;
+        }
+        control<QLineEdit>(*exam(), 1006)
+            ->setText(right && how == Answer::right ? QStringLiteral("a%1").arg(card)
+                                                    : QStringLiteral("wrong"));
+        pressButton(*exam(), 3);
+    }
+
+    std::map<int, int> levels;
+    int knownCard = -1;
+};
+
+TEST_F(AppFlowTest, OpenExamineSaveAndCloseAList) {
+    for (int i = 0; i < cardsInFile; ++i) levels[i] = 4;  // one right answer from known
+    const std::string path = writeFile("words.glk", fileWith(levels, -1));
+
+    // Open through the file dialog: the document information, then the systematic
+    // examination starts by itself.
+    openList(path, cardsInFile, 0);
+    ASSERT_NE(exam(), nullptr);
+    EXPECT_EQ(exam()->windowTitle(), QStringLiteral("Systematic examination"));
+    EXPECT_FALSE(action(cmd::systematicExam)->isEnabled());
+    EXPECT_EQ(counter(1018), QStringLiteral("25"));
+
+    answer(Answer::right);  // level 5: moved to the known cards
+    ASSERT_GE(knownCard, 0);
+    EXPECT_EQ(counter(1018), QStringLiteral("24"));
+    EXPECT_EQ(counter(1019), QStringLiteral("1"));
+    EXPECT_TRUE(action(cmd::knownWordsExam)->isEnabled());
+    answer(Answer::wrong);
+    EXPECT_TRUE(action(cmd::wrongWordsExam)->isEnabled());
+    EXPECT_FALSE(button(button::wrongWordsExam)->isEnabled());
+    answer(Answer::wrongOverruled);
+    EXPECT_EQ(tone.played.size(), 2u);  // each wrong judgement beeps
+
+    // Save writes to the opened file at once.
+    expectDocumentInfo(cardsInFile - 1, 1);
+    action(cmd::saveList)->trigger();
+    EXPECT_EQ(readBytes(path), fileWith(levels, knownCard));
+
+    // One more change; closing asks, Yes saves under a name chosen anew.
+    answer(Answer::wrong);
+    expectBox(QStringLiteral("You have entered new cards"), QMessageBox::Yes);
+    expectFileDialog(QStringLiteral("Save this file as:"), path);
+    expectDocumentInfo(cardsInFile - 1, 1);
+    action(cmd::closeList)->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(exam(), nullptr);
+    EXPECT_EQ(readBytes(path), fileWith(levels, knownCard));
+    EXPECT_EQ(counter(1018), QStringLiteral("0"));
+    EXPECT_TRUE(action(cmd::openList)->isEnabled());
+    EXPECT_FALSE(action(cmd::wrongWordsExam)->isEnabled());
+}
+
+}  // namespace
+}  // namespace glossik::testing
