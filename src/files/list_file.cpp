@@ -39,16 +39,18 @@ public:
     // Up to the delimiter, which is consumed also after exactly max bytes; beyond
     // max bytes the field ends and the rest is left for the next read.
     std::string_view field(char delimiter, std::size_t max) {
-        const std::size_t available = static_cast<std::size_t>(end_ - p_);
-        const std::size_t look = std::min(available, max + 1);
-        const std::string_view text(p_, look);
-        if (const auto at = text.find(delimiter); at != std::string_view::npos) {
-            p_ += at + 1;
-            return text.substr(0, at);
+        const char* const start = p_;
+        const std::size_t look = std::min(static_cast<std::size_t>(end_ - p_), max + 1);
+        // Fields are short: a plain loop beats a call per field.
+        for (std::size_t i = 0; i < look; ++i) {
+            if (start[i] == delimiter) {
+                p_ = start + i + 1;
+                return {start, i};
+            }
         }
-        const std::size_t n = std::min(available, max);
-        p_ += n;
-        return {p_ - n, n};
+        const std::size_t n = std::min(look, max);
+        p_ = start + n;
+        return {start, n};
     }
 
     // Discards at most limit bytes, the delimiter included when it comes first.
@@ -56,6 +58,15 @@ public:
         const std::size_t look = std::min(static_cast<std::size_t>(end_ - p_), limit);
         const void* hit = look == 0 ? nullptr : std::memchr(p_, delimiter, look);
         p_ = hit != nullptr ? static_cast<const char*>(hit) + 1 : p_ + look;
+    }
+
+    // The common case of a line end right here, without a call.
+    void ignoreLine(std::size_t limit) {
+        if (p_ != end_ && *p_ == '\n') {
+            ++p_;
+            return;
+        }
+        ignore(limit, '\n');
     }
 
     // Blanks and line ends, an optional sign, decimal digits. nullopt when no digit
@@ -83,14 +94,20 @@ private:
 
 // Text-mode reading: a CR right before an LF is dropped.
 void dropCrBeforeLf(std::string& bytes) {
-    std::size_t from = bytes.find("\r\n");
-    if (from == std::string::npos) return;
-    std::size_t to = from;
-    for (; from < bytes.size(); ++from) {
-        if (bytes[from] == '\r' && from + 1 < bytes.size() && bytes[from + 1] == '\n') continue;
-        bytes[to++] = bytes[from];
+    char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    char* to = begin;
+    const char* from = begin;
+    while (from != end) {
+        const auto* cr = static_cast<const char*>(std::memchr(from, '\r', end - from));
+        const char* stop = cr != nullptr ? cr : end;
+        if (to != from) std::memmove(to, from, static_cast<std::size_t>(stop - from));
+        to += stop - from;
+        if (cr == nullptr) break;
+        if (cr + 1 == end || cr[1] != '\n') *to++ = '\r';
+        from = cr + 1;
     }
-    bytes.resize(to);
+    bytes.resize(static_cast<std::size_t>(to - begin));
 }
 
 std::int32_t readCardLines(CardStore& store, CardList& list, Cursor& in, std::int32_t& damaged) {
@@ -111,7 +128,10 @@ std::int32_t readCardLines(CardStore& store, CardList& list, Cursor& in, std::in
         const auto level = in.number();
         std::optional<std::int32_t> id;
         if (level) {
-            in.ignore(100, '\t');
+            if (!in.atEnd() && in.peek() == '\t')
+                in.skip();
+            else
+                in.ignore(100, '\t');
             id = in.number();
         }
         if (!level || !id) {
@@ -121,7 +141,7 @@ std::int32_t readCardLines(CardStore& store, CardList& list, Cursor& in, std::in
             in.ignore(static_cast<std::size_t>(-1), '\n');
             continue;
         }
-        in.ignore(100, '\n');
+        in.ignoreLine(100);
         card->level = *level;
         card->id = *id;
     }

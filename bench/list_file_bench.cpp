@@ -1,0 +1,169 @@
+// Reading and writing a list file of 200,000 realistic cards, each beside its floor:
+// the same bytes read into memory with the line ends counted, and the same bytes
+// written from memory to a file (with and without the fsync the safe writer does).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "bench_cards.h"
+#include "files/list_file.h"
+
+namespace {
+
+constexpr int cardCount = 200'000;
+
+class NullMessages final : public glossik::Messages {
+public:
+    void showBox(glossik::BoxKind, std::string_view, std::string_view) override {}
+    glossik::Reply askYesNoCancel(std::string_view, std::string_view) override {
+        return glossik::Reply::cancel;
+    }
+    glossik::Reply askYesNo(std::string_view, std::string_view) override {
+        return glossik::Reply::no;
+    }
+    void fieldWarning(std::string_view) override {}
+    void endProgram(int) override { std::abort(); }
+};
+
+// One generated list, its file and a folder to write into, shared by every benchmark.
+struct Fixture {
+    std::filesystem::path folder;
+    std::string sourcePath;
+    std::string targetPath;
+    glossik::CardStore store;
+    std::string bytes;
+
+    Fixture() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "glossik-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        folder = pattern;
+        sourcePath = (folder / "source.glk").string();
+        targetPath = (folder / "target.glk").string();
+        glossik::bench::fillRealisticCards(store, store.allCards, cardCount * 9 / 10);
+        glossik::bench::fillRealisticCards(store, store.knownCards, cardCount / 10, 7);
+        bytes = glossik::listFileBytes(store);
+        writeRaw(sourcePath, false);
+    }
+    ~Fixture() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    void writeRaw(const std::string& path, bool sync) const {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) std::abort();
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n <= 0) std::abort();
+            done += static_cast<std::size_t>(n);
+        }
+        if (sync && ::fsync(fd) != 0) std::abort();
+        ::close(fd);
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+void setBytes(benchmark::State& state) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(fixture().bytes.size()));
+    state.counters["cards"] = cardCount;
+}
+
+void BM_ReadFloor_BytesAndLineEnds(benchmark::State& state) {
+    const Fixture& f = fixture();
+    for (auto _ : state) {
+        const int fd = ::open(f.sourcePath.c_str(), O_RDONLY | O_CLOEXEC);
+        std::string bytes(f.bytes.size() + 1, '\0');
+        std::size_t used = 0;
+        for (ssize_t n; (n = ::read(fd, bytes.data() + used, bytes.size() - used)) > 0;)
+            used += static_cast<std::size_t>(n);
+        ::close(fd);
+        benchmark::DoNotOptimize(std::count(bytes.data(), bytes.data() + used, '\n'));
+    }
+    setBytes(state);
+}
+
+void BM_ReadListFile(benchmark::State& state) {
+    const Fixture& f = fixture();
+    NullMessages messages;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<glossik::CardStore>();
+        state.ResumeTiming();
+        glossik::FileResult result;
+        glossik::readListFile(*store, messages, f.sourcePath, result);
+        if (result.cardCount + result.knownCount != cardCount) state.SkipWithError("cards lost");
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+    setBytes(state);
+}
+
+// What the store itself costs for as many cards, whoever fills them.
+void BM_StoreFloor_CreateCards(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<glossik::CardStore>();
+        state.ResumeTiming();
+        for (int i = 0; i < cardCount; ++i) store->allCards.addCard(store->createCard());
+        benchmark::DoNotOptimize(store->allCards.countCards());
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+    setBytes(state);
+}
+
+void BM_WriteFloor_Bytes(benchmark::State& state) {
+    const Fixture& f = fixture();
+    for (auto _ : state) f.writeRaw(f.targetPath, false);
+    setBytes(state);
+}
+
+void BM_WriteFloor_BytesAndFsync(benchmark::State& state) {
+    const Fixture& f = fixture();
+    for (auto _ : state) f.writeRaw(f.targetPath, true);
+    setBytes(state);
+}
+
+// The bytes of the format alone, to show what the safe writer adds on top.
+void BM_ListFileBytes(benchmark::State& state) {
+    const Fixture& f = fixture();
+    for (auto _ : state) benchmark::DoNotOptimize(glossik::listFileBytes(f.store));
+    setBytes(state);
+}
+
+void BM_WriteListFile(benchmark::State& state) {
+    Fixture& f = fixture();
+    NullMessages messages;
+    for (auto _ : state) {
+        glossik::FileResult result;
+        glossik::writeListFile(f.store, messages, f.targetPath, result);
+        if (result.status != 0) state.SkipWithError("write failed");
+    }
+    setBytes(state);
+}
+
+BENCHMARK(BM_ReadFloor_BytesAndLineEnds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadListFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreFloor_CreateCards)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFloor_Bytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFloor_BytesAndFsync)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListFileBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteListFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,55 @@
+// Whatever a file holds, reading it must not crash, hang or read out of bounds.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "files/list_file.h"
+
+namespace {
+
+class SilentMessages final : public glossik::Messages {
+public:
+    void showBox(glossik::BoxKind, std::string_view, std::string_view) override {}
+    glossik::Reply askYesNoCancel(std::string_view, std::string_view) override {
+        return glossik::Reply::cancel;
+    }
+    glossik::Reply askYesNo(std::string_view, std::string_view) override {
+        return glossik::Reply::no;
+    }
+    void fieldWarning(std::string_view) override {}
+    void endProgram(int) override { std::abort(); }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    glossik::CardStore store;
+    SilentMessages messages;
+    glossik::FileResult result;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    glossik::readListBytes(store, messages, bytes, result);
+    if (result.status == 0) {
+        if (result.cardCount != store.allCards.countCards()) std::abort();
+        if (result.knownCount != store.knownCards.countCards()) std::abort();
+        if (store.nextCardId != result.cardCount + result.knownCount) std::abort();
+        // What was read can be written and read again with the same number of cards,
+        // as long as no text holds a TAB or a line end.
+        bool plain = true;
+        for (const glossik::CardList* list : {&store.allCards, &store.knownCards})
+            list->forEach([&](const glossik::Card& c) {
+                for (std::string_view t :
+                     {c.question.view(), c.answer.view(), c.lesson.view(), c.info.view()})
+                    if (t.find_first_of("\t\r\n") != std::string_view::npos) plain = false;
+            });
+        if (plain && result.cardCount > 0) {
+            glossik::CardStore again;
+            glossik::FileResult second;
+            glossik::readListBytes(again, messages, glossik::listFileBytes(store), second);
+            if (second.cardCount != result.cardCount || second.knownCount != result.knownCount ||
+                second.damagedLines != 0)
+                std::abort();
+        }
+    }
+    return 0;
+}
