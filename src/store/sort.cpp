@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <new>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -50,64 +49,50 @@ bool sameClass(const Card* a, const Card* b, SortKey key) {
     return comparePrefix(*a, *b, key) == 0;
 }
 
-// Exact replay of the tree for lists where a new number can meet an old one.
-// Cards of different prefix never meet in the tree, so each prefix class gets a
-// tree of its own; the classes share the counter, so they are fed in list order.
-std::vector<Card*> replayTree(const std::vector<Card*>& cards, SortKey key,
-                              std::int32_t& nextCardId) {
-    const std::size_t n = cards.size();
-    std::vector<std::pair<Card*, std::size_t>> entries(n);  // card, list position
-    for (std::size_t i = 0; i < n; ++i) entries[i] = {cards[i], i};
-    std::stable_sort(entries.begin(), entries.end(), [key](const auto& a, const auto& b) {
-        return comparePrefix(*a.first, *b.first, key) < 0;
-    });
+struct Entry {
+    Card* card;
+    std::uint32_t position;  // in list order
+};
 
+// Exact replay of the tree, for lists where a new number can meet an old one.
+// Cards of different prefix never meet in the tree, so every prefix class that
+// holds a duplicate number gets a tree of its own; the classes share the counter,
+// so their cards are fed in list order. Classes without duplicates are already in
+// their final order. A class fed in sorted order makes a tree as deep as the class
+// is long, so this is quadratic at worst.
+void replayTree(std::vector<Entry>& sorted, const std::vector<bool>& classHasDuplicates,
+                const std::vector<std::size_t>& classBegin, std::int32_t& nextCardId) {
+    const std::size_t n = sorted.size();
     struct Node {
-        Card* card = nullptr;
         std::int32_t id = 0;
         std::int32_t before = -1;
         std::int32_t after = -1;
     };
-    struct Tree {
-        std::size_t begin;  // first entry of the class
-        std::size_t size;
-        std::int32_t root = -1;
-        std::size_t fed = 0;
-    };
     std::vector<Node> nodes(n);
-    std::vector<Tree> trees;
-    std::vector<std::int32_t> treeAt(n, -1);  // by list position
-    std::vector<std::int32_t> ids;
-    for (std::size_t b = 0; b < n;) {
-        std::size_t e = b + 1;
-        while (e < n && sameClass(entries[b].first, entries[e].first, key)) ++e;
-        ids.clear();
-        for (std::size_t i = b; i < e; ++i) ids.push_back(entries[i].first->id);
-        std::sort(ids.begin(), ids.end());
-        if (std::adjacent_find(ids.begin(), ids.end()) == ids.end()) {
-            // Distinct numbers never collide: the tree is a plain search tree.
-            std::sort(entries.begin() + static_cast<std::ptrdiff_t>(b),
-                      entries.begin() + static_cast<std::ptrdiff_t>(e),
-                      [](const auto& x, const auto& y) { return x.first->id < y.first->id; });
-        } else {
-            const auto t = static_cast<std::int32_t>(trees.size());
-            trees.push_back({b, e - b});
-            for (std::size_t i = b; i < e; ++i) treeAt[entries[i].second] = t;
+    std::vector<Card*> cardOf(n);
+    constexpr std::uint32_t none = 0xffffffffu;
+    std::vector<std::uint32_t> entryAt(n, none);  // by list position
+    std::vector<std::int32_t> root(classBegin.size() - 1, -1);
+    std::vector<std::uint32_t> classOf(n);
+    for (std::size_t c = 0; c + 1 < classBegin.size(); ++c) {
+        if (!classHasDuplicates[c]) continue;
+        for (std::size_t e = classBegin[c]; e < classBegin[c + 1]; ++e) {
+            entryAt[sorted[e].position] = static_cast<std::uint32_t>(e);
+            classOf[e] = static_cast<std::uint32_t>(c);
+            cardOf[e] = sorted[e].card;
         }
-        b = e;
     }
 
     for (std::size_t pos = 0; pos < n; ++pos) {
-        if (treeAt[pos] < 0) continue;
-        Tree& tree = trees[static_cast<std::size_t>(treeAt[pos])];
-        const std::size_t slot = tree.begin + tree.fed++;
-        const auto index = static_cast<std::int32_t>(slot);
-        Card* card = entries[slot].first;
+        if (entryAt[pos] == none) continue;
+        const auto index = static_cast<std::int32_t>(entryAt[pos]);
+        Card* card = cardOf[static_cast<std::size_t>(index)];
         std::int32_t id = card->id;
-        if (tree.root < 0) {
-            tree.root = index;
+        std::int32_t& top = root[classOf[static_cast<std::size_t>(index)]];
+        if (top < 0) {
+            top = index;
         } else {
-            for (std::int32_t at = tree.root;;) {
+            for (std::int32_t at = top;;) {
                 Node& node = nodes[static_cast<std::size_t>(at)];
                 bool before = id < node.id;
                 if (id == node.id) {
@@ -124,84 +109,103 @@ std::vector<Card*> replayTree(const std::vector<Card*>& cards, SortKey key,
             }
         }
         card->id = id;
-        nodes[slot] = {card, id, -1, -1};
+        nodes[static_cast<std::size_t>(index)].id = id;
     }
 
-    // In-order walk with an explicit stack: a sorted class makes a tree as deep as
-    // the class is long.
+    // In-order walk with an explicit stack, since the tree may be as deep as its class.
     std::vector<std::int32_t> stack;
-    for (const Tree& tree : trees) {
-        std::size_t out = tree.begin;
-        for (std::int32_t at = tree.root; at >= 0 || !stack.empty();) {
+    for (std::size_t c = 0; c < root.size(); ++c) {
+        std::size_t out = classBegin[c];
+        for (std::int32_t at = root[c]; at >= 0 || !stack.empty();) {
             if (at >= 0) {
                 stack.push_back(at);
                 at = nodes[static_cast<std::size_t>(at)].before;
                 continue;
             }
-            const Node& node = nodes[static_cast<std::size_t>(stack.back())];
+            const auto index = static_cast<std::size_t>(stack.back());
             stack.pop_back();
-            entries[out++].first = node.card;
-            at = node.after;
+            sorted[out++].card = cardOf[index];
+            at = nodes[index].after;
         }
     }
-
-    std::vector<Card*> sorted(n);
-    for (std::size_t i = 0; i < n; ++i) sorted[i] = entries[i].first;
-    return sorted;
 }
 
 // The sorted order of the cards (given in list order), renumbering as the tree does.
-std::vector<Card*> sortedOrder(const std::vector<Card*>& cards, SortKey key,
+std::vector<Entry> sortedOrder(const std::vector<Card*>& cards, SortKey key,
                                std::int32_t& nextCardId, Messages& messages) {
-    std::vector<Card*> sorted = cards;
-    std::stable_sort(sorted.begin(), sorted.end(), [key](const Card* a, const Card* b) {
-        if (const int c = comparePrefix(*a, *b, key); c != 0) return c < 0;
-        return a->id < b->id;
+    const std::size_t n = cards.size();
+    std::vector<Entry> sorted(n);
+    for (std::size_t i = 0; i < n; ++i) sorted[i] = {cards[i], static_cast<std::uint32_t>(i)};
+    std::stable_sort(sorted.begin(), sorted.end(), [key](const Entry& a, const Entry& b) {
+        if (const int c = comparePrefix(*a.card, *b.card, key); c != 0) return c < 0;
+        return a.card->id < b.card->id;
     });
 
     // Runs of cards equal in the whole chain, numbers included: only they renumber.
+    // Within a run the cards stand in list order.
     std::vector<std::pair<std::size_t, std::size_t>> runs;
-    const std::size_t n = sorted.size();
     for (std::size_t b = 0; b < n;) {
         std::size_t e = b + 1;
-        while (e < n && sorted[e]->id == sorted[b]->id && sameClass(sorted[b], sorted[e], key)) ++e;
+        while (e < n && sorted[e].card->id == sorted[b].card->id &&
+               sameClass(sorted[b].card, sorted[e].card, key))
+            ++e;
         if (e - b > 1) runs.emplace_back(b, e);
         b = e;
     }
     if (runs.empty()) return sorted;
 
     // The same card twice would be compared with itself in the tree.
-    std::unordered_map<const Card*, std::size_t> later;
     std::vector<const Card*> members;
+    std::vector<Entry> renumbered;  // the later cards of each run
     for (const auto& [b, e] : runs) {
-        members.assign(sorted.begin() + static_cast<std::ptrdiff_t>(b),
-                       sorted.begin() + static_cast<std::ptrdiff_t>(e));
+        members.clear();
+        for (std::size_t i = b; i < e; ++i) members.push_back(sorted[i].card);
         std::sort(members.begin(), members.end());
         if (std::adjacent_find(members.begin(), members.end()) != members.end())
             fatalError(messages, sameCardTwiceText);
-        for (std::size_t i = b + 1; i < e; ++i) later.emplace(sorted[i], i);
+        renumbered.insert(renumbered.end(), sorted.begin() + static_cast<std::ptrdiff_t>(b + 1),
+                          sorted.begin() + static_cast<std::ptrdiff_t>(e));
     }
 
     // The later cards of a run collide with its first one, in list order. While
     // each new number is above the number it replaces, a renumbered card lands
     // directly before the first card of its run and never meets another card.
-    std::vector<Card*> renumbered;
-    renumbered.reserve(later.size());
-    for (Card* c : cards)
-        if (later.count(c) != 0) renumbered.push_back(c);
+    std::sort(renumbered.begin(), renumbered.end(),
+              [](const Entry& a, const Entry& b) { return a.position < b.position; });
     std::int32_t next = nextCardId;
-    for (const Card* c : renumbered) {
-        if (next <= c->id) return replayTree(cards, key, nextCardId);
+    bool newAboveOld = true;
+    for (const Entry& r : renumbered) {
+        if (next <= r.card->id) {
+            newAboveOld = false;
+            break;
+        }
         next = nextNumber(next);
     }
-    for (Card* c : renumbered) {
-        c->id = nextCardId;
-        nextCardId = nextNumber(nextCardId);
+    if (newAboveOld) {
+        for (const Entry& r : renumbered) {
+            r.card->id = nextCardId;
+            nextCardId = nextNumber(nextCardId);
+        }
+        for (const auto& [b, e] : runs)
+            std::rotate(sorted.begin() + static_cast<std::ptrdiff_t>(b),
+                        sorted.begin() + static_cast<std::ptrdiff_t>(b + 1),
+                        sorted.begin() + static_cast<std::ptrdiff_t>(e));
+        return sorted;
     }
-    for (const auto& [b, e] : runs)
-        std::rotate(sorted.begin() + static_cast<std::ptrdiff_t>(b),
-                    sorted.begin() + static_cast<std::ptrdiff_t>(b + 1),
-                    sorted.begin() + static_cast<std::ptrdiff_t>(e));
+
+    std::vector<std::size_t> classBegin{0};
+    std::vector<bool> classHasDuplicates;
+    std::size_t run = 0;
+    for (std::size_t b = 0; b < n;) {
+        std::size_t e = b + 1;
+        while (e < n && sameClass(sorted[b].card, sorted[e].card, key)) ++e;
+        bool duplicates = false;
+        for (; run < runs.size() && runs[run].first < e; ++run) duplicates = true;
+        classHasDuplicates.push_back(duplicates);
+        classBegin.push_back(e);
+        b = e;
+    }
+    replayTree(sorted, classHasDuplicates, classBegin, nextCardId);
     return sorted;
 }
 
@@ -227,11 +231,11 @@ void sortCards(CardStore& store, CardList& list, SortKey key, Messages& messages
         return;
     }
     try {
-        const std::vector<Card*> sorted =
+        const std::vector<Entry> sorted =
             sortedOrder(list.cards(), key, store.nextCardId, messages);
         list.clearList();
         list.reserve(static_cast<int>(sorted.size()));
-        for (Card* c : sorted) list.addCard(c);
+        for (const Entry& e : sorted) list.addCard(e.card);
     } catch (const std::bad_alloc&) {
         fatalError(messages, noMemoryText);
     }
