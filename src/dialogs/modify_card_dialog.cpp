@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,6 +24,11 @@ QLineEdit* readOnlyNumber(QWidget& parent, int number) {
     field->setReadOnly(true);
     field->setFrame(false);
     field->setFocusPolicy(Qt::NoFocus);
+    // Shown like a label: no frame, no field background.
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    field->setPalette(palette);
+    field->setFixedWidth(dialogUnitsToPixels(parent, 50, 0).width());
     field->setText(QStringLiteral("0"));
     return field;
 }
@@ -73,6 +79,7 @@ ModifyCardDialog::ModifyCardDialog(UiContext& ui)
     numbers->addWidget(id_);
     numbers->addWidget(new QLabel(QStringLiteral("Level"), this));
     numbers->addWidget(level_);
+    numbers->addStretch();
 
     auto* fields = new QGridLayout;
     const int fieldWidth = dialogUnitsToPixels(*this, 170, 0).width();
