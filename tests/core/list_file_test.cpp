@@ -144,6 +144,10 @@ struct CardLinesCase {
     std::int32_t damaged = 0;
 };
 
+void PrintTo(const CardLinesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CardLinesTest : public ListFileTest, public ::testing::WithParamInterface<CardLinesCase> {};
 
 TEST_P(CardLinesTest, CutsAndReadsAsTheFormatSays) {
@@ -243,6 +247,10 @@ struct PlainCase {
     std::string bytes;
     std::vector<std::pair<std::string, std::string>> cards;
 };
+
+void PrintTo(const PlainCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlainTextTest : public ListFileTest, public ::testing::WithParamInterface<PlainCase> {};
 

@@ -24,6 +24,10 @@ struct ExportCase {
     std::string bytes;
 };
 
+void PrintTo(const ExportCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TextExportTest : public ::testing::TestWithParam<ExportCase> {
 protected:
     TempFolder folder;
