@@ -1,9 +1,9 @@
 #include "dialogs/lesson_choice.h"
 
 #include <algorithm>
-#include <limits>
 #include <unordered_set>
 
+#include "dialogs/integer_field.h"
 #include "shell/texts.h"
 
 namespace glossik {
@@ -14,10 +14,6 @@ std::string foldAscii(std::string_view text) {
     for (char& c : out)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
 }
 
 }  // namespace
@@ -53,39 +49,16 @@ bool chooseLessons(CardStore& store, const std::vector<std::string>& lessons, Me
     return true;
 }
 
-std::optional<long> readIntegerField(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    const std::size_t digitsStart = i;
-    long value = 0;
-    constexpr long big = std::numeric_limits<long>::max() / 10 - 1;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = value > big ? big : value * 10 + (text[i] - '0');
-    if (i == digitsStart) return std::nullopt;
-    while (i < text.size() && isBlank(text[i])) ++i;
-    if (i != text.size()) return std::nullopt;
-    return negative ? -value : value;
-}
-
 LevelOutcome chooseLevel(CardStore& store, std::string_view fieldText, Messages& messages,
                          CommandState& commands) {
-    const auto level = readIntegerField(fieldText);
-    if (!level) {
-        messages.fieldWarning(enterIntegerText);
-        return LevelOutcome::fieldRefused;
-    }
-    if (*level < 0 || *level > maxChosenLevel) {
-        messages.fieldWarning(rangeWarning(0, maxChosenLevel));
-        return LevelOutcome::fieldRefused;
-    }
+    const auto level = takeIntegerField(fieldText, 0, maxChosenLevel, messages);
+    if (!level) return LevelOutcome::fieldRefused;
     if (store.allCards.countCards() == 0) {
         errorBox(messages, 102);
         return LevelOutcome::stayOpen;
     }
     store.levelSelection.clearList();
-    selectByLevel(store.allCards, store.levelSelection, static_cast<std::int32_t>(*level));
+    selectByLevel(store.allCards, store.levelSelection, *level);
     if (store.levelSelection.countCards() == 0) {
         errorBox(messages, 114);
         return LevelOutcome::stayOpen;

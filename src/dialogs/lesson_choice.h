@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,12 +22,7 @@ std::vector<std::string> listLessons(const CardList& allCards);
 bool chooseLessons(CardStore& store, const std::vector<std::string>& lessons, Messages& messages,
                    CommandState& commands);
 
-// A field read as an integer: optional blanks or tabs, an optional sign, decimal
-// digits, optional blanks or tabs. nullopt for any other text; a number beyond
-// the range of long is clamped, so it fails any range check.
-std::optional<long> readIntegerField(std::string_view text);
-
-inline constexpr long maxChosenLevel = 10000;
+inline constexpr std::int32_t maxChosenLevel = 10000;
 
 // "OK" of the level choice with the field's text.
 enum class LevelOutcome { chosen, stayOpen, fieldRefused };

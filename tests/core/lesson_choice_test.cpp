@@ -103,20 +103,6 @@ TEST_F(LessonChoiceTest, AnEmptyLessonGathersTheCardsWithoutLesson) {
     EXPECT_EQ(store.lessonSelection.countCards(), 2);
 }
 
-TEST(ReadIntegerField, AcceptsBlanksSignAndDigitsOnly) {
-    struct Case {
-        const char* text;
-        std::optional<long> value;
-    };
-    const Case cases[] = {
-        {"0", 0},   {" \t12\t ", 12}, {"-5", -5},  {"+7", 7}, {"", {}},    {"  ", {}},   {"1x", {}},
-        {"x1", {}}, {"1 2", {}},      {"- 1", {}}, {"+", {}}, {"1.0", {}}, {"12\n", {}},
-    };
-    for (const auto& c : cases) EXPECT_EQ(readIntegerField(c.text), c.value) << c.text;
-    EXPECT_GT(*readIntegerField("99999999999999999999999"), maxChosenLevel);
-    EXPECT_LT(*readIntegerField("-99999999999999999999999"), 0);
-}
-
 TEST(ChooseLevel, ChecksTheFieldThenTheListThenTheLevel) {
     struct Case {
         const char* field;
@@ -133,6 +119,7 @@ TEST(ChooseLevel, ChecksTheFieldThenTheListThenTheLevel) {
         {"10001", LevelOutcome::fieldRefused, {range}, {}, -1},
         {"-1", LevelOutcome::fieldRefused, {range}, {}, -1},
         {"two", LevelOutcome::fieldRefused, {"Please enter an integer."}, {}, -1},
+        {"99999999999", LevelOutcome::fieldRefused, {range}, {}, -1},
     };
     for (const auto& c : cases) {
         CardStore store;
