@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "shell/qt_dialog_units.h"
 
@@ -35,6 +36,8 @@ DocumentInfoDialog::DocumentInfoDialog(const FileResult& result, QWidget* parent
     for (const Row& r : rows) {
         auto* label = new QLabel(QString::fromLatin1(r.label), this);
         placeInDialogUnits(*label, 13, r.labelY, r.labelWidth, r.labelHeight);
+        // A wider font than the layout's may run on towards the field, never clipped.
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
         auto* field = new QLineEdit(r.value, this);
         field->setObjectName(QString::number(r.number));
         field->setReadOnly(true);

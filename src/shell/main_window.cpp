@@ -1,8 +1,10 @@
 #include "shell/main_window.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QMenu>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dialogs/lesson_dialog.h"
 #include "dialogs/level_dialog.h"
@@ -89,6 +91,16 @@ const std::vector<Menu>& menuTemplate() {
     return menus;
 }
 
+// Fonts wider than the one the layout was drawn for would clip a caption: such a
+// caption gets a smaller font instead of a larger control.
+void fitCaption(QWidget& control, const QString& text, int padding) {
+    QFont f = control.font();
+    while (f.pointSizeF() > 6.0 &&
+           QFontMetrics(f).horizontalAdvance(text) + padding > control.width())
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    control.setFont(f);
+}
+
 void setPicture(QPushButton& button, const QPixmap& pixmap) {
     button.setIcon(QIcon(pixmap));
     if (pixmap.isNull()) return;
@@ -144,6 +156,9 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     placeInDialogUnits(*knownCount_, 10, 132, 17, 8);
     auto* knownLabel = new QLabel(QStringLiteral("Known cards"), client);
     placeInDialogUnits(*knownLabel, 27, 132, 39, 8);
+    // The labels may run on inside the group box, where nothing else stands.
+    for (QLabel* label : {cardsLabel, knownLabel})
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 
     addButton(*client, button::newCard, "New Card", 7, 153, 100, 14);
     addButton(*client, button::modifyCard, "Look for / Change Card", 107, 153, 100, 14);
@@ -198,6 +213,7 @@ QPushButton* MainWindow::addButton(QWidget& client, int number, const char* text
     b->setObjectName(QString::number(number));
     b->setAutoDefault(false);
     placeInDialogUnits(*b, x, y, w, h);
+    fitCaption(*b, b->text(), 10);
     connect(b, &QPushButton::clicked, this, [this, number] { commands_.dispatch(number); });
     buttons_[number] = b;
     return b;

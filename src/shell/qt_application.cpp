@@ -16,7 +16,11 @@ bool GlossikApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void GlossikApplication::outOfMemory() {
-    if (messages_ != nullptr) fatalError(*messages_, 125);
+    // The box itself may find no memory left; the exit status holds all the same.
+    try {
+        if (messages_ != nullptr) fatalError(*messages_, 125);
+    } catch (...) {
+    }
     std::exit(8);
 }
 
