@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <limits>
 #include <vector>
 
@@ -55,29 +54,53 @@ const Card* pickRandomCard(const CardList& list, RecentPicks& recent, Random& ra
     return pick;
 }
 
+namespace {
+
+struct Keyed {
+    std::uint32_t rank;  // ascending rank = descending key
+    std::uint32_t node;  // storage index of the node
+};
+
+// One stable counting pass on 16 bits of the rank; skipped when all agree there.
+void radixPass(std::vector<Keyed>& items, std::vector<Keyed>& scratch,
+               std::vector<std::uint32_t>& counts, int shift) {
+    std::fill(counts.begin(), counts.end(), 0);
+    for (const Keyed& k : items) ++counts[((k.rank >> shift) & 0xffffU) + 1];
+    if (std::find(counts.begin(), counts.end(), items.size()) != counts.end()) return;
+    for (std::size_t b = 1; b < counts.size(); ++b) counts[b] += counts[b - 1];
+    scratch.resize(items.size());
+    for (const Keyed& k : items) scratch[counts[(k.rank >> shift) & 0xffffU]++] = k;
+    items.swap(scratch);
+}
+
+}  // namespace
+
 void shuffleByLevel(CardQueue& queue, Random& random, std::int32_t maxLevel) {
     // MAXLEVEL 0 or below would divide by zero.
     const std::int64_t divisor = std::max<std::int32_t>(maxLevel, 1);
     const std::int64_t band = 32767 / divisor;
-    std::vector<QueueNode*> linked;
-    linked.reserve(queue.length());
-    for (QueueNode* node = queue.first(); node != nullptr; node = node->next)
-        linked.push_back(node);
-    // Key and queue position in one word: sorting it descending gives descending
-    // keys and, among equal keys, the later node first.
-    std::vector<std::uint64_t> order(linked.size());
-    for (std::size_t p = 0; p < linked.size(); ++p) {
+    QueueNode* const base = queue.nodes().data();
+    const std::size_t n = queue.length();
+    // Filled from the last node to the first, so that the stable sort by key puts
+    // the later node first among equal keys.
+    std::vector<Keyed> items(n);
+    std::size_t back = n;
+    for (QueueNode* node = queue.first(); node != nullptr && back > 0; node = node->next) {
         const std::int64_t r = std::abs(static_cast<std::int64_t>(random.next()));
         const std::int64_t key = std::clamp<std::int64_t>(
-            32767 - band * linked[p]->card->level - r / divisor,
+            32767 - band * node->card->level - r / divisor,
             std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
-        linked[p]->shuffleKey = static_cast<std::int32_t>(key);
-        order[p] = (static_cast<std::uint64_t>(key + 0x80000000LL) << 32) | p;
+        node->shuffleKey = static_cast<std::int32_t>(key);
+        const auto biased = static_cast<std::uint32_t>(key + 0x80000000LL);
+        items[--back] = {~biased, static_cast<std::uint32_t>(node - base)};
     }
-    std::sort(order.begin(), order.end(), std::greater<>());
-    std::vector<QueueNode*> sorted(linked.size());
-    for (std::size_t i = 0; i < order.size(); ++i) sorted[i] = linked[order[i] & 0xffffffffU];
-    queue.layOut(sorted);
+    std::vector<Keyed> scratch;
+    std::vector<std::uint32_t> counts(65537);
+    radixPass(items, scratch, counts, 0);
+    radixPass(items, scratch, counts, 16);
+    std::vector<std::uint32_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = items[i].node;
+    queue.layOut(order);
 }
 
 int requeueDistance(const Card& card, int length) {

@@ -18,12 +18,24 @@ void CardQueue::linkInStorageOrder() {
     last_ = n == 0 ? nullptr : &nodes_.back();
 }
 
-void CardQueue::layOut(const std::vector<QueueNode*>& order) {
-    std::vector<QueueNode> arranged;
-    arranged.reserve(order.size());
-    for (const QueueNode* node : order)
-        arranged.push_back({node->card, nullptr, nullptr, node->shuffleKey});
-    nodes_ = std::move(arranged);
+void CardQueue::layOut(const std::vector<std::uint32_t>& order) {
+    // Follows each cycle of the permutation, so no second set of nodes is needed.
+    std::vector<bool> placed(nodes_.size(), false);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (placed[i]) continue;
+        const QueueNode start = nodes_[i];
+        std::size_t j = i;
+        while (true) {
+            placed[j] = true;
+            const std::size_t from = order[j];
+            if (from == i) {
+                nodes_[j] = start;
+                break;
+            }
+            nodes_[j] = nodes_[from];
+            j = from;
+        }
+    }
     linkInStorageOrder();
 }
 

@@ -30,9 +30,9 @@ public:
 
     // Links the nodes in storage order, first to last.
     void linkInStorageOrder();
-    // Rewrites the nodes so that storage order is the given order (a permutation
-    // of this queue's nodes) and links them so; walks then run through memory.
-    void layOut(const std::vector<QueueNode*>& order);
+    // Moves the nodes in place so that storage order is the given order (storage
+    // indices, a permutation) and links them so; walks then run through memory.
+    void layOut(const std::vector<std::uint32_t>& order);
     // reinsertFirst on this queue's first node, keeping first() and last(); the
     // move to the very end needs no walk.
     void moveFirstBack(int n, Messages& messages);

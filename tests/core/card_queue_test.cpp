@@ -109,7 +109,7 @@ TEST_F(CardQueueTest, LayOutFollowsTheGivenOrder) {
     auto queue = buildQueue(store.allCards, messages);
     auto& nodes = queue->nodes();
     nodes[2].shuffleKey = 7;
-    queue->layOut({&nodes[2], &nodes[0], &nodes[3], &nodes[1]});
+    queue->layOut({2, 0, 3, 1});
     EXPECT_EQ(order(queue->first()), "RPSQ");
     EXPECT_EQ(queue->first()->shuffleKey, 7);
     EXPECT_EQ(queue->last()->card->question, "Q");
