@@ -233,25 +233,27 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return bytes;
 }
 
-void appendNumber(std::string& out, std::int32_t n) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    out.append(digits, end);
+// Writes into a buffer sized beforehand, so no append checks capacity.
+char* putText(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
-void appendCardLine(std::string& out, const Card& card) {
-    out += card.question.view();
-    out += '\t';
-    out += card.answer.view();
-    out += '\t';
-    out += card.lesson.view();
-    out += '\t';
-    out += card.info.view();
-    out += '\t';
-    appendNumber(out, card.level);
-    out += '\t';
-    appendNumber(out, card.id);
-    out += "\r\n";
+char* putCardLine(char* out, const Card& card) {
+    out = putText(out, card.question.view());
+    *out++ = '\t';
+    out = putText(out, card.answer.view());
+    *out++ = '\t';
+    out = putText(out, card.lesson.view());
+    *out++ = '\t';
+    out = putText(out, card.info.view());
+    *out++ = '\t';
+    out = std::to_chars(out, out + 11, card.level).ptr;
+    *out++ = '\t';
+    out = std::to_chars(out, out + 11, card.id).ptr;
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
 }
 
 }  // namespace
@@ -300,15 +302,23 @@ void readListFile(CardStore& store, Messages& messages, const std::string& fileN
 }
 
 std::string listFileBytes(const CardStore& store) {
-    std::string out;
+    // Texts of at most 310 bytes, four TABs, two numbers of at most 11 bytes, TAB, CR LF.
+    constexpr std::size_t longestLine = 100 + 100 + 10 + 100 + 29;
     const auto cards = static_cast<std::size_t>(store.allCards.countCards()) +
                        static_cast<std::size_t>(store.knownCards.countCards());
-    out.reserve(1 + header.size() + 2 + cards * 64);
-    out += static_cast<char>(listFileMarker);
-    out += header;
-    store.allCards.forEach([&](const Card& c) { appendCardLine(out, c); });
-    out += "\r\n";
-    store.knownCards.forEach([&](const Card& c) { appendCardLine(out, c); });
+    std::string out(1 + header.size() + 2 + cards * 64 + longestLine, '\0');
+    std::size_t used = 0;
+    out[used++] = static_cast<char>(listFileMarker);
+    used = static_cast<std::size_t>(putText(out.data() + used, header) - out.data());
+    const auto putLine = [&](const Card& c) {
+        if (out.size() - used < longestLine) out.resize(out.size() * 2);
+        used = static_cast<std::size_t>(putCardLine(out.data() + used, c) - out.data());
+    };
+    store.allCards.forEach(putLine);
+    out[used++] = '\r';
+    out[used++] = '\n';
+    store.knownCards.forEach(putLine);
+    out.resize(used);
     return out;
 }
 
