@@ -27,7 +27,7 @@ int compareQuestionChain(const Card& a, const Card& b) {
 }
 
 // The key chain without its final comparison of card numbers.
-int comparePrefix(const Card& a, const Card& b, SortKey key) {
+[[gnu::always_inline]] inline int comparePrefix(const Card& a, const Card& b, SortKey key) {
     switch (key) {
         case SortKey::question:
             return compareQuestionChain(a, b);
@@ -45,7 +45,7 @@ int comparePrefix(const Card& a, const Card& b, SortKey key) {
     return 0;
 }
 
-bool sameClass(const Card* a, const Card* b, SortKey key) {
+[[gnu::always_inline]] inline bool sameClass(const Card* a, const Card* b, SortKey key) {
     return comparePrefix(*a, *b, key) == 0;
 }
 
@@ -131,12 +131,14 @@ void replayTree(std::vector<Entry>& sorted, const std::vector<bool>& classHasDup
 }
 
 // The sorted order of the cards (given in list order), renumbering as the tree does.
-std::vector<Entry> sortedOrder(const std::vector<Card*>& cards, SortKey key,
-                               std::int32_t& nextCardId, Messages& messages) {
+// One instance per key, so that the comparisons fold to the key's own chain.
+template <SortKey key>
+std::vector<Entry> sortedOrder(const std::vector<Card*>& cards, std::int32_t& nextCardId,
+                               Messages& messages) {
     const std::size_t n = cards.size();
     std::vector<Entry> sorted(n);
     for (std::size_t i = 0; i < n; ++i) sorted[i] = {cards[i], static_cast<std::uint32_t>(i)};
-    std::stable_sort(sorted.begin(), sorted.end(), [key](const Entry& a, const Entry& b) {
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
         if (const int c = comparePrefix(*a.card, *b.card, key); c != 0) return c < 0;
         return a.card->id < b.card->id;
     });
@@ -209,6 +211,23 @@ std::vector<Entry> sortedOrder(const std::vector<Card*>& cards, SortKey key,
     return sorted;
 }
 
+std::vector<Entry> sortedFor(const std::vector<Card*>& cards, SortKey key, std::int32_t& nextCardId,
+                             Messages& messages) {
+    switch (key) {
+        case SortKey::question:
+            return sortedOrder<SortKey::question>(cards, nextCardId, messages);
+        case SortKey::answer:
+            return sortedOrder<SortKey::answer>(cards, nextCardId, messages);
+        case SortKey::level:
+            return sortedOrder<SortKey::level>(cards, nextCardId, messages);
+        case SortKey::lesson:
+            return sortedOrder<SortKey::lesson>(cards, nextCardId, messages);
+        case SortKey::id:
+            break;
+    }
+    return sortedOrder<SortKey::id>(cards, nextCardId, messages);
+}
+
 }  // namespace
 
 int compareCards(Card& a, const Card& b, SortKey key, std::int32_t& nextCardId) {
@@ -231,8 +250,7 @@ void sortCards(CardStore& store, CardList& list, SortKey key, Messages& messages
         return;
     }
     try {
-        const std::vector<Entry> sorted =
-            sortedOrder(list.cards(), key, store.nextCardId, messages);
+        const std::vector<Entry> sorted = sortedFor(list.cards(), key, store.nextCardId, messages);
         list.clearList();
         list.reserve(static_cast<int>(sorted.size()));
         for (const Entry& e : sorted) list.addCard(e.card);

@@ -1,0 +1,174 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+// g++ 12 at -O2 reports a false -Wrestrict inside std::string's operator+ used by
+// the card generator.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#include "bench_cards.h"
+#pragma GCC diagnostic pop
+#include "shell/ports.h"
+#include "store/sort.h"
+
+namespace glossik {
+namespace {
+
+constexpr int cardCount = 200000;
+
+class QuietMessages final : public Messages {
+public:
+    void showBox(BoxKind, std::string_view, std::string_view) override {}
+    Reply askYesNoCancel(std::string_view, std::string_view) override { return Reply::cancel; }
+    Reply askYesNo(std::string_view, std::string_view) override { return Reply::no; }
+    void fieldWarning(std::string_view) override {}
+    void endProgram(int) override {}
+};
+
+enum Order { randomOrder = 0, sortedOrder = 1, reversedOrder = 2 };
+
+// One input: the cards in list order with the numbers they have then.
+struct Input {
+    std::vector<Card*> cards;
+    std::vector<std::int32_t> ids;
+    std::int32_t nextCardId = 0;
+
+    void restoreIds() const {
+        for (std::size_t i = 0; i < cards.size(); ++i) cards[i]->id = ids[i];
+    }
+};
+
+struct Fixture {
+    CardStore store;
+    Input inputs[5][3];
+
+    Fixture() {
+        bench::fillRealisticCards(store, store.allCards, cardCount);
+        Input random = capture();
+        QuietMessages messages;
+        for (int key = 0; key < 5; ++key) {
+            inputs[key][randomOrder] = random;
+            load(random);
+            sortCards(store, store.allCards, static_cast<SortKey>(key), messages);
+            Input sorted = capture();
+            inputs[key][sortedOrder] = sorted;
+            std::reverse(sorted.cards.begin(), sorted.cards.end());
+            std::reverse(sorted.ids.begin(), sorted.ids.end());
+            inputs[key][reversedOrder] = sorted;
+        }
+    }
+    Input capture() {
+        Input in;
+        in.cards = store.allCards.cards();
+        for (const Card* c : in.cards) in.ids.push_back(c->id);
+        in.nextCardId = store.nextCardId;
+        return in;
+    }
+    void load(const Input& in) {
+        in.restoreIds();
+        store.allCards.clearList();
+        for (Card* c : in.cards) store.allCards.addCard(c);
+        store.nextCardId = in.nextCardId;
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+int compareQuestionChain(const Card& a, const Card& b) {
+    if (const int c = compareBytes(a.question.view(), b.question.view()); c != 0) return c;
+    return compareBytes(a.answer.view(), b.answer.view());
+}
+
+// The same key chain, numbers last, without renumbering.
+template <int key>
+bool chainLess(const Card& a, const Card& b) {
+    int c = 0;
+    if constexpr (key == 0) {
+        c = compareQuestionChain(a, b);
+    } else if constexpr (key == 1) {
+        c = compareBytes(a.answer.view(), b.answer.view());
+    } else if constexpr (key == 2) {
+        c = a.level != b.level ? (a.level < b.level ? -1 : 1) : compareQuestionChain(a, b);
+    } else if constexpr (key == 3) {
+        c = compareBytes(a.lesson.view(), b.lesson.view());
+        if (c == 0) c = compareQuestionChain(a, b);
+    }
+    return c != 0 ? c < 0 : a.id < b.id;
+}
+
+// Compiled for each key, as sortCards is.
+template <int key>
+void floorSortFor(std::vector<Card*>& cards) {
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const Card* a, const Card* b) { return chainLess<key>(*a, *b); });
+}
+
+void floorSort(std::vector<Card*>& cards, int key) {
+    switch (key) {
+        case 0:
+            return floorSortFor<0>(cards);
+        case 1:
+            return floorSortFor<1>(cards);
+        case 2:
+            return floorSortFor<2>(cards);
+        case 3:
+            return floorSortFor<3>(cards);
+        default:
+            return floorSortFor<4>(cards);
+    }
+}
+
+using Clock = std::chrono::steady_clock;
+
+// sortCards, with its floor measured in the same iterations: a stable sort of the
+// same card references by the same chain, from the same input. Both rebuild the
+// input untimed. Interleaving keeps the ratio fair on a busy machine.
+void BM_SortCards(benchmark::State& state) {
+    Fixture& f = fixture();
+    const int key = static_cast<int>(state.range(0));
+    const Input& in = f.inputs[key][state.range(1)];
+    QuietMessages messages;
+    std::vector<Card*> cards;
+    double sortSeconds = 0;
+    double floorSeconds = 0;
+    for (auto _ : state) {
+        f.load(in);
+        auto start = Clock::now();
+        sortCards(f.store, f.store.allCards, static_cast<SortKey>(key), messages);
+        const double sortTime = std::chrono::duration<double>(Clock::now() - start).count();
+
+        f.load(in);
+        cards = in.cards;
+        start = Clock::now();
+        floorSort(cards, key);
+        benchmark::DoNotOptimize(cards.data());
+        const double floorTime = std::chrono::duration<double>(Clock::now() - start).count();
+
+        state.SetIterationTime(sortTime);
+        sortSeconds += sortTime;
+        floorSeconds += floorTime;
+    }
+    state.counters["floor_ms"] =
+        benchmark::Counter(floorSeconds * 1e3 / static_cast<double>(state.iterations()));
+    state.counters["ratio"] = benchmark::Counter(sortSeconds / floorSeconds);
+}
+
+void keysAndOrders(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"key", "order"});
+    for (int key = 0; key < 5; ++key)
+        for (int order = 0; order < 3; ++order) b->Args({key, order});
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+}
+
+BENCHMARK(BM_SortCards)->Apply(keysAndOrders);
+
+}  // namespace
+}  // namespace glossik
+
+BENCHMARK_MAIN();
