@@ -15,10 +15,10 @@ bool GlossikApplication::notify(QObject* receiver, QEvent* event) {
     }
 }
 
-void GlossikApplication::outOfMemory() {
+void GlossikApplication::outOfMemory(Messages* messages) {
     // The box itself may find no memory left; the exit status holds all the same.
     try {
-        if (messages_ != nullptr) fatalError(*messages_, 125);
+        if (messages != nullptr) fatalError(*messages, 125);
     } catch (...) {
     }
     std::exit(8);

@@ -16,7 +16,8 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Text 125, then exit status 8.
-    [[noreturn]] void outOfMemory();
+    [[noreturn]] void outOfMemory() { outOfMemory(messages_); }
+    [[noreturn]] static void outOfMemory(Messages* messages);
 
 private:
     Messages* messages_ = nullptr;

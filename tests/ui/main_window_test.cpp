@@ -6,6 +6,7 @@
 #include <iterator>
 #include <set>
 
+#include "shell/qt_application.h"
 #include "shell/qt_dialog_units.h"
 #include "shell/qt_pictures.h"
 #include "ui/shell_fixture.h"
@@ -120,6 +121,27 @@ TEST_F(MainWindowTest, UnchangedListIsSavedByteForByteFromTheListButton) {
     EXPECT_EQ(readBytes(path), bytes);
 }
 
+TEST_F(MainWindowTest, PathsOfAnyLengthAreOpenedAndSavedWhole) {
+    std::filesystem::path folder = std::filesystem::current_path();
+    for (int i = 0; i < 12; ++i) folder /= std::string(50, static_cast<char>('a' + i));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "long.glk").string();
+    ASSERT_GT(path.size(), 600u);
+    std::ofstream(path, std::ios::binary) << listFileBytes(2, 0);
+    openList(path, 2, 0);
+    EXPECT_EQ(state.currentFileName, path);
+
+    const std::string copy = (folder / "copy.glk").string();
+    expectFileDialog(QStringLiteral("Save this file as:"), copy);
+    modal.expect([&copy](QDialog& d) {
+        EXPECT_EQ(control<QLineEdit>(d, 1012)->text().toStdString(), copy);
+        return pressButton(d, 1);
+    });
+    action(cmd::saveListAs)->trigger();
+    EXPECT_EQ(state.currentFileName, copy);
+    EXPECT_EQ(readBytes(copy), listFileBytes(2, 0));
+}
+
 TEST_F(MainWindowTest, EncodingAndDamagedLinesFollowTheOpenedList) {
     std::string bytes = listFileBytes(2, 0);
     bytes.insert(bytes.find("q1"), "\xe4");  // a Windows-1252 umlaut
@@ -180,6 +202,28 @@ TEST_F(MainWindowTest, AboutBoxIsInTheHelpMenu) {
         return pressButton(d, 1);
     });
     action(MainWindow::aboutCommand)->trigger();
+}
+
+}  // namespace
+}  // namespace glossik::testing
+
+namespace glossik::testing {
+namespace {
+
+TEST(OutOfMemoryDeathTest, ShowsText125AndEndsWithStatus8) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    auto run = [] {
+        ScriptedModalRunner modal;
+        QtMessages messages(modal);
+        modal.expect([](QDialog& d) {
+            // The child's own verdict: a wrong box ends it with another status.
+            if (dynamic_cast<QMessageBox&>(d).text() != QStringLiteral("No more memory. Bye!"))
+                std::_Exit(3);
+            return QDialog::Accepted;
+        });
+        GlossikApplication::outOfMemory(&messages);
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(8), "");
 }
 
 }  // namespace
