@@ -319,6 +319,20 @@ TEST_F(ListCommandsTest, ExchangeSwapsBothListsAndLeavesTheModifiedFlag) {
     EXPECT_TRUE(messages.questions.empty());
 }
 
+TEST_F(ListCommandsTest, SortOrdersByQuestionAndLeavesTheModifiedFlag) {
+    listOf(state.store, state.store.allCards, {{"b", "2"}, {"a", "1"}, {"a", "0"}});
+    listOf(state.store, state.store.knownCards, {{"z", "9"}, {"y", "8"}});
+    state.store.listModified = false;
+    commands.dispatch(cmd::sort);
+    std::vector<std::string> order;
+    for (const Card* c : state.store.allCards.cards())
+        order.push_back(std::string(c->question.view()) + std::string(c->answer.view()));
+    EXPECT_EQ(order, (std::vector<std::string>{"a0", "a1", "b2"}));
+    EXPECT_EQ(state.store.knownCards.cardAt(0)->question, "z");
+    EXPECT_FALSE(state.store.listModified);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
 TEST_F(ListCommandsTest, ExaminationButtonTakesTheFirstEnabledOrBeeps) {
     struct Case {
         bool systematic, random, order;

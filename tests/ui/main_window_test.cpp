@@ -43,6 +43,9 @@ TEST_F(MainWindowTest, StartsEmptyWithFourCommandsAndTheEmptyBox) {
     EXPECT_TRUE(enabledButtons().empty());
     EXPECT_TRUE(button(button::listButton)->isEnabled());
     EXPECT_TRUE(button(button::examButton)->isEnabled());
+    for (int p : {picture::fullBox, picture::emptyBox, picture::questionMarks})
+        EXPECT_EQ(loadPicture(p).size(), QSize(256, 192)) << p;
+    EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_TRUE(showsPicture(button(button::listButton), picture::emptyBox));
     EXPECT_TRUE(showsPicture(button(button::examButton), picture::questionMarks));
     for (QMenu* menu : window->findChildren<QMenu*>())
