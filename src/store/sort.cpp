@@ -60,7 +60,8 @@ struct Entry {
 // so their cards are fed in list order. Classes without duplicates are already in
 // their final order. A class fed in sorted order makes a tree as deep as the class
 // is long, so this is quadratic at worst.
-void replayTree(std::vector<Entry>& sorted, const std::vector<bool>& classHasDuplicates,
+void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
+                const std::vector<bool>& classHasDuplicates,
                 const std::vector<std::size_t>& classBegin, std::int32_t& nextCardId) {
     const std::size_t n = sorted.size();
     struct Node {
@@ -86,7 +87,7 @@ void replayTree(std::vector<Entry>& sorted, const std::vector<bool>& classHasDup
     for (std::size_t pos = 0; pos < n; ++pos) {
         if (entryAt[pos] == none) continue;
         const auto index = static_cast<std::int32_t>(entryAt[pos]);
-        Card* card = cardOf[static_cast<std::size_t>(index)];
+        Card* card = cards[pos];  // list order is usually memory order
         std::int32_t id = card->id;
         std::int32_t& top = root[classOf[static_cast<std::size_t>(index)]];
         if (top < 0) {
@@ -138,10 +139,24 @@ std::vector<Entry> sortedOrder(const std::vector<Card*>& cards, std::int32_t& ne
     const std::size_t n = cards.size();
     std::vector<Entry> sorted(n);
     for (std::size_t i = 0; i < n; ++i) sorted[i] = {cards[i], static_cast<std::uint32_t>(i)};
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
-        if (const int c = comparePrefix(*a.card, *b.card, key); c != 0) return c < 0;
-        return a.card->id < b.card->id;
-    });
+    if constexpr (key == SortKey::id) {
+        // Numbers alone: sort number and position packed in one word, which keeps
+        // equal numbers in list order without touching the cards again.
+        std::vector<std::uint64_t> packed(n);
+        for (std::size_t i = 0; i < n; ++i)
+            packed[i] =
+                (std::uint64_t{static_cast<std::uint32_t>(cards[i]->id) ^ 0x80000000u} << 32) | i;
+        std::sort(packed.begin(), packed.end());
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto position = static_cast<std::uint32_t>(packed[i]);
+            sorted[i] = {cards[position], position};
+        }
+    } else {
+        std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
+            if (const int c = comparePrefix(*a.card, *b.card, key); c != 0) return c < 0;
+            return a.card->id < b.card->id;
+        });
+    }
 
     // Runs of cards equal in the whole chain, numbers included: only they renumber.
     // Within a run the cards stand in list order.
@@ -207,7 +222,7 @@ std::vector<Entry> sortedOrder(const std::vector<Card*>& cards, std::int32_t& ne
         classBegin.push_back(e);
         b = e;
     }
-    replayTree(sorted, classHasDuplicates, classBegin, nextCardId);
+    replayTree(cards, sorted, classHasDuplicates, classBegin, nextCardId);
     return sorted;
 }
 
