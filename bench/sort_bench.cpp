@@ -32,7 +32,10 @@ public:
     void endProgram(int) override {}
 };
 
-enum Order { randomOrder = 0, sortedOrder = 1, reversedOrder = 2 };
+// sortedOldNumbers: the sorted order, but with the numbers and counter from before
+// the sort, as a list saved in order and read back: duplicates stay, many above
+// the counter.
+enum Order { randomOrder = 0, sortedOrder = 1, reversedOrder = 2, sortedOldNumbers = 3 };
 
 // One input: the cards in list order with the numbers they have then.
 struct Input {
@@ -47,10 +50,12 @@ struct Input {
 
 struct Fixture {
     CardStore store;
-    Input inputs[5][3];
+    Input inputs[5][4];
 
     Fixture() {
         bench::fillRealisticCards(store, store.allCards, cardCount);
+        int tag = 0;  // remembers each card's place in the random input
+        store.allCards.forEach([&tag](Card& c) { c.lastAskedAt = tag++; });
         Input random = capture();
         QuietMessages messages;
         for (int key = 0; key < 5; ++key) {
@@ -59,6 +64,11 @@ struct Fixture {
             sortCards(store, store.allCards, static_cast<SortKey>(key), messages);
             Input sorted = capture();
             inputs[key][sortedOrder] = sorted;
+            Input old = sorted;
+            for (std::size_t i = 0; i < old.cards.size(); ++i)
+                old.ids[i] = random.ids[static_cast<std::size_t>(old.cards[i]->lastAskedAt)];
+            old.nextCardId = random.nextCardId;
+            inputs[key][sortedOldNumbers] = old;
             std::reverse(sorted.cards.begin(), sorted.cards.end());
             std::reverse(sorted.ids.begin(), sorted.ids.end());
             inputs[key][reversedOrder] = sorted;
@@ -166,7 +176,7 @@ void BM_SortCards(benchmark::State& state) {
 void keysAndOrders(benchmark::internal::Benchmark* b) {
     b->ArgNames({"key", "order"});
     for (int key = 0; key < 5; ++key)
-        for (int order = 0; order < 3; ++order) b->Args({key, order});
+        for (int order = 0; order < 4; ++order) b->Args({key, order});
     b->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 }
 

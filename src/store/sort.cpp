@@ -84,33 +84,73 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
         }
     }
 
+    // The outer paths of each tree, with running extremes of their numbers, let
+    // ordered input skip down a path in one search instead of a step per node:
+    // a card passes every node of the before path while its number stays below
+    // them, and every node of the after path while it stays above them.
+    struct Spine {
+        std::vector<std::int32_t> nodes;
+        std::vector<std::int32_t> extreme;  // min (before path) or max (after path) so far
+    };
+    std::vector<Spine> beforeSpine(root.size());
+    std::vector<Spine> afterSpine(root.size());
+
     for (std::size_t pos = 0; pos < n; ++pos) {
         if (entryAt[pos] == none) continue;
         const auto index = static_cast<std::int32_t>(entryAt[pos]);
         Card* card = cards[pos];  // list order is usually memory order
         std::int32_t id = card->id;
-        std::int32_t& top = root[classOf[static_cast<std::size_t>(index)]];
+        const std::uint32_t tree = classOf[static_cast<std::size_t>(index)];
+        Spine& low = beforeSpine[tree];
+        Spine& high = afterSpine[tree];
+        std::int32_t& top = root[tree];
+        std::int32_t parent = -1;
+        bool before = false;
         if (top < 0) {
             top = index;
         } else {
-            for (std::int32_t at = top;;) {
+            std::int32_t at = top;
+            const std::int32_t rootId = nodes[static_cast<std::size_t>(top)].id;
+            if (id != rootId) {
+                Spine& spine = id < rootId ? low : high;
+                // First node on the path that does not send the card on along it.
+                const auto stop =
+                    id < rootId ? std::partition_point(spine.extreme.begin(), spine.extreme.end(),
+                                                       [id](std::int32_t m) { return m > id; })
+                                : std::partition_point(spine.extreme.begin(), spine.extreme.end(),
+                                                       [id](std::int32_t m) { return m < id; });
+                if (stop == spine.extreme.end()) {
+                    parent = spine.nodes.back();
+                    before = id < rootId;
+                    at = -1;
+                } else {
+                    at = spine.nodes[static_cast<std::size_t>(stop - spine.extreme.begin())];
+                }
+            }
+            for (; at >= 0;) {
                 Node& node = nodes[static_cast<std::size_t>(at)];
-                bool before = id < node.id;
+                before = id < node.id;
                 if (id == node.id) {
                     id = nextCardId;
                     nextCardId = nextNumber(nextCardId);
                     before = true;
                 }
-                std::int32_t& link = before ? node.before : node.after;
-                if (link < 0) {
-                    link = index;
-                    break;
-                }
-                at = link;
+                parent = at;
+                at = before ? node.before : node.after;
             }
+            Node& node = nodes[static_cast<std::size_t>(parent)];
+            (before ? node.before : node.after) = index;
         }
         card->id = id;
         nodes[static_cast<std::size_t>(index)].id = id;
+        if (parent < 0 || (before && parent == low.nodes.back())) {
+            low.nodes.push_back(index);
+            low.extreme.push_back(low.extreme.empty() ? id : std::min(low.extreme.back(), id));
+        }
+        if (parent < 0 || (!before && parent == high.nodes.back())) {
+            high.nodes.push_back(index);
+            high.extreme.push_back(high.extreme.empty() ? id : std::max(high.extreme.back(), id));
+        }
     }
 
     // In-order walk with an explicit stack, since the tree may be as deep as its class.
