@@ -326,7 +326,9 @@ void writeListFile(CardStore& store, Messages& messages, const std::string& file
                    FileResult& result) {
     resetResult(result);
     result.fileName = fileName;
-    if (store.allCards.countCards() == 0) {
+    // A list whose cards are all known is still saved: refusing it would lose the
+    // progress that made them known.
+    if (store.allCards.countCards() == 0 && store.knownCards.countCards() == 0) {
         // Nothing was written, so the caller must not take it for a save.
         errorBox(messages, noCardsText);
         result.status = 1;

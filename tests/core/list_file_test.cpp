@@ -296,7 +296,7 @@ TEST_F(ListFileTest, AFileThatCannotBeReadFailsWithoutAMessage) {
 }
 
 TEST_F(ListFileTest, SavingNoCardsIsRefusedWithText102AndTouchesNoFile) {
-    addCard(store, store.knownCards, "cat", "Katze", "-", "-", 5, 1);
+    store.listModified = true;
     writeBytes(path, "old");
 
     writeListFile(store, messages, path, result);
@@ -308,6 +308,19 @@ TEST_F(ListFileTest, SavingNoCardsIsRefusedWithText102AndTouchesNoFile) {
     EXPECT_EQ(result.cardCount, 0);
     EXPECT_EQ(readBytes(path), "old");
     EXPECT_TRUE(store.listModified);
+}
+
+TEST_F(ListFileTest, AListOfOnlyKnownCardsIsSaved) {
+    addCard(store, store.knownCards, "cat", "Katze", "-", "-", 5, 1);
+
+    writeListFile(store, messages, path, result);
+
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.cardCount, 0);
+    EXPECT_EQ(result.knownCount, 1);
+    EXPECT_TRUE(readBytes(path).ends_with("karte_id\r\n\r\ncat\tKatze\t-\t-\t5\t1\r\n"));
+    EXPECT_FALSE(store.listModified);
 }
 
 TEST_F(ListFileTest, AFailedSaveKeepsTheListModified) {
