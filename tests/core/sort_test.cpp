@@ -371,5 +371,34 @@ TEST(SortCards, LongSortedListsNeedNoDeepRecursion) {
     EXPECT_EQ(store.allCards.countCards(), 200000);
 }
 
+TEST(SortCards, OrderedNumbersWithDuplicatesAboveTheCounter) {
+    // Numbers in order, each twice, and a counter at or below them: new numbers
+    // meet old ones, so only the exact replay of the tree applies, on the input
+    // that makes the tree a long path.
+    auto specsFor = [](int n, bool descending) {
+        std::vector<Spec> specs;
+        for (int i = 0; i < n; ++i) {
+            const int v = descending ? (n - 1 - i) / 2 : i / 2;
+            specs.push_back({"q", "a", "-", 0, v});
+        }
+        return specs;
+    };
+    for (bool descending : {false, true})
+        expectSameAsTree(specsFor(300, descending), 0, SortKey::id, "ordered pairs");
+
+    // Each second card meets its twin and takes the counter, which equals the
+    // twin's number at that moment: the numbers stay, the counter ends at n/2.
+    CardStore store;
+    build(store, specsFor(100000, false), 0);
+    FakeMessages messages;
+    sortCards(store, store.allCards, SortKey::id, messages);
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(store.nextCardId, 50000);
+    ASSERT_EQ(store.allCards.countCards(), 100000);
+    EXPECT_EQ(store.allCards.cardAt(99998)->lastAskedAt, 99999);
+    EXPECT_EQ(store.allCards.cardAt(99999)->lastAskedAt, 99998);
+    EXPECT_EQ(store.allCards.cardAt(99999)->id, 49999);
+}
+
 }  // namespace
 }  // namespace glossik
