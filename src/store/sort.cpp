@@ -58,8 +58,10 @@ struct Entry {
 // Cards of different prefix never meet in the tree, so every prefix class that
 // holds a duplicate number gets a tree of its own; the classes share the counter,
 // so their cards are fed in list order. Classes without duplicates are already in
-// their final order. A class fed in sorted order makes a tree as deep as the class
-// is long, so this is quadratic at worst.
+// their final order. Ordered input runs down the tree's outer paths, which are
+// searched, not walked; a tree that grows a long inner path (say, numbers
+// descending below a renumbered card) is still walked node by node, so this is
+// quadratic at worst.
 void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
                 const std::vector<bool>& classHasDuplicates,
                 const std::vector<std::size_t>& classBegin, std::int32_t& nextCardId) {
