@@ -123,6 +123,11 @@ void ListCommands::openList() {
         if (choice.outcome == FileChoice::Outcome::failed) errorBox(ports_.messages, 111);
         return;
     }
+    // Cards typed into a new-card dialog left open after Close List form a list of
+    // their own: put it away, with the save prompt, rather than mix it with the file.
+    if (state_.store.allCards.countCards() > 0 || state_.store.knownCards.countCards() > 0) {
+        if (!closeList()) return;
+    }
     FileResult result;
     readListFile(state_.store, ports_.messages, choice.path, result);
     if (result.status == 1) return;
@@ -187,8 +192,8 @@ bool ListCommands::offerToSave() {
     return true;
 }
 
-void ListCommands::closeList() {
-    if (!offerToSave()) return;
+bool ListCommands::closeList() {
+    if (!offerToSave()) return false;
     state_.store.listModified = false;
     state_.currentFileName = untitled;
     // The examinations hold card references: they go before the cards do.
@@ -197,6 +202,7 @@ void ListCommands::closeList() {
     applyCloseListState(state_.commands);
     ports_.launcher.listEmptied();
     ports_.shell.refreshMainWindow();
+    return true;
 }
 
 bool ListCommands::quit() {

@@ -82,8 +82,8 @@ public:
     void openList();
     void saveList();
     void saveListAs(SaveType type);
-    void closeList();
-    // False when the user cancelled the save prompt and the program goes on.
+    // Both false when the user cancelled the save prompt and nothing closed.
+    bool closeList();
     bool quit();
     void sortList();
     void exchangeQuestionsAndAnswers();

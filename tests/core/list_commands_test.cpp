@@ -287,6 +287,28 @@ TEST_F(ListCommandsTest, CloseListPromptsOnlyForChangesAndCancelKeepsTheList) {
     EXPECT_EQ(messages.questions.size(), 2u);
 }
 
+TEST_F(ListCommandsTest, OpenAfterCardsTypedPastCloseListPutsThemAwayFirst) {
+    // A new-card dialog left open after Close List took two cards.
+    commands.closeList();
+    listOf(state.store, state.store.allCards, {{"dog", "Hund"}, {"cat", "Katze"}});
+    const std::string path = writeList(2, 0);
+
+    choose(Outcome::chosen, path);
+    messages.replies = {Reply::cancel};
+    commands.openList();
+    EXPECT_EQ(messages.questions, std::vector<std::string>{std::string(*findText(137))});
+    EXPECT_EQ(state.store.allCards.countCards(), 2);
+    EXPECT_EQ(state.store.allCards.cardAt(0)->question, "dog");
+    EXPECT_TRUE(info.shown.empty());
+
+    choose(Outcome::chosen, path);
+    messages.replies = {Reply::no};
+    commands.openList();
+    ASSERT_EQ(state.store.allCards.countCards(), 2);  // the file's cards alone
+    EXPECT_EQ(state.store.allCards.cardAt(0)->question, "q0");
+    EXPECT_EQ(state.currentFileName, path);
+}
+
 TEST_F(ListCommandsTest, CloseListClosesEveryExamination) {
     OpenExam first(state.dialogs, messages), second(state.dialogs, messages);
     commands.closeList();
