@@ -36,7 +36,8 @@ inline void fillRealisticCards(CardStore& store, CardList& list, int n, unsigned
         if (two(rng) != 0) q += ' ' + makeWord(rng);
         std::string a = makeWord(rng);
         for (int m = meanings(rng); m > 1; --m) a += ", " + makeWord(rng);
-        Card* c = store.addNewCard(list, q, a, "L" + std::to_string(lesson(rng)),
+        const std::string lessonName = std::string("L").append(std::to_string(lesson(rng)));
+        Card* c = store.addNewCard(list, q, a, lessonName,
                                    two(rng) != 0 ? "-" : "note " + makeWord(rng));
         c->level = level(rng);
         c->id = id(rng);

@@ -5,16 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-// g++ 12 at -O2 reports a false -Wrestrict inside std::string's operator+ used by
-// the card generator.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 #include "bench_cards.h"
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 #include "shell/ports.h"
 #include "store/sort.h"
 

@@ -12,26 +12,6 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Takes exactly this card out of the list, even when an earlier card carries the
-// same number (numbers can repeat in lists read from files).
-void removeThisCard(CardList& list, Card& card) {
-    Card* first = list.findById(card.id);
-    if (first == nullptr) return;
-    if (first == &card) {
-        list.removeById(card.id);
-        return;
-    }
-    bool inList = false;
-    list.forEach([&](const Card& c) { inList = inList || &c == &card; });
-    if (!inList) return;
-    const std::int32_t id = card.id;
-    std::int32_t unused = std::numeric_limits<std::int32_t>::min();
-    while (list.containsId(unused)) ++unused;
-    card.id = unused;
-    list.removeById(unused);
-    card.id = id;
-}
-
 }  // namespace
 
 bool acceptSearchText(std::string_view text, Messages& messages) {
@@ -148,7 +128,8 @@ void ModifyCard::deleteCard(Messages& messages) {
     }
     if (messages.askYesNo(loadText(136), loadText(145)) != Reply::yes) return;
     // The other lists keep their entries; the store still owns the card.
-    removeThisCard(store_.allCards, *card);
+    // Exactly the chosen card goes, even when another card carries its number.
+    store_.allCards.removeCard(card);
     chosen_ = nullptr;
     texts_ = {};
     id_ = 0;

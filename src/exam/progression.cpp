@@ -10,6 +10,8 @@ void Progression::answeredRight(Card& card, std::int32_t questionNumber) {
     ++card.answerCount;
 }
 
+// Cards are moved by identity, not by number: numbers may repeat in lists read
+// from files, and a move must never take out another card.
 void Progression::reachedMaxLevel(Card& card) {
     const std::int32_t keptLevel = state.settings.MAXLEVEL - 2;
     if (state.knownWordsJudging) {
@@ -21,9 +23,9 @@ void Progression::reachedMaxLevel(Card& card) {
         return;
     }
     CardStore& store = state.store;
-    if (!store.knownCards.containsId(card.id)) store.knownCards.addCard(&card);
+    if (!store.knownCards.containsCard(&card)) store.knownCards.addCard(&card);
     enableKnownWordsExam(state.commands);
-    store.allCards.removeById(card.id);
+    store.allCards.removeCard(&card);
     shell.refreshMainWindow();
 }
 
@@ -35,13 +37,13 @@ void Progression::answeredWrong(Card& card, std::int16_t questionNumber) {
     card.lastWrongAt = questionNumber;
     card.lastAskedAt = questionNumber;
     ++card.answerCount;
-    if (!store.wrongCards.containsId(card.id)) {
+    if (!store.wrongCards.containsCard(&card)) {
         store.wrongCards.addCard(&card);
         enableWrongWordsExam(state.commands);
     }
     if (state.knownWordsJudging) {
-        store.knownCards.removeById(card.id);
-        if (!store.allCards.containsId(card.id)) store.allCards.addCard(&card);
+        store.knownCards.removeCard(&card);
+        if (!store.allCards.containsCard(&card)) store.allCards.addCard(&card);
         shell.refreshMainWindow();
     }
 }

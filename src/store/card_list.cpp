@@ -30,13 +30,27 @@ bool CardList::containsId(std::int32_t id) const {
 void CardList::removeById(std::int32_t id) {
     for (std::size_t p = 0; p < slots_.size(); ++p) {
         if (slots_[p] != nullptr && slots_[p]->id == id) {
-            slots_[p] = nullptr;
-            --count_;
-            holes_.push_back(static_cast<int>(p));
-            std::push_heap(holes_.begin(), holes_.end(), std::greater<>());
+            emptySlot(p);
             return;
         }
     }
+}
+
+bool CardList::containsCard(const Card* card) const {
+    return card != nullptr && std::find(slots_.begin(), slots_.end(), card) != slots_.end();
+}
+
+void CardList::removeCard(const Card* card) {
+    if (card == nullptr) return;
+    const auto it = std::find(slots_.begin(), slots_.end(), card);
+    if (it != slots_.end()) emptySlot(static_cast<std::size_t>(it - slots_.begin()));
+}
+
+void CardList::emptySlot(std::size_t position) {
+    slots_[position] = nullptr;
+    --count_;
+    holes_.push_back(static_cast<int>(position));
+    std::push_heap(holes_.begin(), holes_.end(), std::greater<>());
 }
 
 Card* CardList::findById(std::int32_t id) const {

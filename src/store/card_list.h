@@ -26,6 +26,10 @@ public:
     bool containsId(std::int32_t id) const;
     // Empties the slot of the first card in list order with that id.
     void removeById(std::int32_t id);
+    // The same by the card itself: numbers may repeat in lists read from files, and
+    // moving a card must never take out another card that shares its number.
+    bool containsCard(const Card* card) const;
+    void removeCard(const Card* card);
     Card* findById(std::int32_t id) const;
     Card* findByQuestion(std::string_view text, std::int32_t afterId) const;
     Card* findByAnswer(std::string_view text, std::int32_t afterId) const;
@@ -49,6 +53,8 @@ public:
     Card* slot(int position) const;
 
 private:
+    void emptySlot(std::size_t position);
+
     std::vector<Card*> slots_;  // up to the last slot ever filled at the end
     std::vector<int> holes_;    // min-heap of empty positions below slots_.size()
     int count_ = 0;

@@ -179,6 +179,24 @@ TEST_F(CardListTest, ExchangeTwiceRestoresEveryCard) {
     EXPECT_EQ(cards[2]->answer, "\xe4");
 }
 
+TEST(CardList, RemoveCardTakesOutThatCardEvenWhenItsNumberRepeats) {
+    CardStore store;
+    Card* first = store.addNewCard(store.allCards, "a", "1", "-", "-");
+    Card* second = store.addNewCard(store.allCards, "b", "2", "-", "-");
+    second->id = first->id;
+    Card stranger;
+    store.allCards.removeCard(&stranger);  // not in the list: nothing happens
+    EXPECT_FALSE(store.allCards.containsCard(&stranger));
+    EXPECT_EQ(store.allCards.countCards(), 2);
+
+    store.allCards.removeCard(second);
+    EXPECT_FALSE(store.allCards.containsCard(second));
+    EXPECT_TRUE(store.allCards.containsCard(first));
+    EXPECT_EQ(store.allCards.slot(1), nullptr);  // a hole the next card fills
+    Card* third = store.addNewCard(store.allCards, "c", "3", "-", "-");
+    EXPECT_EQ(store.allCards.slot(1), third);
+}
+
 TEST(IsValidCard, LimitsAreSixtyAndTen) {
     struct Case {
         std::size_t question, answer, lesson;

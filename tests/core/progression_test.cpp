@@ -97,6 +97,26 @@ TEST_F(ProgressionTest, KnownWordsJudgingKeepsRightCardsAndReturnsWrongOnes) {
     EXPECT_EQ(shell.refreshes, 1);
 }
 
+TEST_F(ProgressionTest, CardsSharingANumberMoveOnlyThemselves) {
+    // Numbers repeat in lists read from files: the second card carries the first's.
+    Card* twin = state.store.allCards.cardAt(1);
+    twin->id = card->id;
+    twin->level = 4;
+    prompts.knownReplies = {2};
+    progression.answeredRight(*twin, 1);
+    EXPECT_EQ(state.store.allCards.cards(), std::vector<Card*>{card});
+    EXPECT_EQ(state.store.knownCards.cards(), std::vector<Card*>{twin});
+
+    progression.answeredWrong(*card, 2);
+    progression.answeredWrong(*twin, 3);
+    EXPECT_EQ(state.store.wrongCards.cards(), (std::vector<Card*>{card, twin}));
+
+    state.knownWordsJudging = true;
+    progression.answeredWrong(*twin, 4);
+    EXPECT_EQ(state.store.knownCards.countCards(), 0);
+    EXPECT_EQ(state.store.allCards.cards(), (std::vector<Card*>{card, twin}));
+}
+
 TEST_F(ProgressionTest, MaxLevelZeroAsksAtEveryRightAnswer) {
     state.settings.MAXLEVEL = 0;
     progression.answeredRight(*card, 1);
