@@ -3,7 +3,11 @@
 namespace glossik {
 
 Card* CardStore::createCard() {
-    Card& card = cards_.emplace_back();
+    if (usedInLastChunk_ == chunkSize) {
+        chunks_.push_back(std::make_unique<Card[]>(chunkSize));
+        usedInLastChunk_ = 0;
+    }
+    Card& card = chunks_.back()[usedInLastChunk_++];
     card.lesson.assign("-");
     card.info.assign("-");
     card.id = nextCardId;
@@ -31,8 +35,9 @@ void CardStore::freeCards(CardList& list) {
 void CardStore::closeCardStore() {
     for (CardList* list : {&allCards, &knownCards, &wrongCards, &lessonSelection, &levelSelection})
         list->clearList();
-    cards_.clear();
-    cards_.shrink_to_fit();
+    chunks_.clear();
+    chunks_.shrink_to_fit();
+    usedInLastChunk_ = chunkSize;
     nextCardId = 0;
     ++generation_;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <memory>
+#include <vector>
 #include <string_view>
 
 #include "store/card.h"
@@ -29,14 +30,20 @@ public:
     void freeCards(CardList& list);
     // Frees every card, empties all five lists, nextCardId back to 0.
     void closeCardStore();
-    std::size_t ownedCards() const { return cards_.size(); }
+    std::size_t ownedCards() const {
+        return chunks_.empty() ? 0 : (chunks_.size() - 1) * chunkSize + usedInLastChunk_;
+    }
     // Changes whenever closeCardStore frees the cards, so a dialog that keeps a card
     // can tell that its card is gone.
     std::uint64_t generation() const { return generation_; }
 
 private:
     std::uint64_t generation_ = 0;
-    std::deque<Card> cards_;  // stable addresses, one allocation per chunk of cards
+    // Cards live in chunks that never move, so references stay valid; one allocation
+    // serves a thousand cards, which keeps reading a large list fast.
+    static constexpr std::size_t chunkSize = 1024;
+    std::vector<std::unique_ptr<Card[]>> chunks_;
+    std::size_t usedInLastChunk_ = chunkSize;
 };
 
 }  // namespace glossik
