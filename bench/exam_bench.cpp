@@ -12,20 +12,13 @@
 #include "exam/exam_variants.h"
 #include "exam/random_source.h"
 #include "shell/app_state.h"
+#include "support/silent_messages.h"
 
 namespace glossik {
 namespace {
 
 constexpr int cardCount = 200'000;
 
-class SilentMessages final : public Messages {
-public:
-    void showBox(BoxKind, std::string_view, std::string_view) override {}
-    Reply askYesNoCancel(std::string_view, std::string_view) override { return Reply::cancel; }
-    Reply askYesNo(std::string_view, std::string_view) override { return Reply::no; }
-    void fieldWarning(std::string_view) override {}
-    void endProgram(int) override { std::abort(); }
-};
 class SilentTone final : public Tone {
 public:
     void play(int, int) override {}
@@ -93,7 +86,7 @@ BENCHMARK(BM_SortIntegersFloor)->Unit(benchmark::kMillisecond);
 // Queue, keys and order, as the start of a systematic examination does them.
 void BM_StartSystematic(benchmark::State& state) {
     AppState& app = cards();
-    SilentMessages messages;
+    testing::SilentMessages messages;
     EntropyRandom random;
     double total = 0;
     for (auto _ : state) {
@@ -117,7 +110,7 @@ BENCHMARK(BM_StartSystematic)->Unit(benchmark::kMillisecond);
 // in four is wrong, which brings the long walks of the answers after it.
 void BM_AnswerStep(benchmark::State& state) {
     AppState& app = cards();
-    SilentMessages messages;
+    testing::SilentMessages messages;
     SilentTone tone;
     EntropyRandom random;
     SilentShell shell;
@@ -146,7 +139,7 @@ BENCHMARK(BM_AnswerStep)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 // beside its floor: a walk over all nodes of a queue in list order.
 void BM_LongestWalk(benchmark::State& state) {
     AppState& app = cards();
-    SilentMessages messages;
+    testing::SilentMessages messages;
     EntropyRandom random;
     auto queue = buildQueue(app.store.allCards, messages);
     shuffleByLevel(*queue, random, 5);
@@ -157,7 +150,7 @@ BENCHMARK(BM_LongestWalk)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadNodesFloor(benchmark::State& state) {
     AppState& app = cards();
-    SilentMessages messages;
+    testing::SilentMessages messages;
     auto queue = buildQueue(app.store.allCards, messages);
     for (auto _ : state) {
         std::int64_t sum = 0;

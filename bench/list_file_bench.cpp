@@ -13,23 +13,12 @@
 
 #include "bench_cards.h"
 #include "files/list_file.h"
+#include "support/silent_messages.h"
 
 namespace {
 
 constexpr int cardCount = 200'000;
 
-class NullMessages final : public glossik::Messages {
-public:
-    void showBox(glossik::BoxKind, std::string_view, std::string_view) override {}
-    glossik::Reply askYesNoCancel(std::string_view, std::string_view) override {
-        return glossik::Reply::cancel;
-    }
-    glossik::Reply askYesNo(std::string_view, std::string_view) override {
-        return glossik::Reply::no;
-    }
-    void fieldWarning(std::string_view) override {}
-    void endProgram(int) override { std::abort(); }
-};
 
 // One generated list, its file and a folder to write into, shared by every benchmark.
 struct Fixture {
@@ -96,7 +85,7 @@ void BM_ReadFloor_BytesAndLineEnds(benchmark::State& state) {
 
 void BM_ReadListFile(benchmark::State& state) {
     const Fixture& f = fixture();
-    NullMessages messages;
+    glossik::testing::SilentMessages messages;
     for (auto _ : state) {
         state.PauseTiming();
         auto store = std::make_unique<glossik::CardStore>();
@@ -147,7 +136,7 @@ void BM_ListFileBytes(benchmark::State& state) {
 
 void BM_WriteListFile(benchmark::State& state) {
     Fixture& f = fixture();
-    NullMessages messages;
+    glossik::testing::SilentMessages messages;
     for (auto _ : state) {
         glossik::FileResult result;
         glossik::writeListFile(f.store, messages, f.targetPath, result);

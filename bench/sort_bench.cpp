@@ -8,20 +8,13 @@
 #include "bench_cards.h"
 #include "shell/ports.h"
 #include "store/sort.h"
+#include "support/silent_messages.h"
 
 namespace glossik {
 namespace {
 
 constexpr int cardCount = 200000;
 
-class QuietMessages final : public Messages {
-public:
-    void showBox(BoxKind, std::string_view, std::string_view) override {}
-    Reply askYesNoCancel(std::string_view, std::string_view) override { return Reply::cancel; }
-    Reply askYesNo(std::string_view, std::string_view) override { return Reply::no; }
-    void fieldWarning(std::string_view) override {}
-    void endProgram(int) override {}
-};
 
 // sortedOldNumbers: the sorted order, but with the numbers and counter from before
 // the sort, as a list saved in order and read back: duplicates stay, many above
@@ -48,7 +41,7 @@ struct Fixture {
         int tag = 0;  // remembers each card's place in the random input
         store.allCards.forEach([&tag](Card& c) { c.lastAskedAt = tag++; });
         Input random = capture();
-        QuietMessages messages;
+        testing::SilentMessages messages;
         for (int key = 0; key < 5; ++key) {
             inputs[key][randomOrder] = random;
             load(random);
@@ -138,7 +131,7 @@ void BM_SortCards(benchmark::State& state) {
     Fixture& f = fixture();
     const int key = static_cast<int>(state.range(0));
     const Input& in = f.inputs[key][state.range(1)];
-    QuietMessages messages;
+    testing::SilentMessages messages;
     std::vector<Card*> cards;
     double sortSeconds = 0;
     double floorSeconds = 0;

@@ -5,27 +5,11 @@
 #include <string_view>
 
 #include "files/list_file.h"
-
-namespace {
-
-class SilentMessages final : public glossik::Messages {
-public:
-    void showBox(glossik::BoxKind, std::string_view, std::string_view) override {}
-    glossik::Reply askYesNoCancel(std::string_view, std::string_view) override {
-        return glossik::Reply::cancel;
-    }
-    glossik::Reply askYesNo(std::string_view, std::string_view) override {
-        return glossik::Reply::no;
-    }
-    void fieldWarning(std::string_view) override {}
-    void endProgram(int) override { std::abort(); }
-};
-
-}  // namespace
+#include "support/silent_messages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     glossik::CardStore store;
-    SilentMessages messages;
+    glossik::testing::SilentMessages messages;
     glossik::FileResult result;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     glossik::readListBytes(store, messages, bytes, result);
