@@ -16,7 +16,7 @@ namespace {
 using testing::FakeMessages;
 using testing::ProgramExit;
 
-struct Spec {
+struct Row {
     std::string question;
     std::string answer;
     std::string lesson = "-";
@@ -25,10 +25,10 @@ struct Spec {
 };
 
 // Builds the cards into allCards in the given order; lastAskedAt tags each card
-// with its index so that two stores built from the same specs can be compared.
-void build(CardStore& store, const std::vector<Spec>& specs, std::int32_t nextCardId) {
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        const Spec& s = specs[i];
+// with its index so that two stores built from the same rows can be compared.
+void build(CardStore& store, const std::vector<Row>& rows, std::int32_t nextCardId) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& s = rows[i];
         Card* c = store.addNewCard(store.allCards, s.question, s.answer, s.lesson, "-");
         c->level = s.level;
         c->id = s.id;
@@ -76,12 +76,12 @@ void referenceSort(CardStore& store, SortKey key) {
 
 // Sorts the same list with sortCards and with the reference; both must agree on
 // order, numbers and counter.
-void expectSameAsTree(const std::vector<Spec>& specs, std::int32_t next, SortKey key,
+void expectSameAsTree(const std::vector<Row>& rows, std::int32_t next, SortKey key,
                       const std::string& what) {
     CardStore fast;
     CardStore tree;
-    build(fast, specs, next);
-    build(tree, specs, next);
+    build(fast, rows, next);
+    build(tree, rows, next);
     FakeMessages messages;
     sortCards(fast, fast.allCards, key, messages);
     referenceSort(tree, key);
@@ -94,7 +94,7 @@ void expectSameAsTree(const std::vector<Spec>& specs, std::int32_t next, SortKey
 constexpr SortKey allKeys[] = {SortKey::question, SortKey::answer, SortKey::level, SortKey::lesson,
                                SortKey::id};
 
-std::vector<Spec> randomSpecs(std::mt19937& rng, int n, std::int32_t next) {
+std::vector<Row> randomRows(std::mt19937& rng, int n, std::int32_t next) {
     static const std::vector<std::string> questions = {"a", "b", "ab", "B", "\xe4", ""};
     static const std::vector<std::string> answers = {"0", "1", "1 ", "\xff"};
     static const std::vector<std::string> lessons = {"L1", "L2", "-", ""};
@@ -107,9 +107,9 @@ std::vector<Spec> randomSpecs(std::mt19937& rng, int n, std::int32_t next) {
             std::uniform_int_distribution<int>(0, limit - 1)(rng))];
     };
     const int idMode = std::uniform_int_distribution<int>(0, 3)(rng);
-    std::vector<Spec> specs;
+    std::vector<Row> rows;
     for (int i = 0; i < n; ++i) {
-        Spec s{pick(questions), pick(answers), pick(lessons), pick(levels)};
+        Row s{pick(questions), pick(answers), pick(lessons), pick(levels)};
         switch (idMode) {
             case 0:  // small numbers, below the counter or around it
                 s.id = std::uniform_int_distribution<int>(0, 8)(rng);
@@ -126,9 +126,9 @@ std::vector<Spec> randomSpecs(std::mt19937& rng, int n, std::int32_t next) {
             default:
                 s.id = std::uniform_int_distribution<int>(0, n * 2)(rng);
         }
-        specs.push_back(s);
+        rows.push_back(s);
     }
-    return specs;
+    return rows;
 }
 
 TEST(SortAgainstTree, RandomListsGiveTheTreeOrderAndNumbers) {
@@ -137,9 +137,9 @@ TEST(SortAgainstTree, RandomListsGiveTheTreeOrderAndNumbers) {
         std::mt19937 rng(seed);
         const int n = seed % 10 == 0 ? 300 : std::uniform_int_distribution<int>(1, 40)(rng);
         const std::int32_t next = counters[seed % counters.size()];
-        const std::vector<Spec> specs = randomSpecs(rng, n, next);
+        const std::vector<Row> rows = randomRows(rng, n, next);
         const SortKey key = allKeys[seed % 5];
-        expectSameAsTree(specs, next, key, "seed " + std::to_string(seed));
+        expectSameAsTree(rows, next, key, "seed " + std::to_string(seed));
     }
 }
 
@@ -148,13 +148,13 @@ TEST(SortAgainstTree, SortedAndReversedInputs) {
     for (unsigned seed = 0; seed < 200; ++seed) {
         std::mt19937 rng(seed);
         const std::int32_t next = static_cast<std::int32_t>(seed % 20);
-        std::vector<Spec> specs = randomSpecs(rng, 120, next);
+        std::vector<Row> rows = randomRows(rng, 120, next);
         const SortKey key = allKeys[seed % 5];
         CardStore once;
-        build(once, specs, next);
+        build(once, rows, next);
         FakeMessages messages;
         sortCards(once, once.allCards, key, messages);
-        std::vector<Spec> sorted;
+        std::vector<Row> sorted;
         for (const Card* c : once.allCards.cards())
             sorted.push_back({std::string(c->question.view()), std::string(c->answer.view()),
                               std::string(c->lesson.view()), c->level, c->id});
@@ -162,7 +162,7 @@ TEST(SortAgainstTree, SortedAndReversedInputs) {
         // With the numbers as they were before the sort, so duplicates remain.
         for (std::size_t i = 0; i < sorted.size(); ++i)
             sorted[i].id =
-                specs[static_cast<std::size_t>(once.allCards.cards()[i]->lastAskedAt)].id;
+                rows[static_cast<std::size_t>(once.allCards.cards()[i]->lastAskedAt)].id;
         expectSameAsTree(sorted, next, key, "sorted, old numbers, seed " + std::to_string(seed));
         std::reverse(sorted.begin(), sorted.end());
         expectSameAsTree(sorted, next, key, "reversed seed " + std::to_string(seed));
@@ -172,9 +172,9 @@ TEST(SortAgainstTree, SortedAndReversedInputs) {
 struct EdgeCase {
     const char* name;
     SortKey key;
-    std::vector<Spec> specs;
+    std::vector<Row> rows;
     std::int32_t next;
-    std::vector<std::pair<int, int>> expected;  // (index in specs, final number)
+    std::vector<std::pair<int, int>> expected;  // (index in rows, final number)
     std::int32_t expectedNext;
 };
 
@@ -243,13 +243,13 @@ TEST(SortCards, EdgeCases) {
     };
     for (const EdgeCase& c : cases) {
         CardStore store;
-        build(store, c.specs, c.next);
+        build(store, c.rows, c.next);
         FakeMessages messages;
         sortCards(store, store.allCards, c.key, messages);
         EXPECT_TRUE(messages.boxes.empty()) << c.name;
         EXPECT_EQ(tagsAndIds(store.allCards), c.expected) << c.name;
         EXPECT_EQ(store.nextCardId, c.expectedNext) << c.name;
-        expectSameAsTree(c.specs, c.next, c.key, c.name);
+        expectSameAsTree(c.rows, c.next, c.key, c.name);
     }
 }
 
@@ -284,7 +284,7 @@ TEST(SortCards, EmptyOrTooLongShowsItsTextAndChangesNothing) {
         EXPECT_EQ(store.allCards.countCards(), 0);
     }
     // A lesson cannot hold more than ten bytes, so only question and answer can be too long.
-    for (const Spec& tooLong : {Spec{std::string(61, 'q'), "a"}, Spec{"q", std::string(61, 'a')}}) {
+    for (const Row& tooLong : {Row{std::string(61, 'q'), "a"}, Row{"q", std::string(61, 'a')}}) {
         CardStore store;
         build(store, {{"b", "x", "-", 0, 4}, tooLong, {"a", "x", "-", 0, 4}}, 0);
         store.allCards.removeById(4);
@@ -376,12 +376,12 @@ TEST(SortCards, OrderedNumbersWithDuplicatesAboveTheCounter) {
     // meet old ones, so only the exact replay of the tree applies, on the input
     // that makes the tree a long path.
     auto specsFor = [](int n, bool descending) {
-        std::vector<Spec> specs;
+        std::vector<Row> rows;
         for (int i = 0; i < n; ++i) {
             const int v = descending ? (n - 1 - i) / 2 : i / 2;
-            specs.push_back({"q", "a", "-", 0, v});
+            rows.push_back({"q", "a", "-", 0, v});
         }
-        return specs;
+        return rows;
     };
     for (bool descending : {false, true})
         expectSameAsTree(specsFor(300, descending), 0, SortKey::id, "ordered pairs");
