@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "exam/exam_prompts.h"
 #include "shell/commands.h"
 #include "shell/ports.h"
 #include "store/card_list.h"
@@ -93,6 +94,13 @@ public:
     std::vector<std::pair<int, bool>> buttonChanges;
     void commandEnabled(int command, bool on) override { commandChanges.emplace_back(command, on); }
     void buttonEnabled(int button, bool on) override { buttonChanges.emplace_back(button, on); }
+};
+
+// Answers every "Is your answer right?" with No and keeps every known card.
+class NoExamPrompts final : public ExamPrompts {
+public:
+    int askAnswerRight(Card&, std::string_view) override { return 2; }
+    int askKnownWord(const Card&) override { return 1; }
 };
 
 struct CardSpec {

@@ -13,13 +13,6 @@
 
 namespace glossik::testing {
 
-// The editing dialogs never ask examination questions.
-class NoExamPrompts final : public ExamPrompts {
-public:
-    int askAnswerRight(Card&, std::string_view) override { return 2; }
-    int askKnownWord(const Card&) override { return 1; }
-};
-
 // Texts from UTF-8 literals, for comparing what the widgets show.
 inline QStringList texts(std::initializer_list<const char*> utf8) {
     QStringList out;

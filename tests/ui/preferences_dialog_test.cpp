@@ -24,12 +24,6 @@ using testing::control;
 using testing::pressButton;
 using testing::ScriptedModalRunner;
 
-class NoPrompts final : public ExamPrompts {
-public:
-    int askAnswerRight(Card&, std::string_view) override { return 2; }
-    int askKnownWord(const Card&) override { return 1; }
-};
-
 struct PreferencesUi : ::testing::Test {
     AppState state;
     ScriptedModalRunner modal;
@@ -37,7 +31,7 @@ struct PreferencesUi : ::testing::Test {
     testing::FakeTone tone;
     testing::FakeRandom random;
     testing::FakeShellView shell;
-    NoPrompts prompts;
+    testing::NoExamPrompts prompts;
     TextCodec codec;
     UiContext ui{state, messages, tone, random, shell, prompts, modal, codec, nullptr};
 

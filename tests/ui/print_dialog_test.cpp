@@ -28,12 +28,6 @@ using testing::control;
 using testing::pressButton;
 using testing::ScriptedModalRunner;
 
-class NoPrompts final : public ExamPrompts {
-public:
-    int askAnswerRight(Card&, std::string_view) override { return 2; }
-    int askKnownWord(const Card&) override { return 1; }
-};
-
 // Runs pdftotext over the file: the text of each page.
 QStringList pdfPages(const QString& pdf) {
     QProcess p;
@@ -51,7 +45,7 @@ struct PrintUi : ::testing::Test {
     testing::FakeTone tone;
     testing::FakeRandom random;
     testing::FakeShellView shell;
-    NoPrompts prompts;
+    testing::NoExamPrompts prompts;
     TextCodec codec;
     UiContext ui{state, messages, tone, random, shell, prompts, modal, codec, nullptr};
     std::vector<QString> boxTexts;

@@ -26,13 +26,6 @@
 
 namespace glossik::testing {
 
-// Answers every "Is your answer right?" with No and keeps every known card.
-class RefusingPrompts final : public ExamPrompts {
-public:
-    int askAnswerRight(Card&, std::string_view) override { return 2; }
-    int askKnownWord(const Card&) override { return 1; }
-};
-
 // A current-format list file of n cards and k known cards, question "qI", answer "aI".
 inline std::string listFileBytes(int n, int k) {
     std::string bytes =
@@ -135,7 +128,7 @@ protected:
     QtMessages messages{modal};
     FakeTone tone;
     FakeRandom random;
-    RefusingPrompts prompts;
+    NoExamPrompts prompts;
     TextCodec codec;
     QtExamPrompts examPrompts{modal, codec, messages};
     std::unique_ptr<MainWindow> window;
