@@ -18,21 +18,13 @@ constexpr int lessonBytesRole = Qt::UserRole;
 
 }  // namespace
 
-LessonDialog::LessonDialog(UiContext& ui)
-    : QDialog(ui.mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                 Qt::WindowCloseButtonHint),
-      ui_(ui) {
+LessonDialog::LessonDialog(UiContext& ui) : QDialog(ui.mainWindow, titleBarFlags), ui_(ui) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Choose a lesson..."));
     useDialogFont(*this);
     setFixedSize(dialogUnitsToPixels(*this, 232, 151));
 
-    auto* ok = numberedButton(*this, 1, "OK");
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = numberedButton(*this, 2, "Cancel");
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const auto [ok, cancel] = okCancelButtons(*this);
     auto* intro = new QLabel(QStringLiteral("Please choose a lesson:\n(Use Shift and Ctrl to "
                                             "select more than one lesson)"),
                              this);

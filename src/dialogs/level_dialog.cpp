@@ -10,20 +10,12 @@
 
 namespace glossik {
 
-LevelDialog::LevelDialog(UiContext& ui)
-    : QDialog(ui.mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                 Qt::WindowCloseButtonHint),
-      ui_(ui) {
+LevelDialog::LevelDialog(UiContext& ui) : QDialog(ui.mainWindow, titleBarFlags), ui_(ui) {
     setWindowTitle(QStringLiteral("Choose a level"));
     useDialogFont(*this);
     setFixedSize(dialogUnitsToPixels(*this, 184, 86));
 
-    auto* ok = numberedButton(*this, 1, "OK");
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = numberedButton(*this, 2, "Cancel");
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const auto [ok, cancel] = okCancelButtons(*this);
     auto* prompt = new QLabel(QStringLiteral("Please choose a level:"), this);
     // No length limit: the text is judged by OK alone; the check is on ASCII.
     level_ = new QLineEdit(QStringLiteral("0"), this);

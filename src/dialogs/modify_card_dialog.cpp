@@ -36,10 +36,7 @@ QLineEdit* readOnlyNumber(QWidget& parent, int number) {
 }  // namespace
 
 ModifyCardDialog::ModifyCardDialog(UiContext& ui)
-    : QDialog(ui.mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                 Qt::WindowCloseButtonHint),
-      ui_(ui),
-      logic_(ui.state.store) {
+    : QDialog(ui.mainWindow, titleBarFlags), ui_(ui), logic_(ui.state.store) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Change that card"));
     useDialogFont(*this);

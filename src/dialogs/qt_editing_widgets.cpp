@@ -15,6 +15,16 @@ QPushButton* numberedButton(QWidget& parent, int number, const char* text) {
     return b;
 }
 
+OkCancelButtons okCancelButtons(QDialog& dialog) {
+    auto* ok = numberedButton(dialog, 1, "OK");
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    auto* cancel = numberedButton(dialog, 2, "Cancel");
+    cancel->setAutoDefault(false);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return {ok, cancel};
+}
+
 QLineEdit* numberedField(QWidget& parent, int number, const TextCodec& codec, int byteLimit) {
     auto* field = new QLineEdit(&parent);
     field->setObjectName(QString::number(number));

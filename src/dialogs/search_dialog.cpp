@@ -10,9 +10,7 @@
 namespace glossik {
 
 SearchDialog::SearchDialog(UiContext& ui, int promptText, std::string_view start, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
-      ui_(ui) {
+    : QDialog(parent, titleBarFlags), ui_(ui) {
     setWindowTitle(QStringLiteral("Search for..."));
     useDialogFont(*this);
     setFixedSize(dialogUnitsToPixels(*this, 186, 95));
