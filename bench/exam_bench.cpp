@@ -11,7 +11,7 @@
 #include "exam/exam_session.h"
 #include "exam/exam_variants.h"
 #include "exam/random_source.h"
-#include "shell/app_state.h"
+#include "session/app_state.h"
 #include "support/silent_messages.h"
 
 namespace glossik {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bench_cards.h"
-#include "dialogs/overview.h"
+#include "editing/overview.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bench_cards.h"
-#include "shell/ports.h"
+#include "base/ports.h"
 #include "store/sort.h"
 #include "support/silent_messages.h"
 

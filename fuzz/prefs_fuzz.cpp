@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dialogs/preferences.h"
+#include "editing/preferences.h"
 
 namespace {
 

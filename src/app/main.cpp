@@ -1,13 +1,13 @@
 #include <new>
 
-#include "dialogs/preferences.h"
-#include "exam/qt_exam_prompts.h"
+#include "editing/preferences.h"
+#include "ui/exam/qt_exam_prompts.h"
 #include "exam/random_source.h"
-#include "shell/app_state.h"
-#include "shell/main_window.h"
-#include "shell/qt_application.h"
-#include "shell/qt_messages.h"
-#include "shell/qt_tone.h"
+#include "session/app_state.h"
+#include "ui/shell/main_window.h"
+#include "ui/qt_application.h"
+#include "ui/qt_messages.h"
+#include "ui/qt_tone.h"
 
 int main(int argc, char** argv) {
     using namespace glossik;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/texts.h"
+#include "base/texts.h"
 
 namespace glossik {
 namespace {

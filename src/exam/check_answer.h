@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "dialogs/settings.h"
-#include "shell/ports.h"
+#include "session/settings.h"
+#include "base/ports.h"
 #include "store/card.h"
 
 namespace glossik {

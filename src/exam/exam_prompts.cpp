@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "dialogs/integer_field.h"
-#include "shell/texts.h"
+#include "base/integer_field.h"
+#include "base/texts.h"
 
 namespace glossik {
 PromptOutcome pressAnswerDiffersButton(AnswerDiffersButton button, Card& card,

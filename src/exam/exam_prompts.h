@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/ports.h"
+#include "base/ports.h"
 #include "store/card.h"
 
 namespace glossik {

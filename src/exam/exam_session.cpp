@@ -2,7 +2,7 @@
 
 #include "exam/check_answer.h"
 #include "exam/progression.h"
-#include "shell/texts.h"
+#include "base/texts.h"
 
 namespace glossik {
 

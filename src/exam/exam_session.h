@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "exam/dialog_registry.h"
+#include "session/dialog_registry.h"
 #include "exam/exam_prompts.h"
 #include "exam/exam_variants.h"
-#include "shell/app_state.h"
-#include "shell/ports.h"
+#include "session/app_state.h"
+#include "base/ports.h"
 #include "store/card_queue.h"
 
 namespace glossik {

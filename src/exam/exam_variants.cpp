@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "shell/texts.h"
+#include "base/texts.h"
 
 namespace glossik {
 

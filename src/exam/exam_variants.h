@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/app_state.h"
-#include "shell/commands.h"
-#include "shell/ports.h"
+#include "session/app_state.h"
+#include "session/commands.h"
+#include "base/ports.h"
 #include "store/card_queue.h"
 
 namespace glossik {

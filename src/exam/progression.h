@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "exam/exam_prompts.h"
-#include "shell/app_state.h"
-#include "shell/ports.h"
+#include "session/app_state.h"
+#include "base/ports.h"
 
 namespace glossik {
 

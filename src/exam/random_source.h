@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "shell/ports.h"
+#include "base/ports.h"
 
 namespace glossik {
 

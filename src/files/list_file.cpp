@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "files/file_writer.h"
-#include "shell/texts.h"
+#include "base/texts.h"
 
 namespace glossik {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/ports.h"
+#include "base/ports.h"
 #include "store/card_store.h"
 
 namespace glossik {

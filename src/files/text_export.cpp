@@ -3,7 +3,7 @@
 #include <new>
 
 #include "files/file_writer.h"
-#include "shell/texts.h"
+#include "base/texts.h"
 
 namespace glossik {
 namespace {

@@ -1,9 +1,9 @@
 #include "shell/list_commands.h"
 
-#include "dialogs/preferences.h"
+#include "editing/preferences.h"
 #include "files/text_export.h"
-#include "shell/command_table.h"
-#include "shell/texts.h"
+#include "session/command_table.h"
+#include "base/texts.h"
 #include "store/sort.h"
 
 namespace glossik {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "files/list_file.h"
-#include "shell/app_state.h"
-#include "shell/ports.h"
+#include "session/app_state.h"
+#include "base/ports.h"
 
 namespace glossik {
 

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "shell/texts.h"
+#include "base/texts.h"
 
 namespace glossik {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/ports.h"
+#include "base/ports.h"
 #include "store/card_list.h"
 
 namespace glossik {

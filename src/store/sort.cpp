@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/texts.h"
+#include "base/texts.h"
 
 namespace glossik {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "shell/ports.h"
+#include "base/ports.h"
 #include "store/card.h"
 #include "store/card_list.h"
 #include "store/card_store.h"

@@ -1,8 +1,8 @@
-#include "dialogs/lesson_choice.h"
+#include "editing/lesson_choice.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/texts.h"
+#include "base/texts.h"
 #include "support/fakes.h"
 
 namespace glossik {

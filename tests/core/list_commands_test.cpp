@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "shell/command_table.h"
-#include "shell/texts.h"
+#include "session/command_table.h"
+#include "base/texts.h"
 #include "support/fakes.h"
 
 namespace glossik {

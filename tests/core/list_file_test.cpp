@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "files_test_support.h"
-#include "shell/texts.h"
+#include "base/texts.h"
 #include "support/fakes.h"
 
 #if defined(__SANITIZE_ADDRESS__)

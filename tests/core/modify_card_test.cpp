@@ -1,8 +1,8 @@
-#include "dialogs/modify_card.h"
+#include "editing/modify_card.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/texts.h"
+#include "base/texts.h"
 #include "support/fakes.h"
 
 namespace glossik {

@@ -1,9 +1,9 @@
-#include "dialogs/new_card.h"
+#include "editing/new_card.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/command_table.h"
-#include "shell/texts.h"
+#include "session/command_table.h"
+#include "base/texts.h"
 #include "support/fakes.h"
 
 namespace glossik {

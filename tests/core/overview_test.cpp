@@ -1,8 +1,8 @@
-#include "dialogs/overview.h"
+#include "editing/overview.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/texts.h"
+#include "base/texts.h"
 #include "support/fakes.h"
 
 namespace glossik {

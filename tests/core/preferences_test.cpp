@@ -1,4 +1,4 @@
-#include "dialogs/preferences.h"
+#include "editing/preferences.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

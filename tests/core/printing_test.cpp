@@ -1,11 +1,11 @@
-#include "dialogs/printing.h"
+#include "editing/printing.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "shell/texts.h"
+#include "base/texts.h"
 #include "support/fakes.h"
 
 namespace glossik {

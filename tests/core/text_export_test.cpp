@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "files_test_support.h"
-#include "shell/texts.h"
+#include "base/texts.h"
 #include "support/fakes.h"
 
 namespace glossik {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "exam/exam_prompts.h"
-#include "shell/commands.h"
-#include "shell/ports.h"
+#include "session/commands.h"
+#include "base/ports.h"
 #include "store/card_list.h"
 #include "store/card_store.h"
 

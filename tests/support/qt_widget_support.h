@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "shell/qt_modal_runner.h"
+#include "ui/qt_modal_runner.h"
 
 namespace glossik::testing {
 

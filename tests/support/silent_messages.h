@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "shell/ports.h"
+#include "base/ports.h"
 
 namespace glossik::testing {
 

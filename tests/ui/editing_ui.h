@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "exam/exam_prompts.h"
-#include "shell/qt_ui_context.h"
+#include "ui/qt_ui_context.h"
 #include "support/fakes.h"
 #include "support/qt_widget_support.h"
 

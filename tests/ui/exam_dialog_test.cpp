@@ -1,4 +1,4 @@
-#include "exam/exam_dialog.h"
+#include "ui/exam/exam_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "exam/qt_exam_prompts.h"
+#include "ui/exam/qt_exam_prompts.h"
 #include "support/fakes.h"
 #include "support/qt_widget_support.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/lesson_dialog.h"
+#include "ui/editing/lesson_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "dialogs/level_dialog.h"
+#include "ui/editing/level_dialog.h"
 #include "editing_ui.h"
-#include "shell/texts.h"
+#include "base/texts.h"
 
 namespace glossik {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/main_window.h"
+#include "ui/shell/main_window.h"
 
 #include <QMenu>
 #include <QTest>
@@ -6,9 +6,9 @@
 #include <iterator>
 #include <set>
 
-#include "shell/qt_application.h"
-#include "shell/qt_dialog_units.h"
-#include "shell/qt_pictures.h"
+#include "ui/qt_application.h"
+#include "ui/qt_dialog_units.h"
+#include "ui/qt_pictures.h"
 #include "ui/shell_fixture.h"
 
 namespace glossik::testing {

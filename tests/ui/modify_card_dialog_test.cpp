@@ -1,4 +1,4 @@
-#include "dialogs/modify_card_dialog.h"
+#include "ui/editing/modify_card_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "dialogs/search_dialog.h"
+#include "ui/editing/search_dialog.h"
 #include "editing_ui.h"
-#include "shell/qt_messages.h"
-#include "shell/texts.h"
+#include "ui/qt_messages.h"
+#include "base/texts.h"
 
 namespace glossik {
 namespace {

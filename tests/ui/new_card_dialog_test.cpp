@@ -1,9 +1,9 @@
-#include "dialogs/new_card_dialog.h"
+#include "ui/editing/new_card_dialog.h"
 
 #include <QKeyEvent>
 #include <QTest>
 
-#include "shell/qt_pictures.h"
+#include "ui/qt_pictures.h"
 #include "ui/shell_fixture.h"
 
 namespace glossik::testing {

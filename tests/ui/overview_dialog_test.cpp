@@ -1,4 +1,4 @@
-#include "dialogs/overview_dialog.h"
+#include "ui/editing/overview_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "editing_ui.h"
-#include "shell/texts.h"
+#include "base/texts.h"
 
 namespace glossik {
 namespace {

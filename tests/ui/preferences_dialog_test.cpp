@@ -1,4 +1,4 @@
-#include "dialogs/preferences_dialog.h"
+#include "ui/editing/preferences_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "exam/exam_prompts.h"
-#include "shell/qt_messages.h"
+#include "ui/qt_messages.h"
 #include "support/fakes.h"
 #include "support/qt_widget_support.h"
 

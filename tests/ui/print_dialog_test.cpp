@@ -1,4 +1,4 @@
-#include "dialogs/print_dialog.h"
+#include "ui/editing/print_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include <QTest>
 
 #include "exam/exam_prompts.h"
-#include "shell/qt_dialog_units.h"
-#include "shell/qt_messages.h"
-#include "shell/texts.h"
+#include "ui/qt_dialog_units.h"
+#include "ui/qt_messages.h"
+#include "base/texts.h"
 #include "support/fakes.h"
 #include "support/qt_widget_support.h"
 

@@ -16,11 +16,11 @@
 #include <string>
 
 #include "exam/exam_prompts.h"
-#include "exam/qt_exam_prompts.h"
-#include "shell/command_table.h"
-#include "shell/main_window.h"
-#include "shell/qt_messages.h"
-#include "shell/qt_pictures.h"
+#include "ui/exam/qt_exam_prompts.h"
+#include "session/command_table.h"
+#include "ui/shell/main_window.h"
+#include "ui/qt_messages.h"
+#include "ui/qt_pictures.h"
 #include "support/fakes.h"
 #include "support/qt_widget_support.h"
 

@@ -1,4 +1,4 @@
-#include "shell/qt_text_codec.h"
+#include "ui/qt_text_codec.h"
 
 #include <gtest/gtest.h>
 

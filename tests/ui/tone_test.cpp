@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <cstdint>
 
-#include "shell/qt_tone.h"
+#include "ui/qt_tone.h"
 
 namespace glossik {
 namespace {

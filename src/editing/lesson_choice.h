@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "session/commands.h"
+#include "base/ports.h"
+#include "store/card_store.h"
+
+namespace glossik {
+
+// The lessons of the list, top to bottom as the lesson choice shows them: each
+// once, ignoring ASCII letter case (the one met first stands for the others), in
+// the reverse order of first occurrence.
+std::vector<std::string> listLessons(const CardList& allCards);
+
+// "OK" of the lesson choice with the chosen lessons from the top down. Fills
+// lessonSelection and enables the lesson examinations; false, after its error box,
+// when the dialog is to stay open.
+bool chooseLessons(CardStore& store, const std::vector<std::string>& lessons, Messages& messages,
+                   CommandState& commands);
+
+inline constexpr std::int32_t maxChosenLevel = 10000;
+
+// "OK" of the level choice with the field's text.
+enum class LevelOutcome { chosen, stayOpen, fieldRefused };
+LevelOutcome chooseLevel(CardStore& store, std::string_view fieldText, Messages& messages,
+                         CommandState& commands);
+
+}  // namespace glossik

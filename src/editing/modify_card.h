@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "session/commands.h"
+#include "base/ports.h"
+#include "store/card_store.h"
+
+namespace glossik {
+
+// The search text may hold no more bytes than this.
+inline constexpr int searchTextLimit = 59;
+
+// "Search" of the search dialog: false, with the length warning, when the text is
+// too long, so the dialog stays open.
+bool acceptSearchText(std::string_view text, Messages& messages);
+
+// The leading decimal integer of a text: white space skipped, an optional sign,
+// digits; 0 without leading digits. Clamped to the 32-bit range.
+std::int32_t leadingInteger(std::string_view text);
+
+// The logic of the modify-card dialog: its four texts, the shown id and level and
+// the chosen card. The chosen card is forgotten as soon as the store closes its
+// cards, so it never outlives them.
+class ModifyCard {
+public:
+    enum class Field { none, question, answer, lesson, info };
+
+    struct Texts {
+        std::string question;
+        std::string answer;
+        std::string lesson;
+        std::string info;
+    };
+
+    explicit ModifyCard(CardStore& store) : store_(store) {}
+
+    // Gray "Modify Cards..." and its button while the dialog is open.
+    static void opened(CommandState& commands);
+    static void closed(CommandState& commands);
+
+    // What the fields show.
+    const Texts& texts() const { return texts_; }
+    std::int32_t shownId() const { return id_; }
+    std::int32_t shownLevel() const { return level_; }
+    // The chosen card, or nullptr; nullptr too once its list was closed.
+    Card* chosenCard() const;
+
+    // The fields as read from the dialog before each button's work.
+    void readFields(Texts texts) { texts_ = std::move(texts); }
+
+    // Repeated searches run on past the shown id and then start over from the top.
+    void searchQuestion(std::string_view text, Messages& messages);
+    void searchAnswer(std::string_view text, Messages& messages);
+    // Starting text of the id search: the shown id in decimal.
+    std::string idSearchStart() const { return std::to_string(id_); }
+    void searchId(std::string_view text, Messages& messages);
+
+    // OK: writes the texts into the chosen card, beeps and marks the list modified.
+    // A text too long for the card is refused with the length warning; the field to
+    // focus is returned. Field::none when nothing needs the focus.
+    Field ok(Messages& messages, Tone& tone);
+    // Delete Card...: asks first; on Yes the card leaves allCards and the fields empty.
+    void deleteCard(Messages& messages);
+
+private:
+    void search(std::string_view text, bool byQuestion, Messages& messages);
+    void choose(Card* card);
+    void notFound(Messages& messages);
+
+    CardStore& store_;
+    Texts texts_;
+    std::int32_t id_ = 0;
+    std::int32_t level_ = 0;
+    Card* chosen_ = nullptr;
+    std::uint64_t chosenGeneration_ = 0;
+};
+
+}  // namespace glossik

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "session/commands.h"
+#include "base/ports.h"
+#include "store/card_store.h"
+#include "store/sort.h"
+
+namespace glossik {
+
+// The six columns of the overview table, left to right.
+enum class OverviewColumn { question = 0, answer = 1, info = 2, lesson = 3, id = 4, level = 5 };
+inline constexpr int overviewColumnCount = 6;
+
+// Header text number and width in pixels of each column.
+int overviewHeaderText(int column);
+int overviewColumnWidth(int column);
+// The sort a header click starts; none for "Add. Information".
+std::optional<SortKey> overviewSortKey(int column);
+
+// The rows of the table as they were when it was filled: the texts are copied
+// into one buffer, so later changes of the cards show only after a refill and a
+// closed list leaves the rows intact.
+class OverviewSnapshot {
+public:
+    OverviewSnapshot() = default;
+    explicit OverviewSnapshot(const CardList& list);
+
+    int rowCount() const { return static_cast<int>(rows_.size()); }
+    std::string_view question(int row) const { return text(row, 0); }
+    std::string_view answer(int row) const { return text(row, 1); }
+    std::string_view info(int row) const { return text(row, 2); }
+    std::string_view lesson(int row) const { return text(row, 3); }
+    std::int32_t id(int row) const { return rows_[static_cast<std::size_t>(row)].id; }
+    std::int32_t level(int row) const { return rows_[static_cast<std::size_t>(row)].level; }
+    // The cell as the table shows it: texts as they are, numbers in decimal.
+    std::string cell(int row, int column) const;
+
+private:
+    struct Row {
+        std::size_t offset;  // of the question; answer, info and lesson follow it
+        std::uint8_t length[4];
+        std::int32_t id;
+        std::int32_t level;
+    };
+    std::string_view text(int row, int part) const;
+
+    std::vector<Row> rows_;
+    std::string bytes_;
+};
+
+// Gray "Overview..." while the table is open.
+void overviewOpened(CommandState& commands);
+void overviewClosed(CommandState& commands);
+
+// A header click: sorts allCards by the column's key (nothing for
+// "Add. Information"), then the rows are filled again.
+OverviewSnapshot overviewHeaderClicked(CardStore& store, int column, Messages& messages);
+
+}  // namespace glossik

@@ -1,0 +1,157 @@
+#include "editing/preferences.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "base/integer_field.h"
+
+namespace glossik {
+namespace {
+
+constexpr std::size_t wordLimit = 199;
+constexpr std::size_t textFieldLimit = 50;
+
+bool isWhiteSpace(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The leading integer of a field; 0 without digits, clamped to 32 bits.
+std::int32_t leadingInteger(std::string_view field) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
+    std::int64_t value = 0;
+    constexpr std::int64_t ceiling = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i)
+        value = std::min(value * 10 + (field[i] - '0'), ceiling);
+    if (negative) value = -value;
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max()));
+}
+
+// The first word of the file: at most 199 bytes, ended by white space. A NUL ends
+// it too, so the text field never holds a byte the written line would lose.
+std::string_view firstWord(std::string_view bytes) {
+    std::size_t start = 0;
+    while (start < bytes.size() && isWhiteSpace(static_cast<unsigned char>(bytes[start]))) ++start;
+    std::size_t end = start;
+    while (end < bytes.size() && end - start < wordLimit &&
+           !isWhiteSpace(static_cast<unsigned char>(bytes[end])) && bytes[end] != '\0')
+        ++end;
+    return bytes.substr(start, end - start);
+}
+
+}  // namespace
+
+void parsePreferences(std::string_view bytes, Settings& settings) {
+    std::string_view rest = firstWord(bytes);
+    if (rest.empty()) {
+        settings.prefsChanged = true;
+        return;
+    }
+    for (int field = 1; field <= 5; ++field) {
+        const std::size_t comma = rest.find(',');
+        if (comma == std::string_view::npos) return;  // an unended field is not taken
+        const std::string_view value = rest.substr(0, comma);
+        rest.remove_prefix(comma + 1);
+        switch (field) {
+            case 1:
+                settings.reservedNumber = leadingInteger(value);
+                break;
+            case 2:
+                settings.MAXLEVEL = leadingInteger(value);
+                break;
+            case 3:
+                // An empty field counts as 0 rather than a negative code.
+                settings.showInfo = value.empty() ? 0 : static_cast<unsigned char>(value[0]) - '0';
+                break;
+            case 4:
+                settings.allMeanings = value.empty() || value[0] != '0';
+                break;
+            case 5:
+                settings.exactOrder = value.empty() || value[0] != '0';
+                break;
+        }
+    }
+    if (rest.size() > textFieldLimit) {
+        settings.prefsChanged = true;
+        return;
+    }
+    settings.reservedText = std::string(rest);
+}
+
+std::string formatPreferences(const Settings& settings) {
+    return std::to_string(settings.reservedNumber) + ',' + std::to_string(settings.MAXLEVEL) + ',' +
+           std::to_string(settings.showInfo) + ',' + (settings.allMeanings ? '1' : '0') + ',' +
+           (settings.exactOrder ? '1' : '0') + ',' + settings.reservedText + "\r\n";
+}
+
+void loadPreferences(Settings& settings, const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        settings.prefsChanged = true;
+        return;
+    }
+    // Only the first word counts; white space before it can be skipped in chunks.
+    std::string bytes;
+    char c;
+    while (in.get(c)) {
+        if (!bytes.empty() || !isWhiteSpace(static_cast<unsigned char>(c))) bytes.push_back(c);
+        if (bytes.size() >= wordLimit) break;
+    }
+    parsePreferences(bytes, settings);
+}
+
+void savePreferences(const Settings& settings, const std::string& path) {
+    if (!settings.prefsChanged) return;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << formatPreferences(settings);
+}
+
+PreferenceControls refreshPreferenceControls(Settings& settings) {
+    PreferenceControls shown;
+    shown.maxLevelText = std::to_string(settings.MAXLEVEL);
+    shown.showInfoChecked = settings.showInfo == 1;
+    shown.radio = settings.exactOrder    ? prefs::exactOrder
+                  : settings.allMeanings ? prefs::allMeanings
+                                         : prefs::anyMeaning;
+    settings.prefsChanged = true;
+    return shown;
+}
+
+PreferenceControls defaultPreferenceValues(Settings& settings) {
+    const Settings defaults;
+    settings.showInfo = defaults.showInfo;
+    settings.allMeanings = defaults.allMeanings;
+    settings.exactOrder = defaults.exactOrder;
+    settings.prefsChanged = true;
+    return {std::to_string(defaults.MAXLEVEL), false, prefs::allMeanings};
+}
+
+bool applyPreferenceControls(Settings& settings, const PreferenceControls& controls,
+                             Messages& messages) {
+    const auto level = takeIntegerField(controls.maxLevelText, 0, 100, messages);
+    if (!level) return false;
+    if (*level < 100) settings.MAXLEVEL = *level;
+    settings.prefsChanged = true;
+    settings.showInfo = controls.showInfoChecked ? 1 : 0;
+    switch (controls.radio) {
+        case prefs::exactOrder:
+            settings.exactOrder = true;
+            break;
+        case prefs::allMeanings:
+            settings.exactOrder = false;
+            settings.allMeanings = true;
+            break;
+        default:
+            settings.exactOrder = false;
+            settings.allMeanings = false;
+            break;
+    }
+    return true;
+}
+
+}  // namespace glossik

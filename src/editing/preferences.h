@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "session/settings.h"
+#include "base/ports.h"
+
+namespace glossik {
+
+// Reads "prefs" from the current folder once at start-up.
+void loadPreferences(Settings& settings, const std::string& path = "prefs");
+// Writes it when prefsChanged is set; failures are not reported.
+void savePreferences(const Settings& settings, const std::string& path = "prefs");
+
+// Applies the bytes of a preferences file to the settings, as loadPreferences does
+// with the file's contents.
+void parsePreferences(std::string_view bytes, Settings& settings);
+// The line savePreferences writes, CR LF included.
+std::string formatPreferences(const Settings& settings);
+
+// Control numbers of the preferences dialog.
+namespace prefs {
+constexpr int dialog = 137;
+constexpr int defaultValues = 1009;
+constexpr int maxLevel = 1012;
+constexpr int showInfo = 1030;
+constexpr int exactOrder = 1031;
+constexpr int allMeanings = 1032;
+constexpr int anyMeaning = 1033;
+}  // namespace prefs
+
+// What the preferences dialog's controls show; radio is 1031, 1032, 1033 or 0
+// for none selected.
+struct PreferenceControls {
+    std::string maxLevelText;
+    bool showInfoChecked = false;
+    int radio = 0;
+    bool operator==(const PreferenceControls&) const = default;
+};
+
+// The current settings as the controls show them; sets prefsChanged.
+PreferenceControls refreshPreferenceControls(Settings& settings);
+// "Default Values": the three answer settings take their defaults at once, the
+// edit field shows 5 and MAXLEVEL waits for OK.
+PreferenceControls defaultPreferenceValues(Settings& settings);
+// OK: validates the MAXLEVEL field (one warning and false when it fails, nothing
+// applied) and applies the controls to the settings.
+bool applyPreferenceControls(Settings& settings, const PreferenceControls& controls,
+                             Messages& messages);
+
+}  // namespace glossik

@@ -1,0 +1,121 @@
+#include "editing/printing.h"
+
+#include <algorithm>
+
+#include "base/integer_field.h"
+#include "base/texts.h"
+
+namespace glossik {
+namespace {
+
+// The longest beginning of text that fits, at least one character.
+std::size_t longestFit(PrintSurface& surface, std::string_view text, int width) {
+    std::size_t end = std::min(surface.characterSize(text), text.size());
+    while (end < text.size()) {
+        const std::size_t next =
+            end + std::min(surface.characterSize(text.substr(end)), text.size() - end);
+        if (surface.textWidth(text.substr(0, next)) >= width) break;
+        end = next;
+    }
+    return end;
+}
+
+}  // namespace
+
+int printWrapped(PrintSurface& surface, int x, int y, int lineHeight, int width,
+                 std::string_view text) {
+    const auto fits = [&](std::string_view piece) { return surface.textWidth(piece) < width; };
+    std::string_view rest = text;
+    int extra = 0;
+    while (!rest.empty() && !fits(rest)) {
+        // The last space before which the rest fits; the space opens the next line.
+        std::size_t lineEnd = 0;
+        for (std::size_t pos = rest.find(' ', 1); pos != std::string_view::npos;
+             pos = rest.find(' ', pos + 1)) {
+            if (!fits(rest.substr(0, pos))) break;
+            lineEnd = pos;
+        }
+        if (lineEnd == 0) lineEnd = longestFit(surface, rest, width);
+        surface.drawText(x, y + lineHeight * extra, rest.substr(0, lineEnd));
+        ++extra;
+        rest.remove_prefix(lineEnd);
+    }
+    surface.drawText(x, y + lineHeight * extra, rest);
+    return extra;
+}
+
+const QueueNode* printPage(PrintSurface& surface, const QueueNode* first) {
+    using namespace layout;
+    int lines = 0;
+    for (const QueueNode* node = first; node != nullptr;) {
+        const Card& card = *node->card;
+        const int y = firstLineY + lineHeight * lines;
+        const int q =
+            printWrapped(surface, questionX, y, lineHeight, textWidth, card.question.view());
+        const int a = printWrapped(surface, answerX, y, lineHeight, textWidth, card.answer.view());
+        const int l =
+            printWrapped(surface, lessonX, y, lineHeight, lessonWidth, card.lesson.view());
+        lines += std::max({q, a, l}) + 1;
+        node = node->next;
+        if (node != nullptr && lines >= linesPerPage) return node;
+    }
+    return nullptr;
+}
+
+bool printQueue(PrintSurface& surface, const QueueNode* first, std::string_view documentName,
+                Messages& messages) {
+    if (!surface.startDocument(documentName)) {
+        errorBox(messages, 139);
+        return false;
+    }
+    const QueueNode* node = first;
+    do {
+        surface.startPage();  // failures of single pages are not reported
+        node = printPage(surface, node);
+        surface.endPage();
+    } while (node != nullptr);
+    surface.endDocument();
+    return true;
+}
+
+PrintChoiceResult choosePrintCards(const CardStore& store, const PrintChoice& choice,
+                                   Messages& messages) {
+    using namespace printChoice;
+    PrintChoiceResult result;
+    const auto level = takeIntegerField(choice.levelText, 0, 100, messages);
+    if (!level) {
+        result.failedField = levelEdit;
+        return result;
+    }
+    if (choice.lesson.size() > static_cast<std::size_t>(lessonLimit)) {
+        messages.fieldWarning(lengthWarning(lessonLimit));
+        result.failedField = lessonEdit;
+        return result;
+    }
+    CardList selection;
+    switch (choice.radio) {
+        case allCards:
+            result.queue = buildQueue(store.allCards, messages);
+            break;
+        case printChoice::level:
+            selectByLevel(store.allCards, selection, *level);
+            result.queue = buildQueue(selection, messages);
+            break;
+        case lesson:
+            selectByLesson(store.allCards, selection, choice.lesson);
+            result.queue = buildQueue(selection, messages);
+            break;
+        case wrongCards:
+            result.queue = buildQueue(store.wrongCards, messages);
+            break;
+        case knownCards:
+            result.queue = buildQueue(store.knownCards, messages);
+            break;
+        default:
+            errorBox(messages, 126);
+            break;
+    }
+    return result;
+}
+
+}  // namespace glossik

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/ports.h"
+#include "store/card_queue.h"
+#include "store/card_store.h"
+
+namespace glossik {
+
+// Where printed text goes, in the printer's device units.
+class PrintSurface {
+public:
+    virtual ~PrintSurface() = default;
+    // Width of the bytes in the current font.
+    virtual int textWidth(std::string_view text) = 0;
+    // Draws the bytes with the top of the line at (x, y).
+    virtual void drawText(int x, int y, std::string_view text) = 0;
+    // Bytes the first character of a non-empty text takes, so that a line is never
+    // broken inside a character.
+    virtual std::size_t characterSize(std::string_view text) {
+        (void)text;
+        return 1;
+    }
+    virtual bool startDocument(std::string_view name) = 0;
+    virtual bool startPage() = 0;
+    virtual void endPage() = 0;
+    virtual void endDocument() = 0;
+};
+
+// The page layout in device units.
+namespace layout {
+constexpr int questionX = 100;
+constexpr int answerX = 1000;
+constexpr int lessonX = 2000;
+constexpr int textWidth = 800;
+constexpr int lessonWidth = 200;
+constexpr int firstLineY = 80;
+constexpr int lineHeight = 50;
+constexpr int linesPerPage = 62;
+}  // namespace layout
+
+// Prints text in a column of the given width from (x, y), breaking at spaces
+// where it can; returns the lines used beyond the first.
+int printWrapped(PrintSurface& surface, int x, int y, int lineHeight, int width,
+                 std::string_view text);
+// Prints whole cards from first on until the page is full; returns the first card
+// not printed, nullptr when the queue is done.
+const QueueNode* printPage(PrintSurface& surface, const QueueNode* first);
+// The print document: every page of the queue. Text 139 and false when the
+// document cannot be started.
+bool printQueue(PrintSurface& surface, const QueueNode* first, std::string_view documentName,
+                Messages& messages);
+
+// Control numbers of the print choice (dialog 154).
+namespace printChoice {
+constexpr int dialog = 154;
+constexpr int allCards = 1031;
+constexpr int level = 1032;
+constexpr int lesson = 1033;
+constexpr int wrongCards = 1034;
+constexpr int knownCards = 1035;
+constexpr int levelEdit = 1012;
+constexpr int lessonEdit = 1004;
+constexpr int lessonLimit = 10;
+}  // namespace printChoice
+
+// What the choice dialog holds when Print is pressed; radio 0 is none selected.
+struct PrintChoice {
+    int radio = 0;
+    std::string levelText = "0";
+    std::string lesson;  // bytes
+};
+
+struct PrintChoiceResult {
+    std::unique_ptr<CardQueue> queue;  // nullptr: the dialog stays open
+    int failedField = 0;               // the edit whose warning was shown, 0 for none
+};
+
+// Print: the edits' validation, text 126 without a choice, then the queue of the
+// chosen cards (text 117 when there are none).
+PrintChoiceResult choosePrintCards(const CardStore& store, const PrintChoice& choice,
+                                   Messages& messages);
+
+}  // namespace glossik

@@ -1,0 +1,75 @@
+#include "session/command_table.h"
+
+namespace glossik {
+
+void applyStartState(CommandState& s) {
+    for (int c : allCommands) s.setCommand(c, false);
+    for (int b : allButtons) s.setButton(b, false);
+    for (int c : {cmd::newList, cmd::openList, cmd::preferences, cmd::quit}) s.setCommand(c, true);
+}
+
+void applyNewListState(CommandState& s) {
+    s.setCommand(cmd::openList, false);
+    s.setCommand(cmd::closeList, false);
+    s.setCommand(cmd::overview, true);
+}
+
+void applyOpenListState(CommandState& s, int n, int k) {
+    const bool cards = n > 0;
+    s.setCommand(cmd::newList, false);
+    s.setCommand(cmd::openList, false);
+    for (int c :
+         {cmd::closeList, cmd::saveList, cmd::saveListAs, cmd::exportCards, cmd::exportQuestions,
+          cmd::exportAnswers, cmd::preferences, cmd::quit, cmd::newCards, cmd::overview})
+        s.setCommand(c, true);
+    for (int c : {cmd::print, cmd::orderExam, cmd::randomExam, cmd::modifyCards, cmd::sort,
+                  cmd::exchange, cmd::chooseLesson, cmd::chooseLevel})
+        s.setCommand(c, cards);
+    s.setCommand(cmd::systematicExam, n > 10);
+    s.setCommand(cmd::knownWordsExam, k > 0);
+
+    s.setButton(button::systematicExam, n > 10);
+    s.setButton(button::orderExam, cards);
+    s.setButton(button::randomExam, cards);
+    s.setButton(button::newCard, true);
+    s.setButton(button::modifyCard, cards);
+    s.setButton(button::exchange, cards);
+}
+
+void applyCardEnteredState(CommandState& s, int n) {
+    for (int c : {cmd::closeList, cmd::saveList, cmd::saveListAs, cmd::exportCards,
+                  cmd::exportQuestions, cmd::exportAnswers, cmd::print, cmd::sort, cmd::exchange,
+                  cmd::modifyCards, cmd::chooseLesson, cmd::chooseLevel})
+        s.setCommand(c, true);
+    // Only the count that a list reaches one card at a time enables an examination;
+    // a longer list keeps what Open List set.
+    const auto reach = [&s, n](int count, int command, int examButton) {
+        if (n != count) return;
+        s.setCommand(command, true);
+        s.setButton(examButton, true);
+    };
+    reach(1, cmd::orderExam, button::orderExam);
+    reach(4, cmd::randomExam, button::randomExam);
+    reach(11, cmd::systematicExam, button::systematicExam);
+}
+
+void applyCloseListState(CommandState& s) {
+    for (int c : allCommands)
+        if (c != cmd::preferences && c != cmd::quit) s.setCommand(c, false);
+    for (int b : allButtons) s.setButton(b, false);
+    s.setCommand(cmd::newList, true);
+    s.setCommand(cmd::openList, true);
+}
+
+void applyNewCardDialogOpened(CommandState& s) {
+    s.setButton(button::newCard, false);
+    s.setCommand(cmd::newList, false);
+    s.setCommand(cmd::newCards, false);
+}
+
+void applyNewCardDialogClosed(CommandState& s) {
+    s.setButton(button::newCard, true);
+    s.setCommand(cmd::newCards, true);
+}
+
+}  // namespace glossik

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "base/ports.h"
+
+namespace glossik {
+
+// Something the registry can close: an open examination.
+class RegisteredDialog {
+public:
+    virtual ~RegisteredDialog() = default;
+    // Closes the examination as its Close button does; it unregisters itself on the way.
+    virtual void destroyWindow() = 0;
+};
+
+// The open examinations, oldest first, through which Close List closes them all.
+class DialogRegistry {
+public:
+    void registerDialog(RegisteredDialog* dialog) { dialogs_.push_back(dialog); }
+    // A dialog the registry does not hold is an internal failure: text 161, exit 8.
+    void unregisterDialog(RegisteredDialog* dialog, Messages& messages);
+    void destroyAllDialogs();
+    bool closingDialogs() const { return closingDialogs_; }
+    const std::vector<RegisteredDialog*>& dialogs() const { return dialogs_; }
+
+private:
+    std::vector<RegisteredDialog*> dialogs_;
+    bool closingDialogs_ = false;
+};
+
+}  // namespace glossik

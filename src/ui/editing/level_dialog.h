@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+#include <QLineEdit>
+
+#include "ui/qt_ui_context.h"
+
+namespace glossik {
+
+// "Choose a level": one level; OK fills the level selection. Modal.
+class LevelDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit LevelDialog(UiContext& ui);
+    void accept() override;
+
+private:
+    UiContext ui_;
+    QLineEdit* level_ = nullptr;
+};
+
+// Runs the modal level choice.
+void runLevelDialog(UiContext& ui);
+
+}  // namespace glossik

@@ -1,0 +1,199 @@
+#include "ui/editing/modify_card_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/qt_editing_widgets.h"
+#include "ui/editing/search_dialog.h"
+#include "ui/qt_dialog_units.h"
+
+namespace glossik {
+namespace {
+
+// The fields carry no limit of their own: a text too long for the card is refused
+// at OK, where the user sees why.
+constexpr int unlimited = 32767;
+
+QLineEdit* readOnlyNumber(QWidget& parent, int number) {
+    auto* field = new QLineEdit(&parent);
+    field->setObjectName(QString::number(number));
+    field->setReadOnly(true);
+    field->setFrame(false);
+    field->setFocusPolicy(Qt::NoFocus);
+    // Shown like a label: no frame, no field background.
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    field->setPalette(palette);
+    field->setFixedWidth(dialogUnitsToPixels(parent, 50, 0).width());
+    field->setText(QStringLiteral("0"));
+    return field;
+}
+
+}  // namespace
+
+ModifyCardDialog::ModifyCardDialog(UiContext& ui)
+    : QDialog(ui.mainWindow, titleBarFlags), ui_(ui), logic_(ui.state.store) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Change that card"));
+    useDialogFont(*this);
+    setFixedSize(dialogUnitsToPixels(*this, 341, 154));
+
+    auto* ok = numberedButton(*this, 3, "OK");
+    ok->setDefault(true);
+    auto* close = numberedButton(*this, 4, "Close");
+    auto* byId = numberedButton(*this, 1011, "Search ID...");
+    auto* byQuestion = numberedButton(*this, 1009, "Search Question...");
+    auto* byAnswer = numberedButton(*this, 1010, "Search Answer...");
+    auto* remove = numberedButton(*this, 1020, "Delete Card...");
+    for (QPushButton* b : {close, byId, byQuestion, byAnswer, remove}) b->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &ModifyCardDialog::ok);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(byId, &QPushButton::clicked, this, &ModifyCardDialog::searchId);
+    connect(byQuestion, &QPushButton::clicked, this, &ModifyCardDialog::searchQuestion);
+    connect(byAnswer, &QPushButton::clicked, this, &ModifyCardDialog::searchAnswer);
+    connect(remove, &QPushButton::clicked, this, &ModifyCardDialog::deleteCard);
+
+    question_ = numberedField(*this, 1007, ui_.codec, unlimited);
+    answer_ = numberedField(*this, 1006, ui_.codec, unlimited);
+    lesson_ = numberedField(*this, 1008, ui_.codec, unlimited);
+    info_ = numberedField(*this, 1013, ui_.codec, unlimited);
+    id_ = readOnlyNumber(*this, 1012);
+    level_ = readOnlyNumber(*this, 1004);
+
+    auto* intro = new QLabel(
+        QStringLiteral("Please press 'search ID', 'search question' or 'search answer' to look for "
+                       "a card in the database. Then you can modify it and enter your answer by "
+                       "clicking OK."),
+        this);
+    intro->setWordWrap(true);
+
+    auto* numbers = new QHBoxLayout;
+    numbers->addWidget(new QLabel(QStringLiteral("Card Number (ID)"), this));
+    numbers->addWidget(id_);
+    numbers->addWidget(new QLabel(QStringLiteral("Level"), this));
+    numbers->addWidget(level_);
+    numbers->addStretch();
+
+    auto* fields = new QGridLayout;
+    const int fieldWidth = dialogUnitsToPixels(*this, 170, 0).width();
+    int row = 0;
+    for (auto [label, field] :
+         {std::pair{"Question", question_}, std::pair{"Answer", answer_},
+          std::pair{"Lesson", lesson_}, std::pair{"Additional Information", info_}}) {
+        fields->addWidget(new QLabel(QString::fromLatin1(label), this), row, 0);
+        field->setFixedWidth(fieldWidth);
+        fields->addWidget(field, row++, 1);
+    }
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(intro);
+    left->addLayout(numbers);
+    left->addLayout(fields);
+    left->addStretch();
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {ok, byId, byQuestion, byAnswer, remove}) buttons->addWidget(b);
+    buttons->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 1);
+    top->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(close, 0, Qt::AlignHCenter);
+
+    QWidget* order[] = {ok,     close,     byId,    byQuestion, byAnswer,
+                        remove, question_, answer_, lesson_,    info_};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void ModifyCardDialog::readFields() {
+    logic_.readFields({fieldBytes(ui_.codec, *question_), fieldBytes(ui_.codec, *answer_),
+                       fieldBytes(ui_.codec, *lesson_), fieldBytes(ui_.codec, *info_)});
+}
+
+void ModifyCardDialog::showFields() {
+    const auto& t = logic_.texts();
+    question_->setText(ui_.codec.toUnicode(t.question));
+    answer_->setText(ui_.codec.toUnicode(t.answer));
+    lesson_->setText(ui_.codec.toUnicode(t.lesson));
+    info_->setText(ui_.codec.toUnicode(t.info));
+    id_->setText(QString::number(logic_.shownId()));
+    level_->setText(QString::number(logic_.shownLevel()));
+}
+
+void ModifyCardDialog::searchQuestion() {
+    readFields();
+    const std::string text = runSearchDialog(ui_, this, 167, logic_.texts().question);
+    logic_.searchQuestion(text, ui_.messages);
+    showFields();
+}
+
+void ModifyCardDialog::searchAnswer() {
+    readFields();
+    const std::string text = runSearchDialog(ui_, this, 168, logic_.texts().answer);
+    logic_.searchAnswer(text, ui_.messages);
+    showFields();
+}
+
+void ModifyCardDialog::searchId() {
+    readFields();
+    const std::string text = runSearchDialog(ui_, this, 169, logic_.idSearchStart());
+    logic_.searchId(text, ui_.messages);
+    showFields();
+}
+
+void ModifyCardDialog::ok() {
+    readFields();
+    QLineEdit* refused = nullptr;
+    switch (logic_.ok(ui_.messages, ui_.tone)) {
+        case ModifyCard::Field::question:
+            refused = question_;
+            break;
+        case ModifyCard::Field::answer:
+            refused = answer_;
+            break;
+        case ModifyCard::Field::lesson:
+            refused = lesson_;
+            break;
+        case ModifyCard::Field::info:
+            refused = info_;
+            break;
+        case ModifyCard::Field::none:
+            break;
+    }
+    if (refused != nullptr) refocusField(*refused);
+}
+
+void ModifyCardDialog::deleteCard() {
+    readFields();
+    logic_.deleteCard(ui_.messages);
+    showFields();
+}
+
+void ModifyCardDialog::done(int result) {
+    if (!closed_) {
+        closed_ = true;
+        ModifyCard::closed(ui_.state.commands);
+    }
+    QDialog::done(result);
+    close();  // modeless: gone for good
+}
+
+void openModifyCardDialog(UiContext& ui) {
+    // At most one: a second request only brings the open one forward.
+    if (ui.mainWindow != nullptr) {
+        if (auto* open = ui.mainWindow->findChild<ModifyCardDialog*>(); open != nullptr) {
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+    }
+    ModifyCard::opened(ui.state.commands);
+    auto* dialog = new ModifyCardDialog(ui);
+    dialog->show();
+}
+
+}  // namespace glossik

@@ -1,0 +1,102 @@
+#include "ui/editing/new_card_dialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "editing/new_card.h"
+#include "session/command_table.h"
+#include "ui/qt_dialog_units.h"
+
+namespace glossik {
+
+NewCardDialog::NewCardDialog(UiContext& ui)
+    : QDialog(ui.mainWindow, Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      ui_(ui) {
+    setWindowTitle(QStringLiteral("New vocabulary card"));
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+    setFixedSize(dialogUnitsToPixels(*this, 345, 166));
+
+    auto* enter = new QPushButton(QStringLiteral("Enter this word"), this);
+    enter->setObjectName(QStringLiteral("1"));
+    enter->setDefault(true);
+    placeInDialogUnits(*enter, 280, 40, 58, 14);
+    connect(enter, &QPushButton::clicked, this, &NewCardDialog::enterThisWord);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("2"));
+    close->setAutoDefault(false);
+    placeInDialogUnits(*close, 147, 142, 50, 14);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* intro = new QLabel(
+        QStringLiteral("Please enter the question and the answer of the new card.( Glossik will "
+                       "ask you the question and you will have to enter the answer)"),
+        this);
+    intro->setWordWrap(true);
+    placeInDialogUnits(*intro, 7, 7, 331, 26);
+
+    question_ = addField(1004, "Question", 40, newCardLimit::question);
+    answer_ = addField(1005, "Answer", 62, newCardLimit::answer);
+    info_ = addField(1007, "Additional Information", 84, newCardLimit::info);
+    lesson_ = addField(1008, "Lesson", 106, newCardLimit::lesson);
+    setTabOrder(enter, close);
+    setTabOrder(close, question_);
+    setTabOrder(question_, answer_);
+    setTabOrder(answer_, info_);
+    setTabOrder(info_, lesson_);
+}
+
+QLineEdit* NewCardDialog::addField(int number, const char* label, int y, int limit) {
+    auto* text = new QLabel(QString::fromLatin1(label), this);
+    placeInDialogUnits(*text, 7, y + 3, 96, 8);
+    auto* field = new QLineEdit(this);
+    field->setObjectName(QString::number(number));
+    field->setValidator(new ByteLimitValidator(ui_.codec, limit, field));
+    placeInDialogUnits(*field, 105, y, 170, 14);
+    return field;
+}
+
+void NewCardDialog::enterThisWord() {
+    // The validators let through only what the list's encoding holds.
+    auto bytes = [this](const QLineEdit* field) {
+        return ui_.codec.fromUnicode(field->text()).value_or(std::string());
+    };
+    const std::string question = bytes(question_), answer = bytes(answer_);
+    const std::string lesson = bytes(lesson_), info = bytes(info_);
+    if (question.empty() || answer.empty()) {
+        raise();
+        activateWindow();
+    }
+    if (!enterNewCard(ui_.state, ui_.messages, ui_.shell, {question, answer, lesson, info})) return;
+    question_->clear();
+    answer_->clear();
+    info_->clear();
+    question_->setFocus();
+}
+
+void NewCardDialog::done(int result) {
+    if (!closed_) {
+        closed_ = true;
+        applyNewCardDialogClosed(ui_.state.commands);
+        deleteLater();
+    }
+    QDialog::done(result);
+}
+
+void openNewCardDialog(UiContext& ui) {
+    if (ui.mainWindow != nullptr) {
+        if (auto* open =
+                ui.mainWindow->findChild<NewCardDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+    }
+    applyNewCardDialogOpened(ui.state.commands);
+    auto* dialog = new NewCardDialog(ui);  // owned by the main window, deletes itself on closing
+    dialog->show();
+    dialog->findChild<QLineEdit*>(QStringLiteral("1004"))->setFocus();
+}
+
+}  // namespace glossik

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+#include <QLineEdit>
+
+#include "ui/qt_ui_context.h"
+
+namespace glossik {
+
+// The modeless window in which new cards are typed one after another.
+class NewCardDialog final : public QDialog {
+    Q_OBJECT
+public:
+    explicit NewCardDialog(UiContext& ui);
+    // "Close", Escape and the close box: the commands come back, the dialog goes.
+    void done(int result) override;
+
+private:
+    void enterThisWord();
+    QLineEdit* addField(int number, const char* label, int y, int limit);
+
+    UiContext& ui_;
+    QLineEdit* question_ = nullptr;
+    QLineEdit* answer_ = nullptr;
+    QLineEdit* info_ = nullptr;
+    QLineEdit* lesson_ = nullptr;
+    bool closed_ = false;
+};
+
+// Opens the dialog beside the main window, or brings the open one to the front.
+void openNewCardDialog(UiContext& ui);
+
+}  // namespace glossik

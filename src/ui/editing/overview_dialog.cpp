@@ -1,0 +1,178 @@
+#include "ui/editing/overview_dialog.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/qt_editing_widgets.h"
+#include "ui/qt_dialog_units.h"
+#include "base/texts.h"
+
+namespace glossik {
+namespace {
+
+Qt::Alignment columnAlignment(int column) {
+    return (column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+QPixmap overviewRowSymbol() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // A card seen slightly from the side: a shadow, the card, a title band, two lines.
+    p.fillRect(QRect(3, 4, 12, 10), QColor(0x80, 0x80, 0x80));
+    p.fillRect(QRect(1, 2, 12, 10), QColor(0xff, 0xfb, 0xe8));
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawRect(QRect(1, 2, 11, 9));
+    p.fillRect(QRect(2, 3, 10, 2), QColor(0x2a, 0x6f, 0xc9));
+    p.setPen(QColor(0xa0, 0x30, 0x30));
+    p.drawLine(3, 7, 10, 7);
+    p.setPen(QColor(0x70, 0x70, 0x70));
+    p.drawLine(3, 9, 8, 9);
+    return pixmap;
+}
+
+void OverviewModel::reset(OverviewSnapshot snapshot) {
+    beginResetModel();
+    snapshot_ = std::move(snapshot);
+    endResetModel();
+}
+
+int OverviewModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : snapshot_.rowCount();
+}
+
+int OverviewModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : overviewColumnCount;
+}
+
+QVariant OverviewModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const int row = index.row();
+    const int column = index.column();
+    switch (role) {
+        case Qt::DisplayRole:
+            switch (static_cast<OverviewColumn>(column)) {
+                case OverviewColumn::question:
+                    return codec_.toUnicode(snapshot_.question(row));
+                case OverviewColumn::answer:
+                    return codec_.toUnicode(snapshot_.answer(row));
+                case OverviewColumn::info:
+                    return codec_.toUnicode(snapshot_.info(row));
+                case OverviewColumn::lesson:
+                    return codec_.toUnicode(snapshot_.lesson(row));
+                case OverviewColumn::id:
+                    return QString::number(snapshot_.id(row));
+                case OverviewColumn::level:
+                    return QString::number(snapshot_.level(row));
+            }
+            return {};
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(columnAlignment(column));
+        case Qt::DecorationRole:
+            if (column != 0) return {};
+            if (symbol_.isNull()) symbol_ = overviewRowSymbol();
+            return symbol_;
+        default:
+            return {};
+    }
+}
+
+QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= overviewColumnCount) return {};
+    if (role == Qt::DisplayRole) return QString::fromUtf8(loadText(overviewHeaderText(section)));
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(columnAlignment(section));
+    return {};
+}
+
+OverviewDialog::OverviewDialog(UiContext& ui)
+    : QDialog(ui.mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      ui_(ui) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Contents of your vocabulary list:"));
+    useDialogFont(*this);
+    setFixedSize(dialogUnitsToPixels(*this, 427, 255));
+
+    auto* ok = numberedButton(*this, 1, "OK");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* refreshButton = numberedButton(*this, 1009, "Refresh List");
+    refreshButton->setAutoDefault(false);
+    connect(refreshButton, &QPushButton::clicked, this, &OverviewDialog::refresh);
+    auto* intro = new QLabel(QStringLiteral("Here you can see an overview over your cards. Click "
+                                            "on a column to sort the list."),
+                             this);
+
+    model_ = new OverviewModel(ui_.codec, this);
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("1046"));
+    table_->setModel(model_);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setShowGrid(false);
+    table_->setWordWrap(false);
+    table_->setIconSize(QSize(16, 16));
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+    QHeaderView* header = table_->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    for (int c = 0; c < overviewColumnCount; ++c) table_->setColumnWidth(c, overviewColumnWidth(c));
+    connect(header, &QHeaderView::sectionClicked, this, &OverviewDialog::headerClicked);
+    table_->setFixedSize(dialogUnitsToPixels(*this, 413, 205));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(refreshButton);
+    buttons->addWidget(ok);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(intro);
+    layout->addWidget(table_, 1);
+    setTabOrder(ok, table_);
+    setTabOrder(table_, refreshButton);
+
+    refresh();
+}
+
+void OverviewDialog::refresh() {
+    model_->reset(OverviewSnapshot(ui_.state.store.allCards));
+}
+
+void OverviewDialog::headerClicked(int column) {
+    model_->reset(overviewHeaderClicked(ui_.state.store, column, ui_.messages));
+}
+
+void OverviewDialog::done(int result) {
+    if (!closed_) {
+        closed_ = true;
+        overviewClosed(ui_.state.commands);
+    }
+    QDialog::done(result);
+    close();  // modeless: gone for good
+}
+
+void openOverviewDialog(UiContext& ui) {
+    if (ui.mainWindow != nullptr) {
+        if (auto* open = ui.mainWindow->findChild<OverviewDialog*>(); open != nullptr) {
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+    }
+    overviewOpened(ui.state.commands);
+    auto* dialog = new OverviewDialog(ui);
+    dialog->show();
+}
+
+}  // namespace glossik

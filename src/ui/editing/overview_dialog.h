@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <QPixmap>
+#include <QTableView>
+
+#include "editing/overview.h"
+#include "ui/qt_ui_context.h"
+
+namespace glossik {
+
+// The overview's rows for the table view: a thin layer over the snapshot that turns
+// card bytes into characters only for the cells the view asks for.
+class OverviewModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    OverviewModel(const TextCodec& codec, QObject* parent = nullptr)
+        : QAbstractTableModel(parent), codec_(codec) {}
+
+    void reset(OverviewSnapshot snapshot);
+    const OverviewSnapshot& snapshot() const { return snapshot_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    const TextCodec& codec_;
+    OverviewSnapshot snapshot_;
+    mutable QPixmap symbol_;  // drawn on first use
+};
+
+// The 16 x 16 symbol at the start of each row: a small vocabulary card.
+QPixmap overviewRowSymbol();
+
+// "Contents of your vocabulary list:": all cards in a table that sorts the list by
+// a clicked column. Modeless; deletes itself when closed.
+class OverviewDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit OverviewDialog(UiContext& ui);
+    void done(int result) override;
+    OverviewModel& model() { return *model_; }
+
+private:
+    void refresh();
+    void headerClicked(int column);
+
+    UiContext ui_;
+    OverviewModel* model_ = nullptr;
+    QTableView* table_ = nullptr;
+    bool closed_ = false;
+};
+
+// Opens the modeless overview table.
+void openOverviewDialog(UiContext& ui);
+
+}  // namespace glossik

@@ -1,0 +1,170 @@
+#include "ui/editing/preferences_dialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QVBoxLayout>
+
+#include "ui/qt_dialog_units.h"
+
+namespace glossik {
+namespace {
+
+// A radio button whose text wraps onto several lines within its width.
+class WrappingRadioButton final : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override {
+        const QSize base = QRadioButton::sizeHint();
+        return {base.height() * 4, fontMetrics().lineSpacing() * 2 + 4};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        style()->drawControl(QStyle::CE_RadioButton, &option, &painter, this);
+        const QRect indicator =
+            style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+        const int left = indicator.right() +
+                         style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this) +
+                         1;
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::WindowText));
+        painter.drawText(QRect(left, 0, width() - left, height()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+    }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+template <class T>
+T* numbered(T* widget, int number) {
+    widget->setObjectName(QString::number(number));
+    return widget;
+}
+
+}  // namespace
+
+PreferencesDialog::PreferencesDialog(Settings& settings, Messages& messages, QWidget* parent)
+    : QDialog(parent), settings_(settings), messages_(messages) {
+    setObjectName(QString::number(prefs::dialog));
+    setWindowTitle(QStringLiteral("Preferences"));
+    QFont font(QStringLiteral("Sans Serif"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+
+    auto* ok = numbered(new QPushButton(QStringLiteral("OK"), this), 1);
+    auto* cancel = numbered(new QPushButton(QStringLiteral("Cancel"), this), 2);
+    auto* defaults =
+        numbered(new QPushButton(QStringLiteral("Default Values"), this), prefs::defaultValues);
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    maxLevel_ = numbered(new QLineEdit(this), prefs::maxLevel);
+    showInfo_ = numbered(
+        new QCheckBox(QStringLiteral("Show additional information during an examination"), this),
+        prefs::showInfo);
+    auto* prompt = new QLabel(
+        QStringLiteral(
+            "MAXLEVEL: You have to enter your word so often correctly as you choose here:"),
+        this);
+    prompt->setWordWrap(true);
+    prompt->setBuddy(maxLevel_);
+
+    auto* group = new QGroupBox(this);
+    exactOrder_ = numbered(
+        new QRadioButton(
+            QStringLiteral("Meanings (answers) have to be entered int the right order."), group),
+        prefs::exactOrder);
+    allMeanings_ = numbered(
+        new WrappingRadioButton(QStringLiteral("The meanings do not need to be entered in the "
+                                               "right order, but you have to enter all words."),
+                                group),
+        prefs::allMeanings);
+    anyMeaning_ = numbered(
+        new QRadioButton(QStringLiteral("You do not need to enter all meanings of a word"), group),
+        prefs::anyMeaning);
+    auto* radios = new QVBoxLayout(group);
+    radios->addWidget(exactOrder_);
+    radios->addWidget(allMeanings_);
+    radios->addWidget(anyMeaning_);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(prompt);
+    left->addWidget(maxLevel_);
+    left->addWidget(showInfo_);
+    left->addStretch();
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addWidget(defaults);
+    buttons->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 1);
+    top->addLayout(buttons);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(top);
+    all->addWidget(group);
+
+    setTabOrder(ok, cancel);
+    setTabOrder(cancel, defaults);
+    setTabOrder(defaults, maxLevel_);
+    setTabOrder(maxLevel_, showInfo_);
+    setTabOrder(showInfo_, exactOrder_);
+    resize(dialogUnitsToPixels(*this, 302, 162));
+
+    connect(ok, &QPushButton::clicked, this, &PreferencesDialog::ok);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(defaults, &QPushButton::clicked, this, &PreferencesDialog::defaultValues);
+
+    // Once, at opening: later activations keep what the user has typed.
+    showControls(refreshPreferenceControls(settings_));
+}
+
+void PreferencesDialog::showControls(const PreferenceControls& controls) {
+    maxLevel_->setText(QString::fromStdString(controls.maxLevelText));
+    showInfo_->setChecked(controls.showInfoChecked);
+    for (QRadioButton* b : {exactOrder_, allMeanings_, anyMeaning_})
+        b->setChecked(b->objectName().toInt() == controls.radio);
+}
+
+PreferenceControls PreferencesDialog::shown() const {
+    PreferenceControls controls;
+    controls.maxLevelText = maxLevel_->text().toStdString();
+    controls.showInfoChecked = showInfo_->isChecked();
+    for (const QRadioButton* b : {exactOrder_, allMeanings_, anyMeaning_})
+        if (b->isChecked()) controls.radio = b->objectName().toInt();
+    return controls;
+}
+
+void PreferencesDialog::defaultValues() {
+    const PreferenceControls defaults = defaultPreferenceValues(settings_);
+    maxLevel_->setText(QString::fromStdString(defaults.maxLevelText));
+    showInfo_->setChecked(defaults.showInfoChecked);
+    allMeanings_->setChecked(true);
+}
+
+void PreferencesDialog::ok() {
+    if (applyPreferenceControls(settings_, shown(), messages_)) {
+        accept();
+        return;
+    }
+    maxLevel_->setFocus(Qt::OtherFocusReason);
+    maxLevel_->selectAll();
+}
+
+void runPreferencesDialog(UiContext& ui) {
+    PreferencesDialog dialog(ui.state.settings, ui.messages, ui.mainWindow);
+    ui.modal.run(dialog);
+}
+
+}  // namespace glossik

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+#include "editing/preferences.h"
+#include "ui/qt_ui_context.h"
+
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace glossik {
+
+// Dialog 137: MAXLEVEL, the additional information and the answer mode. It works
+// on the settings in the AppState, so an open examination judges its next answer
+// by what OK applied.
+class PreferencesDialog final : public QDialog {
+public:
+    PreferencesDialog(Settings& settings, Messages& messages, QWidget* parent = nullptr);
+
+private:
+    void showControls(const PreferenceControls& controls);
+    PreferenceControls shown() const;
+    void defaultValues();
+    void ok();
+
+    Settings& settings_;
+    Messages& messages_;
+    QLineEdit* maxLevel_;
+    QCheckBox* showInfo_;
+    QRadioButton* exactOrder_;
+    QRadioButton* allMeanings_;
+    QRadioButton* anyMeaning_;
+};
+
+// Runs the modal preferences dialog.
+void runPreferencesDialog(UiContext& ui);
+
+}  // namespace glossik

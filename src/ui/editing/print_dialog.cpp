@@ -1,0 +1,111 @@
+#include "ui/editing/print_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/editing/qt_print_surface.h"
+#include "ui/qt_dialog_units.h"
+#include "base/texts.h"
+
+namespace glossik {
+namespace {
+
+// At 300 dpi the three columns of the layout span a page.
+constexpr int printResolution = 300;
+
+template <class T>
+T* placed(T* widget, int number, int x, int y, int width, int height) {
+    if (number != 0) widget->setObjectName(QString::number(number));
+    placeInDialogUnits(*widget, x, y, width, height);
+    return widget;
+}
+
+}  // namespace
+
+PrintChoiceDialog::PrintChoiceDialog(const CardStore& store, Messages& messages,
+                                     const TextCodec& codec, QWidget* parent)
+    : QDialog(parent), store_(store), messages_(messages), codec_(codec) {
+    using namespace printChoice;
+    setObjectName(QString::number(dialog));
+    setWindowTitle(QStringLiteral("Choose a list..."));
+    QFont font(QStringLiteral("Sans Serif"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+    setFixedSize(dialogUnitsToPixels(*this, 270, 149));
+
+    auto* print = placed(new QPushButton(QStringLiteral("Print"), this), 1, 213, 7, 50, 14);
+    auto* cancel = placed(new QPushButton(QStringLiteral("Cancel"), this), 2, 213, 26, 50, 14);
+    print->setDefault(true);
+    placed(new QLabel(QStringLiteral("Please choose the list to print"), this), 0, 17, 18, 169, 17);
+    placed(new QRadioButton(QStringLiteral("Print all cards"), this), allCards, 20, 47, 58, 10);
+    placed(new QRadioButton(QStringLiteral("Print cards on level"), this), level, 20, 67, 76, 10);
+    placed(new QRadioButton(QStringLiteral("Prin cards of lesson"), this), lesson, 20, 85, 77, 10);
+    placed(new QRadioButton(
+               QStringLiteral("Print all cards you entered wrong during this examination"), this),
+           wrongCards, 20, 101, 192, 10);
+    placed(new QRadioButton(QStringLiteral("Print all known cards"), this), knownCards, 20, 119, 81,
+           10);
+    level_ = placed(new QLineEdit(QStringLiteral("0"), this), levelEdit, 104, 67, 40, 14);
+    lesson_ = placed(new QLineEdit(this), lessonEdit, 104, 85, 40, 14);
+    lesson_->setValidator(new ByteLimitValidator(codec_, lessonLimit, lesson_));
+
+    connect(print, &QPushButton::clicked, this, &PrintChoiceDialog::print);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PrintChoiceDialog::print() {
+    PrintChoice choice;
+    for (const auto* radio : findChildren<QRadioButton*>())
+        if (radio->isChecked()) choice.radio = radio->objectName().toInt();
+    choice.levelText = level_->text().toStdString();
+    // The validator lets only characters the list can hold into the lesson edit.
+    choice.lesson = codec_.fromUnicode(lesson_->text()).value_or(lesson_->text().toStdString());
+    PrintChoiceResult result = choosePrintCards(store_, choice, messages_);
+    if (result.queue != nullptr) {
+        queue_ = std::move(result.queue);
+        accept();
+        return;
+    }
+    QLineEdit* field = result.failedField == printChoice::levelEdit    ? level_
+                       : result.failedField == printChoice::lessonEdit ? lesson_
+                                                                       : nullptr;
+    if (field != nullptr) {
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+    }
+}
+
+void printCards(UiContext& ui) {
+    std::unique_ptr<CardQueue> queue;
+    {
+        PrintChoiceDialog choice(ui.state.store, ui.messages, ui.codec, ui.mainWindow);
+        if (ui.modal.run(choice) != QDialog::Accepted) return;
+        queue = choice.takeQueue();
+    }
+    if (queue == nullptr) return;
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(printResolution);
+    {
+        // Printing to a file stays offered: without a printer it is the only way to print.
+        QPrintDialog dialog(&printer, ui.mainWindow);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        if (ui.modal.run(dialog) != QDialog::Accepted) return;
+    }
+    if (!printer.isValid()) {
+        errorBox(ui.messages, 138);
+        return;
+    }
+    printer.setResolution(printResolution);  // the chosen printer may have brought its own
+    QtPrintSurface surface(printer, ui.codec);
+    printQueue(surface, queue->first(), ui.state.currentFileName, ui.messages);
+}
+
+}  // namespace glossik

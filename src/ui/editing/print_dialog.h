@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+#include "editing/printing.h"
+#include "ui/qt_ui_context.h"
+
+class QLineEdit;
+class QRadioButton;
+
+namespace glossik {
+
+// Dialog 154 "Choose a list...": which cards to print. Print closes it only once
+// the cards are gathered into a queue.
+class PrintChoiceDialog final : public QDialog {
+public:
+    PrintChoiceDialog(const CardStore& store, Messages& messages, const TextCodec& codec,
+                      QWidget* parent = nullptr);
+    std::unique_ptr<CardQueue> takeQueue() { return std::move(queue_); }
+
+private:
+    void print();
+
+    const CardStore& store_;
+    Messages& messages_;
+    const TextCodec& codec_;
+    QLineEdit* level_;
+    QLineEdit* lesson_;
+    std::unique_ptr<CardQueue> queue_;
+};
+
+// The Print command: choice of cards, the system's print dialog, the pages.
+void printCards(UiContext& ui);
+
+}  // namespace glossik

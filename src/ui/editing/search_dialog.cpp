@@ -1,0 +1,52 @@
+#include "ui/editing/search_dialog.h"
+
+#include <QVBoxLayout>
+
+#include "editing/modify_card.h"
+#include "ui/qt_editing_widgets.h"
+#include "ui/qt_dialog_units.h"
+#include "base/texts.h"
+
+namespace glossik {
+
+SearchDialog::SearchDialog(UiContext& ui, int promptText, std::string_view start, QWidget* parent)
+    : QDialog(parent, titleBarFlags), ui_(ui) {
+    setWindowTitle(QStringLiteral("Search for..."));
+    useDialogFont(*this);
+    setFixedSize(dialogUnitsToPixels(*this, 186, 95));
+
+    auto* prompt = new QLabel(QString::fromUtf8(loadText(promptText)), this);
+    prompt->setObjectName(QStringLiteral("1021"));
+    prompt->setWordWrap(true);
+    // The field may start with more than it accepts from the keyboard; Search says so.
+    field_ = numberedField(*this, 1022, ui_.codec, searchTextLimit);
+    field_->setText(ui_.codec.toUnicode(start));
+    field_->selectAll();
+    auto* searchButton = numberedButton(*this, 1, "Search");
+    searchButton->setDefault(true);
+    connect(searchButton, &QPushButton::clicked, this, &SearchDialog::search);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addWidget(field_);
+    layout->addStretch();
+    layout->addWidget(searchButton, 0, Qt::AlignHCenter);
+    field_->setFocus();
+}
+
+void SearchDialog::search() {
+    if (!acceptSearchText(fieldBytes(ui_.codec, *field_), ui_.messages)) {
+        refocusField(*field_);
+        return;
+    }
+    accept();
+}
+
+std::string runSearchDialog(UiContext& ui, QWidget* parent, int promptText,
+                            std::string_view start) {
+    SearchDialog dialog(ui, promptText, start, parent);
+    if (ui.modal.run(dialog) != QDialog::Accepted) return std::string(start);
+    return fieldBytes(ui.codec, *dialog.findChild<QLineEdit*>(QStringLiteral("1022")));
+}
+
+}  // namespace glossik

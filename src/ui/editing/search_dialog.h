@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <string>
+#include <string_view>
+
+#include "ui/qt_ui_context.h"
+
+namespace glossik {
+
+// The small modal "Search for..." dialog: a prompt, the search text and "Search".
+class SearchDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    SearchDialog(UiContext& ui, int promptText, std::string_view start, QWidget* parent);
+
+private:
+    void search();
+
+    UiContext ui_;
+    QLineEdit* field_ = nullptr;
+};
+
+// Runs the search dialog through the modal seam. The search text as "Search" read
+// it, or the starting text when the dialog was closed in any other way.
+std::string runSearchDialog(UiContext& ui, QWidget* parent, int promptText, std::string_view start);
+
+}  // namespace glossik

@@ -1,0 +1,88 @@
+#include "ui/exam/answer_differs_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/qt_dialog_units.h"
+
+namespace glossik {
+
+AnswerDiffersDialog::AnswerDiffersDialog(Card& card, std::string_view typedAnswer,
+                                         const TextCodec& codec, Messages& messages,
+                                         QWidget* parent)
+    : QDialog(parent), card_(card), typed_(typedAnswer), codec_(codec), messages_(messages) {
+    setObjectName(QStringLiteral("104"));
+    setWindowTitle(QStringLiteral("Is your answer right?"));
+    setFixedSize(dialogUnitsToPixels(*this, 334, 127));
+
+    auto* top = new QLabel(
+        QStringLiteral(
+            "Your answer and the answer in the database differ. Are both answers right?"),
+        this);
+    placeInDialogUnits(*top, 7, 5, 320, 10);
+
+    struct Row {
+        const char* label;
+        int number, x, y, labelWidth, width;
+        QString text;
+    };
+    const Row rows[] = {
+        {"Card Number (ID)", 1008, 7, 22, 62, 50, QString::number(card.id)},
+        {"Stufe", 1012, 134, 22, 22, 30, QString::number(card.level)},
+        {"Question", 1005, 7, 38, 80, 230, codec.toUnicode(card.question.view())},
+        {"Your Answer", 1006, 7, 53, 80, 230, codec.toUnicode(typed_)},
+        {"Answer in the Database", 1007, 7, 68, 80, 230, codec.toUnicode(card.answer.view())},
+        {"Lesson", 1004, 7, 83, 80, 60, codec.toUnicode(card.lesson.view())},
+    };
+    for (const Row& r : rows) {
+        auto* l = new QLabel(QString::fromLatin1(r.label), this);
+        placeInDialogUnits(*l, r.x, r.y + 2, r.labelWidth, 8);
+        auto* edit = new QLineEdit(r.text, this);
+        edit->setObjectName(QString::number(r.number));
+        edit->setReadOnly(true);
+        edit->setCursorPosition(0);
+        placeInDialogUnits(*edit, r.x + r.labelWidth + 2, r.y, r.width, 12);
+        if (r.number == 1012) level_ = edit;
+        if (r.number == 1007) stored_ = edit;
+    }
+
+    struct Button {
+        const char* text;
+        AnswerDiffersButton button;
+        int x, width;
+    };
+    const Button buttons[] = {
+        {"No", AnswerDiffersButton::no, 7, 60},
+        {"Yes", AnswerDiffersButton::yes, 72, 60},
+        {"Yes, add my answer", AnswerDiffersButton::addMyAnswer, 137, 93},
+        {"Yes, replace answer", AnswerDiffersButton::replaceAnswer, 235, 93},
+    };
+    for (const Button& b : buttons) {
+        auto* pb = new QPushButton(QString::fromLatin1(b.text), this);
+        pb->setObjectName(QString::number(static_cast<int>(b.button)));
+        placeInDialogUnits(*pb, b.x, 104, b.width, 14);
+        // Only No may take Enter, also when another button has the focus.
+        const bool isNo = b.button == AnswerDiffersButton::no;
+        pb->setAutoDefault(isNo);
+        pb->setDefault(isNo);
+        if (isNo) pb->setFocus();
+        const AnswerDiffersButton which = b.button;
+        connect(pb, &QPushButton::clicked, this, [this, which] { press(which); });
+    }
+}
+
+void AnswerDiffersDialog::press(AnswerDiffersButton button) {
+    const std::string level = codec_.fromUnicode(level_->text()).value_or(std::string());
+    const PromptOutcome outcome = pressAnswerDiffersButton(button, card_, typed_, level, messages_);
+    // An added or replaced answer stays even when the dialog stays open.
+    stored_->setText(codec_.toUnicode(card_.answer.view()));
+    if (outcome.closes) {
+        done(outcome.result);
+    } else {
+        level_->setFocus();
+        level_->selectAll();
+    }
+}
+
+}  // namespace glossik

@@ -1,0 +1,118 @@
+#include "ui/exam/exam_dialog.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/exam/qt_exam_prompts.h"
+#include "ui/qt_dialog_units.h"
+
+namespace glossik {
+namespace {
+
+QLineEdit* field(QWidget& parent, int number, int x, int y, int width, bool readOnly = true) {
+    auto* edit = new QLineEdit(&parent);
+    edit->setObjectName(QString::number(number));
+    edit->setReadOnly(readOnly);
+    placeInDialogUnits(*edit, x, y, width, 12);
+    return edit;
+}
+
+void label(QWidget& parent, const QString& text, int x, int y, int width) {
+    auto* l = new QLabel(text, &parent);
+    placeInDialogUnits(*l, x, y, width, 8);
+}
+
+}  // namespace
+
+Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
+    : QDialog(ui.mainWindow), ui_(ui) {
+    setObjectName(QStringLiteral("103"));
+    setModal(false);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+    setFixedSize(dialogUnitsToPixels(*this, 239, 101));
+
+    auto* frame = new QGroupBox(this);
+    placeInDialogUnits(*frame, 7, 47, 225, 49);
+    label(*this, QStringLiteral("Please enter the meaning of this word:"), 7, 5, 160);
+    label(*this, QStringLiteral("Question"), 7, 18, 40);
+    question_ = field(*this, 1005, 50, 16, 124);
+    label(*this, QStringLiteral("Answer"), 7, 33, 40);
+    answer_ = field(*this, 1006, 50, 31, 124, false);
+    answer_->setValidator(new ByteLimitValidator(ui.codec, 60, answer_));
+    label(*this, QStringLiteral("Card Number (ID)"), 12, 57, 60);
+    id_ = field(*this, 1004, 75, 55, 40);
+    label(*this, QStringLiteral("Level"), 125, 57, 22);
+    level_ = field(*this, 1012, 150, 55, 30);
+    label(*this, QStringLiteral("Add. Inform."), 12, 70, 60);
+    info_ = field(*this, 1007, 75, 68, 150);
+    label(*this, QStringLiteral("Lesson"), 12, 83, 60);
+    lesson_ = field(*this, 1008, 75, 81, 60);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("3"));
+    ok->setDefault(true);
+    placeInDialogUnits(*ok, 182, 7, 50, 14);
+    connect(ok, &QPushButton::clicked, this, &Abfragedialog::judge);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("4"));
+    close->setAutoDefault(false);
+    placeInDialogUnits(*close, 182, 24, 50, 14);
+    connect(close, &QPushButton::clicked, this, &Abfragedialog::reject);
+
+    session_ = std::make_unique<ExamSession>(
+        ui.state, ExamPorts{ui.messages, ui.tone, ui.random, ui.shell, ui.prompts}, variant, *this);
+    show();
+    session_->start();
+}
+
+Abfragedialog::~Abfragedialog() = default;
+
+void Abfragedialog::setTitle(std::string_view title) {
+    setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+}
+
+void Abfragedialog::showFields(const ExamFields& fields) {
+    const TextCodec& codec = ui_.codec;
+    question_->setText(codec.toUnicode(fields.question));
+    id_->setText(codec.toUnicode(fields.id));
+    level_->setText(codec.toUnicode(fields.level));
+    info_->setText(codec.toUnicode(fields.info));
+    lesson_->setText(codec.toUnicode(fields.lesson));
+    for (QLineEdit* e : {question_, info_, lesson_}) e->setCursorPosition(0);
+    answer_->clear();
+    answer_->setFocus();
+}
+
+void Abfragedialog::closeWindow() {
+    hide();
+    deleteLater();
+}
+
+void Abfragedialog::reject() {
+    if (!session_->closed())
+        session_->close();
+    else
+        hide();
+}
+
+void Abfragedialog::judge() {
+    if (session_->closed()) return;
+    // The validator lets in only what the list's encoding holds.
+    const std::string typed = ui_.codec.fromUnicode(answer_->text()).value_or(std::string());
+    auto* prompts = dynamic_cast<QtExamPrompts*>(&ui_.prompts);
+    if (prompts != nullptr) prompts->setParentWindow(this);
+    session_->nextCard(typed);
+    if (prompts != nullptr) prompts->setParentWindow(nullptr);
+}
+
+Abfragedialog* openExam(UiContext& ui, const ExamVariant& variant) {
+    return new Abfragedialog(ui, variant);  // owned by its parent, or deletes itself on closing
+}
+
+void launchExam(UiContext& ui, int command) {
+    if (const ExamVariant* variant = variantForCommand(command)) openExam(ui, *variant);
+}
+
+}  // namespace glossik

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+#include "exam/exam_session.h"
+#include "exam/exam_variants.h"
+#include "ui/qt_ui_context.h"
+
+class QLineEdit;
+
+namespace glossik {
+
+// The examination window (dialog 103), modeless beside the main window. The
+// session decides; the window shows what it says.
+class Abfragedialog final : public QDialog, public ExamWindow {
+public:
+    Abfragedialog(UiContext& ui, const ExamVariant& variant);
+    ~Abfragedialog() override;
+
+    const ExamSession& session() const { return *session_; }
+
+    void setTitle(std::string_view title) override;
+    void showFields(const ExamFields& fields) override;
+    void closeWindow() override;
+
+    // Escape and the close box end here: they close as the Close button does.
+    void reject() override;
+
+private:
+    void judge();
+
+    UiContext& ui_;
+    QLineEdit* question_ = nullptr;
+    QLineEdit* answer_ = nullptr;
+    QLineEdit* id_ = nullptr;
+    QLineEdit* level_ = nullptr;
+    QLineEdit* info_ = nullptr;
+    QLineEdit* lesson_ = nullptr;
+    std::unique_ptr<ExamSession> session_;
+};
+
+// Opens the variant; the dialog deletes itself when it closes, also at once when
+// the list yields no first card.
+Abfragedialog* openExam(UiContext& ui, const ExamVariant& variant);
+
+// Opens the examination that the menu command starts (the nine variants).
+void launchExam(UiContext& ui, int command);
+
+}  // namespace glossik

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QApplication>
+
+#include "base/ports.h"
+
+namespace glossik {
+
+// The program's application object: running out of memory anywhere inside the
+// event loop ends the program with text 125 and exit status 8.
+class GlossikApplication final : public QApplication {
+    Q_OBJECT
+public:
+    GlossikApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    void setMessages(Messages* messages) { messages_ = messages; }
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // Text 125, then exit status 8.
+    [[noreturn]] void outOfMemory() { outOfMemory(messages_); }
+    [[noreturn]] static void outOfMemory(Messages* messages);
+
+private:
+    Messages* messages_ = nullptr;
+};
+
+}  // namespace glossik

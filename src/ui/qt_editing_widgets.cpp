@@ -1,0 +1,44 @@
+#include "ui/qt_editing_widgets.h"
+
+namespace glossik {
+
+void useDialogFont(QDialog& dialog) {
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSize(8);
+    dialog.setFont(f);
+}
+
+QPushButton* numberedButton(QWidget& parent, int number, const char* text) {
+    auto* b = new QPushButton(QString::fromLatin1(text), &parent);
+    b->setObjectName(QString::number(number));
+    return b;
+}
+
+OkCancelButtons okCancelButtons(QDialog& dialog) {
+    auto* ok = numberedButton(dialog, 1, "OK");
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    auto* cancel = numberedButton(dialog, 2, "Cancel");
+    cancel->setAutoDefault(false);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return {ok, cancel};
+}
+
+QLineEdit* numberedField(QWidget& parent, int number, const TextCodec& codec, int byteLimit) {
+    auto* field = new QLineEdit(&parent);
+    field->setObjectName(QString::number(number));
+    field->setValidator(new ByteLimitValidator(codec, byteLimit, field));
+    return field;
+}
+
+std::string fieldBytes(const TextCodec& codec, const QLineEdit& field) {
+    return codec.fromUnicode(field.text()).value_or(std::string());
+}
+
+void refocusField(QLineEdit& field) {
+    field.setFocus(Qt::OtherFocusReason);
+    field.selectAll();
+}
+
+}  // namespace glossik

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "ui/qt_text_codec.h"
+
+namespace glossik {
+
+// The 8-point sans-serif font of the editing dialogs' layouts.
+void useDialogFont(QDialog& dialog);
+
+// Title bar with system menu and close box, as the editing dialogs have.
+inline constexpr Qt::WindowFlags titleBarFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// A push button with its control number as objectName.
+QPushButton* numberedButton(QWidget& parent, int number, const char* text);
+
+struct OkCancelButtons {
+    QPushButton* ok;
+    QPushButton* cancel;
+};
+// The default button 1 "OK" accepting and button 2 "Cancel" rejecting the dialog.
+OkCancelButtons okCancelButtons(QDialog& dialog);
+// An edit field with its control number; Qt refuses what the list's encoding cannot
+// hold and anything beyond byteLimit bytes.
+QLineEdit* numberedField(QWidget& parent, int number, const TextCodec& codec, int byteLimit);
+
+// The field's text as card bytes. The field's validator lets only encodable text
+// in, so nothing is lost here.
+std::string fieldBytes(const TextCodec& codec, const QLineEdit& field);
+
+// Puts the focus back into the field with its whole text selected, after a warning.
+void refocusField(QLineEdit& field);
+
+}  // namespace glossik

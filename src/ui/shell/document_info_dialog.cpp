@@ -1,0 +1,55 @@
+#include "ui/shell/document_info_dialog.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "ui/qt_dialog_units.h"
+
+namespace glossik {
+
+DocumentInfoDialog::DocumentInfoDialog(const FileResult& result, QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Document - Information"));
+    setFixedSize(dialogUnitsToPixels(*this, 270, 121));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    placeInDialogUnits(*ok, 213, 7, 50, 14);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    const QByteArray name(result.fileName.data(), static_cast<qsizetype>(result.fileName.size()));
+    struct Row {
+        const char* label;
+        int labelY, labelWidth, labelHeight, number, fieldY;
+        QString value;
+    };
+    const Row rows[] = {
+        {"Filename", 24, 50, 11, 1012, 22, QFile::decodeName(name)},
+        {"Version", 44, 24, 8, 1014, 42, QString::fromLatin1(result.versionText.c_str())},
+        {"Number of cards", 63, 53, 8, 1015, 62, QString::number(result.cardCount)},
+        {"Known cards", 84, 42, 8, 1013, 82, QString::number(result.knownCount)},
+    };
+    for (const Row& r : rows) {
+        auto* label = new QLabel(QString::fromLatin1(r.label), this);
+        placeInDialogUnits(*label, 13, r.labelY, r.labelWidth, r.labelHeight);
+        // A wider font than the layout's may run on towards the field, never clipped.
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+        auto* field = new QLineEdit(r.value, this);
+        field->setObjectName(QString::number(r.number));
+        field->setReadOnly(true);
+        field->setCursorPosition(0);
+        placeInDialogUnits(*field, 76, r.fieldY, 147, 14);
+    }
+    ok->setFocus();
+}
+
+void QtDocumentInfo::showDocumentInfo(const FileResult& result) {
+    DocumentInfoDialog dialog(result, parent_);
+    modal_.run(dialog);
+}
+
+}  // namespace glossik

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+#include "files/list_file.h"
+#include "shell/list_commands.h"
+#include "ui/qt_modal_runner.h"
+
+namespace glossik {
+
+// What an open or a save reported: file name, version and the two counts.
+class DocumentInfoDialog final : public QDialog {
+    Q_OBJECT
+public:
+    DocumentInfoDialog(const FileResult& result, QWidget* parent = nullptr);
+};
+
+class QtDocumentInfo final : public DocumentInfo {
+public:
+    QtDocumentInfo(ModalRunner& modal, QWidget* parent) : modal_(modal), parent_(parent) {}
+    void showDocumentInfo(const FileResult& result) override;
+
+private:
+    ModalRunner& modal_;
+    QWidget* parent_;
+};
+
+}  // namespace glossik

@@ -1,0 +1,301 @@
+#include "ui/shell/main_window.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QMenu>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/editing/lesson_dialog.h"
+#include "ui/editing/level_dialog.h"
+#include "ui/editing/modify_card_dialog.h"
+#include "ui/editing/new_card_dialog.h"
+#include "ui/editing/overview_dialog.h"
+#include "ui/editing/preferences_dialog.h"
+#include "ui/editing/print_dialog.h"
+#include "ui/exam/exam_dialog.h"
+#include "ui/shell/about_dialog.h"
+#include "session/command_table.h"
+#include "ui/qt_dialog_units.h"
+#include "ui/qt_pictures.h"
+#include "base/texts.h"
+
+namespace glossik {
+
+namespace {
+
+struct MenuItem {
+    int command;  // 0: a separator
+    const char* text;
+};
+
+struct Menu {
+    const char* title;
+    std::vector<MenuItem> items;
+};
+
+const std::vector<Menu>& menuTemplate() {
+    static const std::vector<Menu> menus = {
+        {"&File",
+         {{cmd::newList, "&New List..."},
+          {cmd::openList, "&Open List..."},
+          {cmd::closeList, "&Close List"},
+          {cmd::saveList, "&Save List..."},
+          {cmd::saveListAs, "Save List &As..."},
+          {0, nullptr},
+          {cmd::exportCards, "&Export Cards..."},
+          {cmd::exportQuestions, "Export Question..."},
+          {cmd::exportAnswers, "Export Answer..."},
+          {0, nullptr},
+          {cmd::print, "&Print..."},
+          {0, nullptr},
+          {cmd::preferences, "&Preferences..."},
+          {0, nullptr},
+          {cmd::quit, "&Quit"}}},
+        {"&Edit",
+         {{40010, "Undo"},
+          {0, nullptr},
+          {40011, "Cut"},
+          {40012, "Copy"},
+          {40013, "Paste"},
+          {40014, "Clear"},
+          {40015, "Select All"}}},
+        {"&Examination",
+         {{cmd::systematicExam, "Systematic Examination..."},
+          {0, nullptr},
+          {cmd::orderExam, "Examination in &Order..."},
+          {cmd::randomExam, "Examination in &Random Order..."},
+          {0, nullptr},
+          {cmd::wrongWordsExam, "Examination of &Wrong Words"}}},
+        {"&Cards",
+         {{cmd::newCards, "&New Cards..."},
+          {cmd::modifyCards, "&Modify Cards..."},
+          {0, nullptr},
+          {cmd::sort, "&Sort"},
+          {cmd::exchange, "&Exchange Question and Answer"},
+          {0, nullptr},
+          {cmd::overview, "&Overview..."}}},
+        {"&Special Examination",
+         {{cmd::knownWordsExam, "Examination of the &Known Words..."},
+          {0, nullptr},
+          {cmd::chooseLesson, "&Choose a Lesson..."},
+          {0, nullptr},
+          {cmd::lessonOrderExam, "Lesson in &Order..."},
+          {cmd::lessonRandomExam, "Lesson in &Random Order..."},
+          {cmd::lessonSystematicExam, "Lesson - &Systematic Examination..."},
+          {0, nullptr},
+          {cmd::chooseLevel, "Choose a &Level..."},
+          {0, nullptr},
+          {cmd::levelOrderExam, "&Stufe  nach Reihenfolge..."}}},
+    };
+    return menus;
+}
+
+// Fonts wider than the one the layout was drawn for would clip a caption: such a
+// caption gets a smaller font instead of a larger control.
+void fitCaption(QWidget& control, const QString& text, int padding) {
+    QFont f = control.font();
+    while (f.pointSizeF() > 6.0 &&
+           QFontMetrics(f).horizontalAdvance(text) + padding > control.width())
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    control.setFont(f);
+}
+
+void setPicture(QPushButton& button, const QPixmap& pixmap) {
+    button.setIcon(QIcon(pixmap));
+    if (pixmap.isNull()) return;
+    // As large as the button allows, keeping the picture's proportions.
+    button.setIconSize(pixmap.size().scaled(button.size() - QSize(8, 8), Qt::KeepAspectRatio));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& random,
+                       ExamPrompts& prompts, ModalRunner& modal, TextCodec& codec)
+    : QDialog(nullptr, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      state_(state),
+      codec_(codec),
+      files_(modal, this),
+      info_(modal, this),
+      ui_{state, messages, tone, random, *this, prompts, modal, codec_, this},
+      commands_(state, {messages, *this, files_, info_, *this, tone}) {
+    setWindowTitle(QStringLiteral("Glossik"));
+    setWindowIcon(programIcon());
+    setSizeGripEnabled(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QMenuBar(this);
+    layout->setMenuBar(bar);
+    auto* client = new QWidget(this);
+    layout->addWidget(client);
+    client->setMinimumSize(dialogUnitsToPixels(*this, 313, 174));
+    buildMenu(*bar);
+
+    QPushButton* list = addButton(*client, button::listButton, "", 7, 7, 135, 102);
+    addButton(*client, button::systematicExam, "Systematic Examination", 143, 18, 81, 14);
+    addButton(*client, button::orderExam, "Examintation in Order", 230, 18, 81, 14);
+    QPushButton* exam = addButton(*client, button::examButton, "", 177, 33, 94, 69);
+    addButton(*client, button::randomExam, "Ex. in Random Order", 143, 103, 81, 14);
+    addButton(*client, button::wrongWordsExam, "Examine Wong Words", 230, 103, 81, 14);
+    for (QPushButton* picture : {list, exam}) {
+        picture->setFlat(true);
+        picture->setAutoDefault(false);
+    }
+
+    auto* group = new QGroupBox(client);
+    placeInDialogUnits(*group, 7, 107, 95, 38);
+    cardCount_ = new QLabel(QStringLiteral("0"), client);
+    cardCount_->setObjectName(QStringLiteral("1018"));
+    placeInDialogUnits(*cardCount_, 10, 117, 17, 8);
+    auto* cardsLabel = new QLabel(QStringLiteral("Number of cards"), client);
+    placeInDialogUnits(*cardsLabel, 27, 117, 51, 8);
+    knownCount_ = new QLabel(QStringLiteral("0"), client);
+    knownCount_->setObjectName(QStringLiteral("1019"));
+    placeInDialogUnits(*knownCount_, 10, 132, 17, 8);
+    auto* knownLabel = new QLabel(QStringLiteral("Known cards"), client);
+    placeInDialogUnits(*knownLabel, 27, 132, 39, 8);
+    // The labels may run on inside the group box, where nothing else stands.
+    for (QLabel* label : {cardsLabel, knownLabel})
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+
+    addButton(*client, button::newCard, "New Card", 7, 153, 100, 14);
+    addButton(*client, button::modifyCard, "Look for / Change Card", 107, 153, 100, 14);
+    addButton(*client, button::exchange, " Question <-> Answer", 207, 153, 100, 14);
+
+    state_.commands.attach(this);
+    codec_.setEncoding(TextCodec::Encoding::utf8);
+    applyStartState(state_.commands);
+    loadPictures();
+    refreshMainWindow();
+    adjustSize();
+}
+
+MainWindow::~MainWindow() {
+    // The dialogs this window owns hold its UiContext: they go first, while it is whole.
+    for (QDialog* dialog : findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly))
+        std::unique_ptr<QDialog> owned(dialog);
+    state_.commands.attach(nullptr);
+}
+
+void MainWindow::buildMenu(QMenuBar& bar) {
+    for (const Menu& m : menuTemplate()) {
+        QMenu* menu = bar.addMenu(QString::fromLatin1(m.title));
+        for (const MenuItem& item : m.items) {
+            if (item.command == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromLatin1(item.text));
+            action->setObjectName(QString::number(item.command));
+            const int command = item.command;
+            connect(action, &QAction::triggered, this,
+                    [this, command] { commands_.dispatch(command); });
+            actions_[command] = action;
+        }
+        // The Edit menu has no commands behind it.
+        if (m.items.front().command == 40010) menu->setEnabled(false);
+    }
+    // The window system offers no system menu here; the about box lives in Help.
+    QMenu* help = bar.addMenu(QStringLiteral("&Help"));
+    if (const auto about = findText(101); about && !about->empty()) {
+        QAction* action = help->addAction(
+            QString::fromLatin1(about->data(), static_cast<qsizetype>(about->size())));
+        action->setObjectName(QString::number(aboutCommand));
+        connect(action, &QAction::triggered, this, &MainWindow::showAbout);
+    }
+}
+
+QPushButton* MainWindow::addButton(QWidget& client, int number, const char* text, int x, int y,
+                                   int w, int h) {
+    auto* b = new QPushButton(QString::fromLatin1(text), &client);
+    b->setObjectName(QString::number(number));
+    b->setAutoDefault(false);
+    placeInDialogUnits(*b, x, y, w, h);
+    fitCaption(*b, b->text(), 10);
+    connect(b, &QPushButton::clicked, this, [this, number] { commands_.dispatch(number); });
+    buttons_[number] = b;
+    return b;
+}
+
+void MainWindow::loadPictures() {
+    fullBox_ = loadPicture(picture::fullBox);
+    if (fullBox_.isNull()) errorBox(ui_.messages, 140);
+    emptyBox_ = loadPicture(picture::emptyBox);
+    questionMarks_ = loadPicture(picture::questionMarks);
+    setPicture(*buttons_.at(button::examButton), questionMarks_);
+}
+
+void MainWindow::refreshMainWindow() {
+    const int n = state_.store.allCards.countCards();
+    const int k = state_.store.knownCards.countCards();
+    cardCount_->setText(QString::number(n));
+    knownCount_->setText(QString::number(k));
+    setPicture(*buttons_.at(button::listButton), n > 0 || k > 0 ? fullBox_ : emptyBox_);
+    update();
+}
+
+void MainWindow::commandEnabled(int command, bool on) {
+    if (auto it = actions_.find(command); it != actions_.end()) it->second->setEnabled(on);
+}
+
+void MainWindow::buttonEnabled(int number, bool on) {
+    if (auto it = buttons_.find(number); it != buttons_.end()) {
+        it->second->setEnabled(on);
+        it->second->repaint();
+    }
+}
+
+void MainWindow::launch(int command) {
+    switch (command) {
+        case cmd::newCards:
+            openNewCardDialog(ui_);
+            break;
+        case cmd::preferences:
+            runPreferencesDialog(ui_);
+            break;
+        case cmd::print:
+            printCards(ui_);
+            break;
+        case cmd::modifyCards:
+            openModifyCardDialog(ui_);
+            break;
+        case cmd::overview:
+            openOverviewDialog(ui_);
+            break;
+        case cmd::chooseLesson:
+            openLessonDialog(ui_);
+            break;
+        case cmd::chooseLevel:
+            runLevelDialog(ui_);
+            break;
+        default:
+            launchExam(ui_, command);
+            break;
+    }
+}
+
+void MainWindow::listLoaded() {
+    codec_.setEncoding(TextCodec::detect(state_.store));
+}
+
+void MainWindow::listEmptied() {
+    codec_.setEncoding(TextCodec::Encoding::utf8);
+}
+
+void MainWindow::quitProgram() {
+    quitDone_ = true;
+    done(QDialog::Accepted);
+}
+
+void MainWindow::reject() {
+    if (!quitDone_) commands_.quit();
+}
+
+void MainWindow::showAbout() {
+    AboutDialog about(this);
+    ui_.modal.run(about);
+}
+
+}  // namespace glossik

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <map>
+#include <memory>
+
+#include "session/app_state.h"
+#include "session/commands.h"
+#include "ui/shell/document_info_dialog.h"
+#include "shell/list_commands.h"
+#include "ui/qt_file_chooser.h"
+#include "ui/qt_ui_context.h"
+
+namespace glossik {
+
+// The program's one main window: the menu bar, the buttons, the two picture
+// buttons and the counters. It mirrors the command state and dispatches every
+// command to the list commands or the dialog that serves it.
+class MainWindow final : public QDialog, public ShellView, public CommandView, public Launcher {
+    Q_OBJECT
+public:
+    // The command number of the about box in the Help menu.
+    static constexpr int aboutCommand = 16;
+
+    MainWindow(AppState& state, Messages& messages, Tone& tone, Random& random,
+               ExamPrompts& prompts, ModalRunner& modal, TextCodec& codec);
+    ~MainWindow() override;
+
+    UiContext& ui() { return ui_; }
+    ListCommands& commands() { return commands_; }
+    // True once Quit has run to its end.
+    bool quitDone() const { return quitDone_; }
+
+    void refreshMainWindow() override;
+    void commandEnabled(int command, bool on) override;
+    void buttonEnabled(int button, bool on) override;
+    void launch(int command) override;
+    void listLoaded() override;
+    void listEmptied() override;
+    void quitProgram() override;
+
+    // Escape and the close box run Quit with its save prompt.
+    void reject() override;
+
+private:
+    void buildMenu(QMenuBar& bar);
+    QPushButton* addButton(QWidget& client, int number, const char* text, int x, int y, int w,
+                           int h);
+    void loadPictures();
+    void showAbout();
+
+    AppState& state_;
+    TextCodec& codec_;  // the open list's, shared with the examination prompts
+    QtFileChooser files_;
+    QtDocumentInfo info_;
+    UiContext ui_;
+    ListCommands commands_;
+    std::map<int, QAction*> actions_;
+    std::map<int, QPushButton*> buttons_;
+    QLabel* cardCount_ = nullptr;
+    QLabel* knownCount_ = nullptr;
+    QPixmap fullBox_, emptyBox_, questionMarks_;
+    bool quitDone_ = false;
+};
+
+}  // namespace glossik
