@@ -1,7 +1,6 @@
 #include "ui/qt_pictures.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QString>
 
 // The pictures live in a static library: they must be registered by name.
 static void registerPictures() {
@@ -11,40 +10,30 @@ static void registerPictures() {
 namespace glossik {
 namespace {
 
-QPixmap render(const QString& resource, QSize size) {
+QIcon svgIcon(const QString& resource) {
     static const bool registered = (registerPictures(), true);
     (void)registered;
-    QSvgRenderer renderer(resource);
-    if (!renderer.isValid()) return {};
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-    return pixmap;
+    // The ".svg" suffix picks the SVG icon engine, which refuses a file it cannot read.
+    return QIcon(resource);
 }
 
 }  // namespace
 
-QPixmap loadPicture(int number) {
-    const QSize size(256, 192);
+QIcon loadPicture(int number) {
     switch (number) {
         case picture::fullBox:
-            return render(QStringLiteral(":/pictures/card_box_full.svg"), size);
+            return svgIcon(QStringLiteral(":/pictures/card_box_full.svg"));
         case picture::emptyBox:
-            return render(QStringLiteral(":/pictures/card_box_empty.svg"), size);
+            return svgIcon(QStringLiteral(":/pictures/card_box_empty.svg"));
         case picture::questionMarks:
-            return render(QStringLiteral(":/pictures/question_marks.svg"), size);
+            return svgIcon(QStringLiteral(":/pictures/question_marks.svg"));
         default:
             return {};
     }
 }
 
 QIcon programIcon() {
-    QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(render(QStringLiteral(":/pictures/glossik_icon.svg"), QSize(side, side)));
-    return icon;
+    return svgIcon(QStringLiteral(":/pictures/glossik_icon.svg"));
 }
 
 }  // namespace glossik

@@ -1,21 +1,25 @@
 #pragma once
 
 #include <QIcon>
-#include <QPixmap>
+#include <QSize>
 
 namespace glossik {
 
 // The main window's pictures by their numbers: 148 the full card box, 149 the
-// empty box, 167 the sheet of question marks; 256 x 192 on a clear background.
+// empty box, 167 the sheet of question marks; drawn for 256 x 192 on a clear
+// background.
 namespace picture {
 constexpr int fullBox = 148;
 constexpr int emptyBox = 149;
 constexpr int questionMarks = 167;
+constexpr QSize size(256, 192);
 }  // namespace picture
 
-// A null pixmap when the picture cannot be loaded.
-QPixmap loadPicture(int number);
-// Icon 128 at the usual sizes.
+// The picture as an icon that Qt's SVG icon engine draws afresh at the size and
+// pixel ratio it is shown at, so it is sharp at any scale. A null icon when the
+// picture cannot be loaded.
+QIcon loadPicture(int number);
+// Icon 128, drawn the same way.
 QIcon programIcon();
 
 }  // namespace glossik

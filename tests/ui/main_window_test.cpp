@@ -1,6 +1,8 @@
 #include "ui/shell/main_window.h"
 
 #include <QMenu>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 #include <filesystem>
 #include <iterator>
@@ -43,8 +45,6 @@ TEST_F(MainWindowTest, StartsEmptyWithFourCommandsAndTheEmptyBox) {
     EXPECT_TRUE(enabledButtons().empty());
     EXPECT_TRUE(button(button::listButton)->isEnabled());
     EXPECT_TRUE(button(button::examButton)->isEnabled());
-    for (int p : {picture::fullBox, picture::emptyBox, picture::questionMarks})
-        EXPECT_EQ(loadPicture(p).size(), QSize(256, 192)) << p;
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_TRUE(showsPicture(button(button::listButton), picture::emptyBox));
     EXPECT_TRUE(showsPicture(button(button::examButton), picture::questionMarks));
@@ -56,6 +56,35 @@ TEST_F(MainWindowTest, StartsEmptyWithFourCommandsAndTheEmptyBox) {
     // The empty list button opens a list.
     expectFileDialog(QStringLiteral("Open a list:"), {});
     button(button::listButton)->click();
+}
+
+// Each picture is drawn afresh for the pixel ratio it is shown at, never a 1x
+// picture scaled up: it matches the SVG rendered straight at that many pixels.
+TEST(Pictures, AreSharpAtEveryPixelRatio) {
+    const std::pair<int, QString> files[] = {
+        {picture::fullBox, QStringLiteral(":/pictures/card_box_full.svg")},
+        {picture::emptyBox, QStringLiteral(":/pictures/card_box_empty.svg")},
+        {picture::questionMarks, QStringLiteral(":/pictures/question_marks.svg")},
+    };
+    for (const auto& [number, file] : files) {
+        const QIcon icon = loadPicture(number);
+        ASSERT_FALSE(icon.isNull()) << number;
+        for (qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
+            const QPixmap shown = icon.pixmap(picture::size, ratio);
+            const QSize pixels = (QSizeF(picture::size) * ratio).toSize();
+            EXPECT_EQ(shown.size(), pixels) << number << " at " << ratio;
+            EXPECT_EQ(shown.devicePixelRatio(), ratio);
+            QImage direct(pixels, QImage::Format_ARGB32_Premultiplied);
+            direct.fill(Qt::transparent);
+            QPainter painter(&direct);
+            QSvgRenderer(file).render(&painter);
+            painter.end();
+            EXPECT_EQ(shown.toImage().convertToFormat(direct.format()), direct)
+                << number << " at " << ratio;
+        }
+    }
+    EXPECT_TRUE(loadPicture(0).isNull());
+    EXPECT_EQ(programIcon().pixmap(QSize(48, 48), 2.0).size(), QSize(96, 96));
 }
 
 TEST_F(MainWindowTest, ButtonsSitAtTheirDialogUnits) {

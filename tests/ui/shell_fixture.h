@@ -41,8 +41,9 @@ inline std::string listFileBytes(int n, int k) {
     return bytes;
 }
 
-inline bool showsPicture(QPushButton* button, int picture) {
-    return button->icon().pixmap(256, 192).toImage() == loadPicture(picture).toImage();
+inline bool showsPicture(QPushButton* button, int number) {
+    return button->icon().pixmap(picture::size).toImage() ==
+           loadPicture(number).pixmap(picture::size).toImage();
 }
 
 // The real main window over scripted modal windows, in the fresh current folder.

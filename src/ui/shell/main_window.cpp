@@ -101,11 +101,10 @@ void fitCaption(QWidget& control, const QString& text, int padding) {
     control.setFont(f);
 }
 
-void setPicture(QPushButton& button, const QPixmap& pixmap) {
-    button.setIcon(QIcon(pixmap));
-    if (pixmap.isNull()) return;
+void setPicture(QPushButton& button, const QIcon& icon) {
+    button.setIcon(icon);
     // As large as the button allows, keeping the picture's proportions.
-    button.setIconSize(pixmap.size().scaled(button.size() - QSize(8, 8), Qt::KeepAspectRatio));
+    button.setIconSize(picture::size.scaled(button.size() - QSize(8, 8), Qt::KeepAspectRatio));
 }
 
 }  // namespace

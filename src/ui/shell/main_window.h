@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPixmap>
+#include <QIcon>
 #include <QPushButton>
 #include <map>
 #include <memory>
@@ -63,7 +63,7 @@ private:
     std::map<int, QPushButton*> buttons_;
     QLabel* cardCount_ = nullptr;
     QLabel* knownCount_ = nullptr;
-    QPixmap fullBox_, emptyBox_, questionMarks_;
+    QIcon fullBox_, emptyBox_, questionMarks_;
     bool quitDone_ = false;
 };
 
