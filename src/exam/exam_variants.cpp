@@ -9,12 +9,6 @@
 
 namespace glossik {
 
-const ExamVariant* variantForCommand(int command) {
-    for (const ExamVariant* v : examVariants)
-        if (v->command == command) return v;
-    return nullptr;
-}
-
 CardList& examinedList(CardStore& store, ExamList list) {
     switch (list) {
         case ExamList::wrongCards:

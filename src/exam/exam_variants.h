@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -48,12 +47,6 @@ inline constexpr ExamVariant LessonSystematicExam{"LessonSystematicExam",    160
 inline constexpr ExamVariant LevelOrderExam{
     "LevelOrderExam", 154, ExamList::levelSelection, ExamRule::inOrder, cmd::levelOrderExam, 0};
 
-inline constexpr std::array<const ExamVariant*, 9> examVariants = {
-    &OrderExam,       &RandomExam,       &SystematicExam,       &WrongWordsExam, &KnownWordsExam,
-    &LessonOrderExam, &LessonRandomExam, &LessonSystematicExam, &LevelOrderExam};
-
-// The variant that the command starts, or nullptr.
-const ExamVariant* variantForCommand(int command);
 CardList& examinedList(CardStore& store, ExamList list);
 
 // A random card of the list that is not among the three picked last, remembered

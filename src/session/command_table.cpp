@@ -3,8 +3,7 @@
 namespace glossik {
 
 void applyStartState(CommandState& s) {
-    for (int c : allCommands) s.setCommand(c, false);
-    for (int b : allButtons) s.setButton(b, false);
+    s.grayAll();
     for (int c : {cmd::newList, cmd::openList, cmd::preferences, cmd::quit}) s.setCommand(c, true);
 }
 
@@ -54,9 +53,7 @@ void applyCardEnteredState(CommandState& s, int n) {
 }
 
 void applyCloseListState(CommandState& s) {
-    for (int c : allCommands)
-        if (c != cmd::preferences && c != cmd::quit) s.setCommand(c, false);
-    for (int b : allButtons) s.setButton(b, false);
+    s.grayAll({cmd::preferences, cmd::quit});
     s.setCommand(cmd::newList, true);
     s.setCommand(cmd::openList, true);
 }

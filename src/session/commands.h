@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
 
 namespace glossik {
@@ -33,6 +35,15 @@ constexpr int lessonRandomExam = 40025;
 constexpr int lessonSystematicExam = 32773;
 constexpr int chooseLevel = 40026;
 constexpr int levelOrderExam = 40027;
+// The Edit menu's items, which no command stands behind.
+constexpr int undo = 40010;
+constexpr int cut = 40011;
+constexpr int copy = 40012;
+constexpr int paste = 40013;
+constexpr int clear = 40014;
+constexpr int selectAll = 40015;
+// The about box in the Help menu.
+constexpr int about = 16;
 }  // namespace cmd
 
 // Control numbers of the main window's buttons.
@@ -57,7 +68,7 @@ public:
 };
 
 // The one place that knows which commands and buttons are enabled. Unknown
-// numbers count as grayed.
+// numbers count as grayed, so a view starts with its commands grayed.
 class CommandState {
 public:
     void attach(CommandView* view) { view_ = view; }
@@ -68,6 +79,14 @@ public:
     void setButton(int button, bool on) {
         buttons_[button] = on;
         if (view_ != nullptr) view_->buttonEnabled(button, on);
+    }
+    // Grays every command but the kept ones, and every button.
+    void grayAll(std::initializer_list<int> keptCommands = {}) {
+        for (const auto& [c, on] : commands_)
+            if (on && std::find(keptCommands.begin(), keptCommands.end(), c) == keptCommands.end())
+                setCommand(c, false);
+        for (const auto& [b, on] : buttons_)
+            if (on) setButton(b, false);
     }
     bool command(int command) const {
         auto it = commands_.find(command);

@@ -11,27 +11,6 @@ namespace {
 
 constexpr const char* untitled = "UNTITLED";
 
-int commandOfButton(int number) {
-    switch (number) {
-        case button::systematicExam:
-            return cmd::systematicExam;
-        case button::orderExam:
-            return cmd::orderExam;
-        case button::randomExam:
-            return cmd::randomExam;
-        case button::wrongWordsExam:
-            return cmd::wrongWordsExam;
-        case button::newCard:
-            return cmd::newCards;
-        case button::modifyCard:
-            return cmd::modifyCards;
-        case button::exchange:
-            return cmd::exchange;
-        default:
-            return number;
-    }
-}
-
 }  // namespace
 
 FileRequest ListCommands::openRequest() {
@@ -47,74 +26,104 @@ FileRequest ListCommands::saveRequest(SaveType type) {
     return {loadText(171), {{"Text-datei", "*.txt"}}, "txt", ""};
 }
 
+std::span<const MenuTitle> ListCommands::menus() {
+    static constexpr MenuTitle titles[] = {
+        {Menu::file, "&File"},
+        {Menu::edit, "&Edit"},
+        {Menu::examination, "&Examination"},
+        {Menu::cards, "&Cards"},
+        {Menu::specialExamination, "&Special Examination"},
+        {Menu::help, "&Help"},
+    };
+    return titles;
+}
+
+std::span<const Command> ListCommands::table() {
+    using L = ListCommands;
+    static const Command rows[] = {
+        {cmd::newList, Menu::file, "&New List...", 0, [](L& c) { c.newList(); }},
+        {cmd::openList, Menu::file, "&Open List...", 0, [](L& c) { c.openList(); }},
+        {cmd::closeList, Menu::file, "&Close List", 0, [](L& c) { c.closeList(); }},
+        {cmd::saveList, Menu::file, "&Save List...", 0, [](L& c) { c.saveList(); }},
+        {cmd::saveListAs, Menu::file, "Save List &As...", 0,
+         [](L& c) { c.saveListAs(SaveType::list); }},
+        {cmd::exportCards, Menu::file, "&Export Cards...", 0,
+         [](L& c) { c.saveListAs(SaveType::cards); }, true},
+        {cmd::exportQuestions, Menu::file, "Export Question...", 0,
+         [](L& c) { c.saveListAs(SaveType::questions); }},
+        {cmd::exportAnswers, Menu::file, "Export Answer...", 0,
+         [](L& c) { c.saveListAs(SaveType::answers); }},
+        {cmd::print, Menu::file, "&Print...", 0, [](L& c) { c.ports_.launcher.print(); }, true},
+        {cmd::preferences, Menu::file, "&Preferences...", 0,
+         [](L& c) { c.ports_.launcher.openPreferences(); }, true},
+        {cmd::quit, Menu::file, "&Quit", 0, [](L& c) { c.quit(); }, true},
+
+        {cmd::undo, Menu::edit, "Undo"},
+        {cmd::cut, Menu::edit, "Cut", 0, nullptr, true},
+        {cmd::copy, Menu::edit, "Copy"},
+        {cmd::paste, Menu::edit, "Paste"},
+        {cmd::clear, Menu::edit, "Clear"},
+        {cmd::selectAll, Menu::edit, "Select All"},
+
+        {cmd::systematicExam, Menu::examination, "Systematic Examination...",
+         button::systematicExam, [](L& c) { c.ports_.launcher.startExam(SystematicExam); }},
+        {cmd::orderExam, Menu::examination, "Examination in &Order...", button::orderExam,
+         [](L& c) { c.ports_.launcher.startExam(OrderExam); }, true},
+        {cmd::randomExam, Menu::examination, "Examination in &Random Order...", button::randomExam,
+         [](L& c) { c.ports_.launcher.startExam(RandomExam); }},
+        {cmd::wrongWordsExam, Menu::examination, "Examination of &Wrong Words",
+         button::wrongWordsExam, [](L& c) { c.ports_.launcher.startExam(WrongWordsExam); }, true},
+
+        {cmd::newCards, Menu::cards, "&New Cards...", button::newCard,
+         [](L& c) { c.ports_.launcher.openNewCards(); }},
+        {cmd::modifyCards, Menu::cards, "&Modify Cards...", button::modifyCard,
+         [](L& c) { c.ports_.launcher.openModifyCards(); }},
+        {cmd::sort, Menu::cards, "&Sort", 0, [](L& c) { c.sortList(); }, true},
+        {cmd::exchange, Menu::cards, "&Exchange Question and Answer", button::exchange,
+         [](L& c) { c.exchangeQuestionsAndAnswers(); }},
+        {cmd::overview, Menu::cards, "&Overview...", 0,
+         [](L& c) { c.ports_.launcher.openOverview(); }, true},
+
+        {cmd::knownWordsExam, Menu::specialExamination, "Examination of the &Known Words...", 0,
+         [](L& c) { c.ports_.launcher.startExam(KnownWordsExam); }},
+        {cmd::chooseLesson, Menu::specialExamination, "&Choose a Lesson...", 0,
+         [](L& c) { c.ports_.launcher.openLessonChoice(); }, true},
+        {cmd::lessonOrderExam, Menu::specialExamination, "Lesson in &Order...", 0,
+         [](L& c) { c.ports_.launcher.startExam(LessonOrderExam); }, true},
+        {cmd::lessonRandomExam, Menu::specialExamination, "Lesson in &Random Order...", 0,
+         [](L& c) { c.ports_.launcher.startExam(LessonRandomExam); }},
+        {cmd::lessonSystematicExam, Menu::specialExamination, "Lesson - &Systematic Examination...",
+         0, [](L& c) { c.ports_.launcher.startExam(LessonSystematicExam); }},
+        {cmd::chooseLevel, Menu::specialExamination, "Choose a &Level...", 0,
+         [](L& c) { c.ports_.launcher.openLevelChoice(); }, true},
+        {cmd::levelOrderExam, Menu::specialExamination, "&Stufe  nach Reihenfolge...", 0,
+         [](L& c) { c.ports_.launcher.startExam(LevelOrderExam); }, true},
+
+        // The window system offers no system menu here; the about box lives in Help,
+        // under the system menu's text.
+        {cmd::about, Menu::help, nullptr, 0, [](L& c) { c.ports_.launcher.showAbout(); }, false,
+         true, 101},
+
+        {button::listButton, Menu::none, nullptr, button::listButton, [](L& c) { c.listButton(); },
+         false, true},
+        {button::examButton, Menu::none, nullptr, button::examButton, [](L& c) { c.examButton(); },
+         false, true},
+    };
+    return rows;
+}
+
 void ListCommands::dispatch(int number) {
-    switch (commandOfButton(number)) {
-        case cmd::newList:
-            newList();
-            break;
-        case cmd::openList:
-            openList();
-            break;
-        case cmd::closeList:
-            closeList();
-            break;
-        case cmd::saveList:
-            saveList();
-            break;
-        case cmd::saveListAs:
-            saveListAs(SaveType::list);
-            break;
-        case cmd::exportCards:
-            saveListAs(SaveType::cards);
-            break;
-        case cmd::exportQuestions:
-            saveListAs(SaveType::questions);
-            break;
-        case cmd::exportAnswers:
-            saveListAs(SaveType::answers);
-            break;
-        case cmd::quit:
-            quit();
-            break;
-        case cmd::sort:
-            sortList();
-            break;
-        case cmd::exchange:
-            exchangeQuestionsAndAnswers();
-            break;
-        case button::listButton:
-            listButton();
-            break;
-        case button::examButton:
-            examButton();
-            break;
-        case cmd::print:
-        case cmd::preferences:
-        case cmd::systematicExam:
-        case cmd::orderExam:
-        case cmd::randomExam:
-        case cmd::wrongWordsExam:
-        case cmd::knownWordsExam:
-        case cmd::lessonOrderExam:
-        case cmd::lessonRandomExam:
-        case cmd::lessonSystematicExam:
-        case cmd::levelOrderExam:
-        case cmd::newCards:
-        case cmd::modifyCards:
-        case cmd::overview:
-        case cmd::chooseLesson:
-        case cmd::chooseLevel:
-            ports_.launcher.launch(commandOfButton(number));
-            break;
-        default:
-            break;
+    for (const Command& c : table()) {
+        if (c.number != number && (c.button == 0 || c.button != number)) continue;
+        if (c.run != nullptr) c.run(*this);
+        return;
     }
 }
 
 void ListCommands::newList() {
     applyNewListState(state_.commands);
     ports_.launcher.listEmptied();
-    ports_.launcher.launch(cmd::newCards);
+    ports_.launcher.openNewCards();
 }
 
 void ListCommands::openList() {
@@ -140,9 +149,9 @@ void ListCommands::openList() {
     const int n = state_.store.allCards.countCards();
     applyOpenListState(state_.commands, n, state_.store.knownCards.countCards());
     if (n > 20)
-        ports_.launcher.launch(cmd::systematicExam);
+        ports_.launcher.startExam(SystematicExam);
     else if (n > 3)
-        ports_.launcher.launch(cmd::orderExam);
+        ports_.launcher.startExam(OrderExam);
     ports_.shell.refreshMainWindow();
 }
 
@@ -231,9 +240,9 @@ void ListCommands::listButton() {
 }
 
 void ListCommands::examButton() {
-    for (int c : {cmd::systematicExam, cmd::randomExam, cmd::orderExam}) {
-        if (state_.commands.command(c)) {
-            ports_.launcher.launch(c);
+    for (const ExamVariant* v : {&SystematicExam, &RandomExam, &OrderExam}) {
+        if (state_.commands.command(v->command)) {
+            ports_.launcher.startExam(*v);
             return;
         }
     }

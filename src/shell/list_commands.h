@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "exam/exam_variants.h"
 #include "files/list_file.h"
 #include "session/app_state.h"
 #include "base/ports.h"
@@ -44,13 +46,20 @@ public:
     virtual void showDocumentInfo(const FileResult& result) = 0;
 };
 
-// What the list commands leave to the window: the dialogs the other commands open,
-// the encoding of the list's texts and the end of the program.
+// What the commands leave to the window: the dialogs they open, the encoding of
+// the list's texts and the end of the program.
 class Launcher {
 public:
     virtual ~Launcher() = default;
-    // Examinations, new cards, modify, overview, lesson and level choice, print, preferences.
-    virtual void launch(int command) = 0;
+    virtual void startExam(const ExamVariant& variant) = 0;
+    virtual void openNewCards() = 0;
+    virtual void openModifyCards() = 0;
+    virtual void openOverview() = 0;
+    virtual void openLessonChoice() = 0;
+    virtual void openLevelChoice() = 0;
+    virtual void openPreferences() = 0;
+    virtual void print() = 0;
+    virtual void showAbout() = 0;
     // A list was read: its texts decide how they are shown.
     virtual void listLoaded() = 0;
     // No list, or a new one: texts are UTF-8.
@@ -70,12 +79,43 @@ struct ShellPorts {
 
 enum class SaveType { list = 0, cards = 1, questions = 2, answers = 3 };
 
+class ListCommands;
+
+// The menus in the order of the menu bar; none for the main-window buttons that
+// stand for no menu item.
+enum class Menu { none, file, edit, examination, cards, specialExamination, help };
+
+struct MenuTitle {
+    Menu menu;
+    const char* title;
+};
+
+// One row of the command table. The window builds its menus from the rows in
+// their order and wires each button to the row that it mirrors.
+struct Command {
+    int number;  // the QAction's objectName
+    Menu menu;
+    const char* text;                      // the menu text; nullptr: the numbered text textNumber
+    int button = 0;                        // the main-window button that runs it too, 0 for none
+    void (*run)(ListCommands&) = nullptr;  // nullptr: shown, never run (the Edit menu)
+    bool separatorBefore = false;
+    bool neverGrayed = false;  // the command state leaves it alone
+    int textNumber = 0;
+
+    // Its QAction and button follow the command state.
+    bool mirrored() const { return run != nullptr && !neverGrayed; }
+};
+
 // The main window's commands and buttons, each run to its end on the one thread.
 class ListCommands {
 public:
     ListCommands(AppState& state, ShellPorts ports) : state_(state), ports_(ports) {}
 
-    // A menu command or main-window button number; unknown numbers do nothing.
+    // Every command in menu order, then the buttons of no menu item.
+    static std::span<const Command> table();
+    static std::span<const MenuTitle> menus();
+
+    // Runs the row of a command or main-window button number; unknown numbers do nothing.
     void dispatch(int number);
 
     void newList();

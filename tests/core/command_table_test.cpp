@@ -5,27 +5,32 @@
 #include <map>
 #include <set>
 
+#include "support/fakes.h"
+
 namespace glossik {
 namespace {
+
+using glossik::testing::mirroredButtons;
+using glossik::testing::mirroredCommands;
 
 // Numbers of the commands and buttons that are on; everything else is off.
 std::set<int> onCommands(const CommandState& s) {
     std::set<int> on;
-    for (int c : allCommands)
+    for (int c : mirroredCommands())
         if (s.command(c)) on.insert(c);
     return on;
 }
 std::set<int> onButtons(const CommandState& s) {
     std::set<int> on;
-    for (int b : allButtons)
+    for (int b : mirroredButtons())
         if (s.button(b)) on.insert(b);
     return on;
 }
 
 CommandState everythingOn() {
     CommandState s;
-    for (int c : allCommands) s.setCommand(c, true);
-    for (int b : allButtons) s.setButton(b, true);
+    for (int c : mirroredCommands()) s.setCommand(c, true);
+    for (int b : mirroredButtons()) s.setButton(b, true);
     return s;
 }
 
@@ -116,8 +121,8 @@ TEST(CommandTable, EnteredCardsEnableExaminationsAtOneFourAndEleven) {
 TEST(CommandTable, EnteredCardGraysNothingAndKeepsALongerListsExams) {
     CommandState s = everythingOn();
     applyCardEnteredState(s, 15);
-    EXPECT_EQ(onCommands(s).size(), allCommands.size());
-    EXPECT_EQ(onButtons(s).size(), allButtons.size());
+    EXPECT_EQ(onCommands(s).size(), mirroredCommands().size());
+    EXPECT_EQ(onButtons(s).size(), mirroredButtons().size());
 
     CommandState open;
     applyOpenListState(open, 15, 0);

@@ -13,7 +13,7 @@ namespace {
 
 using namespace glossik::testing;
 
-TEST(ExamVariants, EveryStartCommandHasItsVariant) {
+TEST(ExamVariants, EveryVariantHasItsTitleCommandAndButton) {
     struct Row {
         int command;
         const ExamVariant* variant;
@@ -32,11 +32,10 @@ TEST(ExamVariants, EveryStartCommandHasItsVariant) {
         {cmd::levelOrderExam, &LevelOrderExam, 154, 0},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(variantForCommand(r.command), r.variant) << r.command;
+        EXPECT_EQ(r.variant->command, r.command);
         EXPECT_EQ(r.variant->title, r.title);
         EXPECT_EQ(r.variant->button, r.button);
     }
-    EXPECT_EQ(variantForCommand(cmd::sort), nullptr);
     EXPECT_TRUE(KnownWordsExam.judgesKnownWords);
     EXPECT_FALSE(OrderExam.judgesKnownWords);
 }

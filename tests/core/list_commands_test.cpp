@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "session/command_table.h"
 #include "base/texts.h"
@@ -48,11 +49,24 @@ public:
     void showDocumentInfo(const FileResult& r) override { shown.push_back(r); }
 };
 
+// Notes each dialog and examination by the number of the command that opens it.
 class FakeLauncher final : public Launcher {
 public:
     std::vector<int> launched;
+    std::vector<const ExamVariant*> exams;
     int loaded = 0, emptied = 0, quits = 0;
-    void launch(int command) override { launched.push_back(command); }
+    void startExam(const ExamVariant& v) override {
+        launched.push_back(v.command);
+        exams.push_back(&v);
+    }
+    void openNewCards() override { launched.push_back(cmd::newCards); }
+    void openModifyCards() override { launched.push_back(cmd::modifyCards); }
+    void openOverview() override { launched.push_back(cmd::overview); }
+    void openLessonChoice() override { launched.push_back(cmd::chooseLesson); }
+    void openLevelChoice() override { launched.push_back(cmd::chooseLevel); }
+    void openPreferences() override { launched.push_back(cmd::preferences); }
+    void print() override { launched.push_back(cmd::print); }
+    void showAbout() override { launched.push_back(cmd::about); }
     void listLoaded() override { ++loaded; }
     void listEmptied() override { ++emptied; }
     void quitProgram() override { ++quits; }
@@ -417,6 +431,56 @@ TEST_F(ListCommandsTest, ButtonsRunTheCommandsOfTheirMenuItems) {
         launcher.launched.clear();
         commands.dispatch(number);
         EXPECT_EQ(launcher.launched, std::vector<int>{command}) << number;
+    }
+}
+
+TEST_F(ListCommandsTest, EachCommandOpensItsDialogOrStartsItsExamination) {
+    const std::pair<int, const ExamVariant*> exams[] = {
+        {cmd::orderExam, &OrderExam},
+        {cmd::randomExam, &RandomExam},
+        {cmd::systematicExam, &SystematicExam},
+        {cmd::wrongWordsExam, &WrongWordsExam},
+        {cmd::knownWordsExam, &KnownWordsExam},
+        {cmd::lessonOrderExam, &LessonOrderExam},
+        {cmd::lessonRandomExam, &LessonRandomExam},
+        {cmd::lessonSystematicExam, &LessonSystematicExam},
+        {cmd::levelOrderExam, &LevelOrderExam},
+    };
+    for (const auto& [command, variant] : exams) {
+        launcher.exams.clear();
+        commands.dispatch(command);
+        EXPECT_EQ(launcher.exams, std::vector<const ExamVariant*>{variant}) << command;
+    }
+    for (int command : {cmd::newCards, cmd::modifyCards, cmd::overview, cmd::chooseLesson,
+                        cmd::chooseLevel, cmd::preferences, cmd::print, cmd::about}) {
+        launcher.launched.clear();
+        commands.dispatch(command);
+        EXPECT_EQ(launcher.launched, std::vector<int>{command}) << command;
+    }
+    // The Edit menu and unknown numbers run nothing.
+    launcher.launched.clear();
+    for (int number : {cmd::undo, cmd::selectAll, 0, 12345}) commands.dispatch(number);
+    EXPECT_TRUE(launcher.launched.empty());
+    EXPECT_TRUE(files.opened.empty());
+}
+
+TEST(CommandTableRows, NumbersAndButtonsAreUniqueAndEveryMenuHasATitle) {
+    std::set<int> numbers, buttons;
+    for (const Command& c : ListCommands::table()) {
+        EXPECT_TRUE(numbers.insert(c.number).second) << c.number;
+        if (c.button != 0) {
+            EXPECT_TRUE(buttons.insert(c.button).second) << c.button;
+        }
+        if (c.menu == Menu::none) continue;
+        int titles = 0;
+        for (const MenuTitle& m : ListCommands::menus()) titles += m.menu == c.menu;
+        EXPECT_EQ(titles, 1) << c.number;
+    }
+    // A button number names no other row, so dispatching it is unambiguous.
+    for (const Command& c : ListCommands::table()) {
+        if (c.button != 0 && c.button != c.number) {
+            EXPECT_EQ(numbers.count(c.button), 0u) << c.button;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "exam/exam_prompts.h"
 #include "session/commands.h"
+#include "shell/list_commands.h"
 #include "base/ports.h"
 #include "store/card_list.h"
 #include "store/card_store.h"
@@ -102,6 +103,20 @@ public:
     int askAnswerRight(Card&, std::string_view) override { return 2; }
     int askKnownWord(const Card&) override { return 1; }
 };
+
+// The menu commands and buttons that follow the command state, from the command table.
+inline std::vector<int> mirroredCommands() {
+    std::vector<int> numbers;
+    for (const Command& c : ListCommands::table())
+        if (c.mirrored()) numbers.push_back(c.number);
+    return numbers;
+}
+inline std::vector<int> mirroredButtons() {
+    std::vector<int> numbers;
+    for (const Command& c : ListCommands::table())
+        if (c.mirrored() && c.button != 0) numbers.push_back(c.button);
+    return numbers;
+}
 
 struct CardSpec {
     std::string question;

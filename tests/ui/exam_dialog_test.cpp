@@ -180,9 +180,9 @@ TEST_F(ExamDialogTest, DestroyAllDialogsClosesEveryOpenExamination) {
         state.store.addNewCard(state.store.allCards, "q" + std::to_string(i), "a", "-", "-");
     QPointer<QWidget> mainWindow = new QWidget;
     ui.mainWindow = mainWindow;
-    launchExam(ui, cmd::orderExam);
-    launchExam(ui, cmd::randomExam);
-    launchExam(ui, cmd::systematicExam);
+    openExam(ui, OrderExam);
+    openExam(ui, RandomExam);
+    openExam(ui, SystematicExam);
     ASSERT_EQ(state.dialogs.dialogs().size(), 3u);
     const auto open = mainWindow->findChildren<Abfragedialog*>();
     ASSERT_EQ(open.size(), 3);

@@ -25,13 +25,13 @@ class MainWindowTest : public ShellFixture {
 protected:
     std::set<int> enabled() {
         std::set<int> on;
-        for (int c : allCommands)
+        for (int c : mirroredCommands())
             if (action(c)->isEnabled()) on.insert(c);
         return on;
     }
     std::set<int> enabledButtons() {
         std::set<int> on;
-        for (int b : allButtons)
+        for (int b : mirroredButtons())
             if (button(b)->isEnabled()) on.insert(b);
         return on;
     }
@@ -224,7 +224,7 @@ TEST_F(MainWindowTest, QuitWithoutChangesEndsAtOnce) {
 }
 
 TEST_F(MainWindowTest, AboutBoxIsInTheHelpMenu) {
-    EXPECT_EQ(action(MainWindow::aboutCommand)->text(), QStringLiteral("About Glossik 1.1 PC"));
+    EXPECT_EQ(action(cmd::about)->text(), QStringLiteral("About Glossik 1.1 PC"));
     modal.expect([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("About Glossik"));
         bool noted = false;
@@ -233,7 +233,7 @@ TEST_F(MainWindowTest, AboutBoxIsInTheHelpMenu) {
         EXPECT_TRUE(noted);
         return pressButton(d, 1);
     });
-    action(MainWindow::aboutCommand)->trigger();
+    action(cmd::about)->trigger();
 }
 
 }  // namespace

@@ -118,9 +118,9 @@ protected:
     }
     // Every QAction and button shows what the command state says.
     void expectMirrored() {
-        for (int c : allCommands)
+        for (int c : mirroredCommands())
             EXPECT_EQ(action(c)->isEnabled(), state.commands.command(c)) << "command " << c;
-        for (int b : allButtons)
+        for (int b : mirroredButtons())
             EXPECT_EQ(button(b)->isEnabled(), state.commands.button(b)) << "button " << b;
     }
 

@@ -111,8 +111,4 @@ Abfragedialog* openExam(UiContext& ui, const ExamVariant& variant) {
     return new Abfragedialog(ui, variant);  // owned by its parent, or deletes itself on closing
 }
 
-void launchExam(UiContext& ui, int command) {
-    if (const ExamVariant* variant = variantForCommand(command)) openExam(ui, *variant);
-}
-
 }  // namespace glossik

@@ -44,7 +44,4 @@ private:
 // the list yields no first card.
 Abfragedialog* openExam(UiContext& ui, const ExamVariant& variant);
 
-// Opens the examination that the menu command starts (the nine variants).
-void launchExam(UiContext& ui, int command);
-
 }  // namespace glossik

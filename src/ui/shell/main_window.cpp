@@ -24,73 +24,6 @@ namespace glossik {
 
 namespace {
 
-struct MenuItem {
-    int command;  // 0: a separator
-    const char* text;
-};
-
-struct Menu {
-    const char* title;
-    std::vector<MenuItem> items;
-};
-
-const std::vector<Menu>& menuTemplate() {
-    static const std::vector<Menu> menus = {
-        {"&File",
-         {{cmd::newList, "&New List..."},
-          {cmd::openList, "&Open List..."},
-          {cmd::closeList, "&Close List"},
-          {cmd::saveList, "&Save List..."},
-          {cmd::saveListAs, "Save List &As..."},
-          {0, nullptr},
-          {cmd::exportCards, "&Export Cards..."},
-          {cmd::exportQuestions, "Export Question..."},
-          {cmd::exportAnswers, "Export Answer..."},
-          {0, nullptr},
-          {cmd::print, "&Print..."},
-          {0, nullptr},
-          {cmd::preferences, "&Preferences..."},
-          {0, nullptr},
-          {cmd::quit, "&Quit"}}},
-        {"&Edit",
-         {{40010, "Undo"},
-          {0, nullptr},
-          {40011, "Cut"},
-          {40012, "Copy"},
-          {40013, "Paste"},
-          {40014, "Clear"},
-          {40015, "Select All"}}},
-        {"&Examination",
-         {{cmd::systematicExam, "Systematic Examination..."},
-          {0, nullptr},
-          {cmd::orderExam, "Examination in &Order..."},
-          {cmd::randomExam, "Examination in &Random Order..."},
-          {0, nullptr},
-          {cmd::wrongWordsExam, "Examination of &Wrong Words"}}},
-        {"&Cards",
-         {{cmd::newCards, "&New Cards..."},
-          {cmd::modifyCards, "&Modify Cards..."},
-          {0, nullptr},
-          {cmd::sort, "&Sort"},
-          {cmd::exchange, "&Exchange Question and Answer"},
-          {0, nullptr},
-          {cmd::overview, "&Overview..."}}},
-        {"&Special Examination",
-         {{cmd::knownWordsExam, "Examination of the &Known Words..."},
-          {0, nullptr},
-          {cmd::chooseLesson, "&Choose a Lesson..."},
-          {0, nullptr},
-          {cmd::lessonOrderExam, "Lesson in &Order..."},
-          {cmd::lessonRandomExam, "Lesson in &Random Order..."},
-          {cmd::lessonSystematicExam, "Lesson - &Systematic Examination..."},
-          {0, nullptr},
-          {cmd::chooseLevel, "Choose a &Level..."},
-          {0, nullptr},
-          {cmd::levelOrderExam, "&Stufe  nach Reihenfolge..."}}},
-    };
-    return menus;
-}
-
 // Fonts wider than the one the layout was drawn for would clip a caption: such a
 // caption gets a smaller font instead of a larger control.
 void fitCaption(QWidget& control, const QString& text, int padding) {
@@ -132,6 +65,8 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     client->setMinimumSize(dialogUnitsToPixels(*this, 313, 174));
     buildMenu(*bar);
 
+    // Buttons start grayed as the command state sees them; the list and examination
+    // buttons never gray.
     QPushButton* list = addButton(*client, button::listButton, "", 7, 7, 135, 102);
     addButton(*client, button::systematicExam, "Systematic Examination", 143, 18, 81, 14);
     addButton(*client, button::orderExam, "Examintation in Order", 230, 18, 81, 14);
@@ -162,6 +97,13 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     addButton(*client, button::newCard, "New Card", 7, 153, 100, 14);
     addButton(*client, button::modifyCard, "Look for / Change Card", 107, 153, 100, 14);
     addButton(*client, button::exchange, " Question <-> Answer", 207, 153, 100, 14);
+    for (const Command& c : ListCommands::table()) {
+        if (c.button == 0) continue;
+        QPushButton* b = buttons_.at(c.button);
+        b->setEnabled(!c.mirrored());
+        const int number = c.number;
+        connect(b, &QPushButton::clicked, this, [this, number] { commands_.dispatch(number); });
+    }
 
     state_.commands.attach(this);
     codec_.setEncoding(TextCodec::Encoding::utf8);
@@ -179,30 +121,32 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildMenu(QMenuBar& bar) {
-    for (const Menu& m : menuTemplate()) {
+    for (const MenuTitle& m : ListCommands::menus()) {
         QMenu* menu = bar.addMenu(QString::fromLatin1(m.title));
-        for (const MenuItem& item : m.items) {
-            if (item.command == 0) {
-                menu->addSeparator();
-                continue;
+        bool shown = false, runsAnything = false;
+        for (const Command& c : ListCommands::table()) {
+            if (c.menu != m.menu) continue;
+            QString text = QString::fromLatin1(c.text);
+            if (c.text == nullptr) {
+                const auto numbered = findText(c.textNumber);
+                if (!numbered || numbered->empty()) continue;
+                text =
+                    QString::fromLatin1(numbered->data(), static_cast<qsizetype>(numbered->size()));
             }
-            QAction* action = menu->addAction(QString::fromLatin1(item.text));
-            action->setObjectName(QString::number(item.command));
-            const int command = item.command;
+            if (c.separatorBefore) menu->addSeparator();
+            QAction* action = menu->addAction(text);
+            action->setObjectName(QString::number(c.number));
+            // Grayed until the command state says otherwise, as it sees them.
+            action->setEnabled(!c.mirrored());
+            const int number = c.number;
             connect(action, &QAction::triggered, this,
-                    [this, command] { commands_.dispatch(command); });
-            actions_[command] = action;
+                    [this, number] { commands_.dispatch(number); });
+            actions_[number] = action;
+            shown = true;
+            runsAnything = runsAnything || c.run != nullptr;
         }
         // The Edit menu has no commands behind it.
-        if (m.items.front().command == 40010) menu->setEnabled(false);
-    }
-    // The window system offers no system menu here; the about box lives in Help.
-    QMenu* help = bar.addMenu(QStringLiteral("&Help"));
-    if (const auto about = findText(101); about && !about->empty()) {
-        QAction* action = help->addAction(
-            QString::fromLatin1(about->data(), static_cast<qsizetype>(about->size())));
-        action->setObjectName(QString::number(aboutCommand));
-        connect(action, &QAction::triggered, this, &MainWindow::showAbout);
+        if (shown && !runsAnything) menu->setEnabled(false);
     }
 }
 
@@ -213,7 +157,6 @@ QPushButton* MainWindow::addButton(QWidget& client, int number, const char* text
     b->setAutoDefault(false);
     placeInDialogUnits(*b, x, y, w, h);
     fitCaption(*b, b->text(), 10);
-    connect(b, &QPushButton::clicked, this, [this, number] { commands_.dispatch(number); });
     buttons_[number] = b;
     return b;
 }
@@ -246,33 +189,29 @@ void MainWindow::buttonEnabled(int number, bool on) {
     }
 }
 
-void MainWindow::launch(int command) {
-    switch (command) {
-        case cmd::newCards:
-            openNewCardDialog(ui_);
-            break;
-        case cmd::preferences:
-            runPreferencesDialog(ui_);
-            break;
-        case cmd::print:
-            printCards(ui_);
-            break;
-        case cmd::modifyCards:
-            openModifyCardDialog(ui_);
-            break;
-        case cmd::overview:
-            openOverviewDialog(ui_);
-            break;
-        case cmd::chooseLesson:
-            openLessonDialog(ui_);
-            break;
-        case cmd::chooseLevel:
-            runLevelDialog(ui_);
-            break;
-        default:
-            launchExam(ui_, command);
-            break;
-    }
+void MainWindow::startExam(const ExamVariant& variant) {
+    openExam(ui_, variant);
+}
+void MainWindow::openNewCards() {
+    openNewCardDialog(ui_);
+}
+void MainWindow::openModifyCards() {
+    openModifyCardDialog(ui_);
+}
+void MainWindow::openOverview() {
+    openOverviewDialog(ui_);
+}
+void MainWindow::openLessonChoice() {
+    openLessonDialog(ui_);
+}
+void MainWindow::openLevelChoice() {
+    runLevelDialog(ui_);
+}
+void MainWindow::openPreferences() {
+    runPreferencesDialog(ui_);
+}
+void MainWindow::print() {
+    printCards(ui_);
 }
 
 void MainWindow::listLoaded() {

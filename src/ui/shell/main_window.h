@@ -18,14 +18,11 @@
 namespace glossik {
 
 // The program's one main window: the menu bar, the buttons, the two picture
-// buttons and the counters. It mirrors the command state and dispatches every
-// command to the list commands or the dialog that serves it.
+// buttons and the counters, built from the command table. It mirrors the command
+// state and opens the dialogs that the commands ask for.
 class MainWindow final : public QDialog, public ShellView, public CommandView, public Launcher {
     Q_OBJECT
 public:
-    // The command number of the about box in the Help menu.
-    static constexpr int aboutCommand = 16;
-
     MainWindow(AppState& state, Messages& messages, Tone& tone, Random& random,
                ExamPrompts& prompts, ModalRunner& modal, TextCodec& codec);
     ~MainWindow() override;
@@ -38,7 +35,15 @@ public:
     void refreshMainWindow() override;
     void commandEnabled(int command, bool on) override;
     void buttonEnabled(int button, bool on) override;
-    void launch(int command) override;
+    void startExam(const ExamVariant& variant) override;
+    void openNewCards() override;
+    void openModifyCards() override;
+    void openOverview() override;
+    void openLessonChoice() override;
+    void openLevelChoice() override;
+    void openPreferences() override;
+    void print() override;
+    void showAbout() override;
     void listLoaded() override;
     void listEmptied() override;
     void quitProgram() override;
@@ -51,7 +56,6 @@ private:
     QPushButton* addButton(QWidget& client, int number, const char* text, int x, int y, int w,
                            int h);
     void loadPictures();
-    void showAbout();
 
     AppState& state_;
     TextCodec& codec_;  // the open list's, shared with the examination prompts
