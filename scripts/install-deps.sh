@@ -9,6 +9,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     poppler-utils
+    # The desktop checks of the install; mimetype lets xdg-mime read the MIME
+    # database outside a full desktop session.
+    desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl man-db
 )
 
 missing=()
