@@ -17,7 +17,7 @@ public:
     virtual void showBox(BoxKind kind, std::string_view caption, std::string_view text) = 0;
     // A warning box with Yes, No and Cancel (Escape answers Cancel).
     virtual Reply askYesNoCancel(std::string_view caption, std::string_view text) = 0;
-    // A warning box with Yes and No (Escape answers No).
+    // A warning box with Yes and No; No is the default, and Escape answers No.
     virtual Reply askYesNo(std::string_view caption, std::string_view text) = 0;
     // The warning of a validated dialog field ("Please enter an integer." ...).
     virtual void fieldWarning(std::string_view text) = 0;

@@ -75,6 +75,7 @@ constexpr std::pair<int, std::string_view> textTable[] = {
     {172,
      "Some card lines of this file were damaged: their level or card number was no number. "
      "These cards have level 0 and a new card number. Damaged lines:"},
+    {250, "This file already exists. Do you want to replace it?"},
 };
 
 // Message bodies and captions are loaded into buffers of 400 and 50 bytes.

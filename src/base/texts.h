@@ -21,6 +21,8 @@ void infoBox(Messages& messages, int textNumber, std::string_view detail = {});
 
 // Text 172: how many card lines of an opened file were damaged; shown with the count.
 inline constexpr int damagedLinesText = 172;
+// Text 250: the question before a save replaces an existing file; shown with its path.
+inline constexpr int replaceFileText = 250;
 
 // An internal consistency failure: the error box, then exit status 8.
 [[noreturn]] void fatalError(Messages& messages, int textNumber);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace glossik {
@@ -106,6 +107,13 @@ bool writeFileSafely(const std::string& requested, std::string_view bytes) {
         ::close(dir);
     }
     return true;
+}
+
+bool writeFileSafely(const std::string& path, std::string_view bytes, std::string& reason) {
+    errno = 0;
+    if (writeFileSafely(path, bytes)) return true;
+    reason = std::strerror(errno != 0 ? errno : EIO);
+    return false;
 }
 
 }  // namespace glossik

@@ -12,5 +12,7 @@ namespace glossik {
 // anything that is not a regular file (a device, a fifo), the bytes are written
 // in place. Returns false when any write, sync or rename failed.
 bool writeFileSafely(const std::string& path, std::string_view bytes);
+// The same; on failure, reason says why in the system's words ("Permission denied").
+bool writeFileSafely(const std::string& path, std::string_view bytes, std::string& reason);
 
 }  // namespace glossik

@@ -180,6 +180,7 @@ void parseList(CardStore& store, Messages& messages, std::string& bytes, FileRes
     }
     if (!in.atEnd() && static_cast<unsigned char>(in.peek()) == listFileMarker) {
         result.versionText = "zami v 1.0.1";
+        result.listFile = true;
         // A header that ends early leaves a list with no cards.
         for (int line = 0; line < 3 && !in.atEnd(); ++line)
             in.ignore(static_cast<std::size_t>(-1), '\n');
@@ -198,6 +199,8 @@ void resetResult(FileResult& result) {
     result.status = 0;
     result.versionText.clear();
     result.cardCount = result.knownCount = result.damagedLines = 0;
+    result.listFile = false;
+    result.failureReason.clear();
 }
 
 // The whole file in memory; nullopt when it cannot be opened or read.
@@ -336,9 +339,10 @@ void writeListFile(CardStore& store, Messages& messages, const std::string& file
     }
     bool written = false;
     try {
-        written = writeFileSafely(fileName, listFileBytes(store));
+        written = writeFileSafely(fileName, listFileBytes(store), result.failureReason);
     } catch (const std::bad_alloc&) {
         written = false;
+        result.failureReason = std::strerror(ENOMEM);
     }
     if (!written) {
         result.status = 1;

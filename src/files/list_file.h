@@ -18,6 +18,11 @@ struct FileResult {
     std::string fileName;  // the whole path, whatever its length
     // Card lines whose level or card number was no number; read on past them.
     std::int32_t damagedLines = 0;
+    // True when the bytes read were a list file. Anything else (an imported text)
+    // is not written back over: saving it asks for a new name.
+    bool listFile = false;
+    // Why a write failed, in the system's words ("Permission denied"); empty otherwise.
+    std::string failureReason;
 };
 
 // Reads a list file, or a plain two-column text file, into allCards and knownCards.

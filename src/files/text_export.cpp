@@ -1,5 +1,7 @@
 #include "files/text_export.h"
 
+#include <cerrno>
+#include <cstring>
 #include <new>
 
 #include "files/file_writer.h"
@@ -36,6 +38,7 @@ void runExport(const CardStore& store, Messages& messages, const std::string& fi
                FileResult& result, Export kind) {
     result.fileName = fileName;
     result.status = 0;
+    result.failureReason.clear();
     // No cards is no failure: the box says why nothing was written.
     if (store.allCards.countCards() == 0) {
         errorBox(messages, noCardsText);
@@ -43,9 +46,11 @@ void runExport(const CardStore& store, Messages& messages, const std::string& fi
     }
     bool written = false;
     try {
-        written = writeFileSafely(fileName, exportBytes(store.allCards, kind));
+        written = writeFileSafely(fileName, exportBytes(store.allCards, kind),
+                                  result.failureReason);
     } catch (const std::bad_alloc&) {
         written = false;
+        result.failureReason = std::strerror(ENOMEM);
     }
     result.status = written ? 0 : 1;
 }

@@ -20,7 +20,10 @@ struct RecentPicks {
 struct AppState {
     CardStore store;
     Settings settings;
+    // The list file the open list is saved to; "UNTITLED" while no list file backs it.
     std::string currentFileName = "UNTITLED";
+    // The file an imported list was read from; Save proposes its name with ".glk".
+    std::string importedFileName;
     DialogRegistry dialogs;
     RecentPicks recentPicks;
     bool knownWordsJudging = false;

@@ -1,5 +1,8 @@
 #include "shell/list_commands.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "editing/preferences.h"
 #include "files/text_export.h"
 #include "session/command_table.h"
@@ -144,7 +147,9 @@ void ListCommands::openList() {
     if (result.damagedLines > 0)
         errorBox(ports_.messages, damagedLinesText, std::to_string(result.damagedLines));
     ports_.info.showDocumentInfo(result);
-    state_.currentFileName = choice.path;
+    // Only a list file is written back over; an imported file gets a name of its own.
+    state_.currentFileName = result.listFile ? choice.path : untitled;
+    state_.importedFileName = result.listFile ? std::string() : choice.path;
 
     const int n = state_.store.allCards.countCards();
     applyOpenListState(state_.commands, n, state_.store.knownCards.countCards());
@@ -155,49 +160,82 @@ void ListCommands::openList() {
     ports_.shell.refreshMainWindow();
 }
 
-void ListCommands::saveList() {
-    if (state_.currentFileName == untitled) {
-        saveListAs(SaveType::list);
-        return;
-    }
-    FileResult result;
-    writeListFile(state_.store, ports_.messages, state_.currentFileName, result);
-    if (result.status == 1) errorBox(ports_.messages, 131);
-    ports_.info.showDocumentInfo(result);
+std::string ListCommands::proposedListName() const {
+    if (state_.currentFileName != untitled) return state_.currentFileName;
+    if (state_.importedFileName.empty()) return untitled;
+    const std::filesystem::path imported(state_.importedFileName);
+    return std::filesystem::path(imported).replace_extension(".glk").string();
 }
 
-void ListCommands::saveListAs(SaveType type) {
-    const FileChoice choice = ports_.files.chooseToSave(saveRequest(type));
-    if (choice.outcome != FileChoice::Outcome::chosen) {
-        if (choice.outcome == FileChoice::Outcome::failed) errorBox(ports_.messages, 131);
-        return;
+bool ListCommands::saveList() {
+    if (state_.currentFileName == untitled) return saveListAs(SaveType::list);
+    return writeList(state_.currentFileName);
+}
+
+std::optional<std::string> ListCommands::choosePathToSave(FileRequest request) {
+    for (;;) {
+        const FileChoice choice = ports_.files.chooseToSave(request);
+        if (choice.outcome != FileChoice::Outcome::chosen) {
+            if (choice.outcome == FileChoice::Outcome::failed) errorBox(ports_.messages, 131);
+            return std::nullopt;
+        }
+        std::error_code ignored;
+        if (!std::filesystem::exists(choice.path, ignored)) return choice.path;
+        const std::string question = loadText(replaceFileText) + "\n\n" + choice.path;
+        if (ports_.messages.askYesNo(loadText(136), question) == Reply::yes) return choice.path;
+        // No: back to the dialog, with the name the user had chosen.
+        request.initialName = choice.path;
     }
+}
+
+bool ListCommands::saveListAs(SaveType type) {
+    FileRequest request = saveRequest(type);
+    if (type == SaveType::list) request.initialName = proposedListName();
+    const std::optional<std::string> path = choosePathToSave(std::move(request));
+    if (!path) return false;
     FileResult result;
     switch (type) {
         case SaveType::list:
-            writeListFile(state_.store, ports_.messages, choice.path, result);
-            break;
+            return writeList(*path);
         case SaveType::cards:
-            exportCards(state_.store, ports_.messages, choice.path, result);
+            exportCards(state_.store, ports_.messages, *path, result);
             break;
         case SaveType::questions:
-            exportQuestions(state_.store, ports_.messages, choice.path, result);
+            exportQuestions(state_.store, ports_.messages, *path, result);
             break;
         case SaveType::answers:
-            exportAnswers(state_.store, ports_.messages, choice.path, result);
+            exportAnswers(state_.store, ports_.messages, *path, result);
             break;
     }
-    if (result.status == 1) errorBox(ports_.messages, 131);
-    if (type != SaveType::list) return;
-    state_.currentFileName = choice.path;
+    if (result.status == 1) reportSaveFailure(result);
+    return result.status == 0;
+}
+
+bool ListCommands::writeList(const std::string& path) {
+    FileResult result;
+    writeListFile(state_.store, ports_.messages, path, result);
+    if (result.status == 1) {
+        // The list keeps the file it had: a name that could not be written is no home.
+        reportSaveFailure(result);
+        return false;
+    }
+    state_.currentFileName = path;
+    state_.importedFileName.clear();
     ports_.info.showDocumentInfo(result);
+    return true;
+}
+
+void ListCommands::reportSaveFailure(const FileResult& result) {
+    std::string detail = "\n\n" + result.fileName;
+    if (!result.failureReason.empty()) detail += "\n" + result.failureReason;
+    errorBox(ports_.messages, 131, detail);
 }
 
 bool ListCommands::offerToSave() {
     if (!state_.store.listModified) return true;
     const Reply reply = ports_.messages.askYesNoCancel(loadText(136), loadText(137));
     if (reply == Reply::cancel) return false;
-    if (reply == Reply::yes) saveListAs(SaveType::list);
+    if (reply == Reply::yes) return saveList();
     return true;
 }
 
@@ -205,6 +243,7 @@ bool ListCommands::closeList() {
     if (!offerToSave()) return false;
     state_.store.listModified = false;
     state_.currentFileName = untitled;
+    state_.importedFileName.clear();
     // The examinations hold card references: they go before the cards do.
     state_.dialogs.destroyAllDialogs();
     state_.store.closeCardStore();
@@ -227,9 +266,11 @@ void ListCommands::sortList() {
     sortCards(state_.store, state_.store.allCards, SortKey::question, ports_.messages);
 }
 
+// The swap is what Save writes, so closing afterwards must ask.
 void ListCommands::exchangeQuestionsAndAnswers() {
     exchangeQuestionAnswer(state_.store.allCards);
     exchangeQuestionAnswer(state_.store.knownCards);
+    state_.store.listModified = true;
 }
 
 void ListCommands::listButton() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ class FileChooser {
 public:
     virtual ~FileChooser() = default;
     virtual FileChoice chooseToOpen(const FileRequest& request) = 0;
-    // Replaces an existing file without asking.
+    // Asks nothing about an existing file: the list commands do.
     virtual FileChoice chooseToSave(const FileRequest& request) = 0;
 };
 
@@ -120,8 +121,10 @@ public:
 
     void newList();
     void openList();
-    void saveList();
-    void saveListAs(SaveType type);
+    // Both true when the list (or export) reached its file; false when the user
+    // cancelled or the write failed, which the user has been told.
+    bool saveList();
+    bool saveListAs(SaveType type);
     // Both false when the user cancelled the save prompt and nothing closed.
     bool closeList();
     bool quit();
@@ -133,9 +136,19 @@ public:
     static FileRequest openRequest();
     static FileRequest saveRequest(SaveType type);
 
+    // The name Save As proposes for the list: its own file, an imported file's
+    // name with ".glk", or "UNTITLED".
+    std::string proposedListName() const;
+
 private:
-    // The save prompt of Close List and Quit; false on Cancel.
+    // The save prompt of Close List and Quit; false on Cancel and when Yes did not
+    // save, so nothing closes and no change is lost.
     bool offerToSave();
+    // A path to save to, asking before an existing file is replaced; nullopt when
+    // the user cancelled or the dialog failed (reported).
+    std::optional<std::string> choosePathToSave(FileRequest request);
+    bool writeList(const std::string& path);
+    void reportSaveFailure(const FileResult& result);
 
     AppState& state_;
     ShellPorts ports_;

@@ -311,6 +311,8 @@ void sortCards(CardStore& store, CardList& list, SortKey key, Messages& messages
         list.clearList();
         list.reserve(static_cast<int>(sorted.size()));
         for (const Entry& e : sorted) list.addCard(e.card);
+        // The new order (and, by number, the new numbers) is what Save writes.
+        store.listModified = true;
     } catch (const std::bad_alloc&) {
         fatalError(messages, noMemoryText);
     }

@@ -38,6 +38,8 @@ Reply QtMessages::askYesNoCancel(std::string_view caption, std::string_view text
 Reply QtMessages::askYesNo(std::string_view caption, std::string_view text) {
     QMessageBox box(QMessageBox::Warning, fromBytes(caption), fromBytes(text),
                     QMessageBox::Yes | QMessageBox::No);
+    // Every Yes of these questions destroys something: a stray Enter must not.
+    box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     const Reply r = toReply(modal_.run(box));
     return r == Reply::yes ? Reply::yes : Reply::no;

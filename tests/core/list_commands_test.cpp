@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 
 #include "session/command_table.h"
@@ -245,19 +246,89 @@ TEST_F(ListCommandsTest, SaveAsksForANameOnceThenWritesToIt) {
     EXPECT_TRUE(messages.boxes.empty());
 }
 
-TEST_F(ListCommandsTest, FailedWriteShowsText131AndStillTakesTheName) {
+TEST_F(ListCommandsTest, FailedWriteSaysWhyAndWhereAndKeepsTheOldName) {
     listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
     const std::string path = (dir / "no" / "such" / "folder.glk").string();
     choose(Outcome::chosen, path);
-    commands.saveListAs(SaveType::list);
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{std::string(*findText(131))});
-    EXPECT_EQ(state.currentFileName, path);
-    EXPECT_EQ(info.shown.size(), 1u);
+    EXPECT_FALSE(commands.saveListAs(SaveType::list));
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text,
+              std::string(*findText(131)) + " \n\n" + path + "\nNo such file or directory");
+    EXPECT_EQ(state.currentFileName, "UNTITLED");
+    EXPECT_TRUE(info.shown.empty());  // no document information of an empty result
+    EXPECT_TRUE(state.store.listModified);
+
+    // An export says why too.
+    const std::string text = (dir / "gone" / "cards.txt").string();
+    choose(Outcome::chosen, text);
+    EXPECT_FALSE(commands.saveListAs(SaveType::cards));
+    EXPECT_EQ(messages.boxes.back().text,
+              std::string(*findText(131)) + " \n\n" + text + "\nNo such file or directory");
 
     choose(Outcome::failed);
     commands.saveListAs(SaveType::cards);
-    EXPECT_EQ(messages.boxes.size(), 2u);
-    EXPECT_EQ(info.shown.size(), 1u);  // exports show no document information
+    EXPECT_EQ(messages.boxes.back().text, *findText(131));
+    EXPECT_TRUE(info.shown.empty());
+}
+
+TEST_F(ListCommandsTest, SavingOverAnExistingFileAsksFirst) {
+    listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
+    const std::string existing = writeList(1, 0), other = (dir / "other.glk").string();
+    const std::string before = readBytes(existing);
+    // No returns to the dialog with the name chosen; another name saves without a question.
+    choose(Outcome::chosen, existing);
+    choose(Outcome::chosen, other);
+    messages.replies = {Reply::no};
+    EXPECT_TRUE(commands.saveListAs(SaveType::list));
+    ASSERT_EQ(messages.questions.size(), 1u);
+    EXPECT_EQ(messages.questions[0], std::string(*findText(replaceFileText)) + "\n\n" + existing);
+    ASSERT_EQ(files.saved.size(), 2u);
+    EXPECT_EQ(files.saved[1].initialName, existing);
+    EXPECT_EQ(readBytes(existing), before);
+    EXPECT_EQ(state.currentFileName, other);
+
+    // Yes replaces it; exports ask the same.
+    choose(Outcome::chosen, existing);
+    messages.replies = {Reply::yes};
+    EXPECT_TRUE(commands.saveListAs(SaveType::list));
+    EXPECT_NE(readBytes(existing), before);
+    choose(Outcome::chosen, existing);
+    messages.replies = {Reply::no};
+    EXPECT_FALSE(commands.saveListAs(SaveType::answers));  // the script cancels the dialog next
+    EXPECT_EQ(messages.questions.size(), 3u);
+    EXPECT_EQ(state.currentFileName, existing);
+}
+
+TEST_F(ListCommandsTest, ImportedTextIsNeverOverwrittenSaveProposesAListFileBesideIt) {
+    const auto text = dir / "words.txt";
+    std::ofstream(text, std::ios::binary) << "dog\tHund\r\ncat\tKatze\r\n";
+    choose(Outcome::chosen, text.string());
+    commands.openList();
+    ASSERT_EQ(state.store.allCards.countCards(), 2);
+    EXPECT_EQ(state.currentFileName, "UNTITLED");
+    EXPECT_EQ(commands.proposedListName(), (dir / "words.glk").string());
+
+    // Save asks for a name; cancelled, nothing is written.
+    commands.saveList();
+    ASSERT_EQ(files.saved.size(), 1u);
+    EXPECT_EQ(files.saved[0].initialName, (dir / "words.glk").string());
+    EXPECT_EQ(readBytes(text), "dog\tHund\r\ncat\tKatze\r\n");
+
+    choose(Outcome::chosen, (dir / "words.glk").string());
+    EXPECT_TRUE(commands.saveList());
+    EXPECT_EQ(state.currentFileName, (dir / "words.glk").string());
+    EXPECT_EQ(readBytes(text), "dog\tHund\r\ncat\tKatze\r\n");
+    EXPECT_EQ(readBytes(dir / "words.glk")[0], '\x7f');
+    // From now on the list file is the list's own, and Save As proposes it.
+    EXPECT_EQ(commands.proposedListName(), (dir / "words.glk").string());
+
+    // A list file stays its own file.
+    commands.closeList();
+    EXPECT_EQ(commands.proposedListName(), "UNTITLED");
+    const std::string list = writeList(2, 0);
+    choose(Outcome::chosen, list);
+    commands.openList();
+    EXPECT_EQ(state.currentFileName, list);
 }
 
 TEST_F(ListCommandsTest, ExportsWriteTheirFileAndKeepTheListName) {
@@ -275,20 +346,23 @@ TEST_F(ListCommandsTest, ExportsWriteTheirFileAndKeepTheListName) {
 
 TEST_F(ListCommandsTest, CloseListPromptsOnlyForChangesAndCancelKeepsTheList) {
     applyOpenListState(state.commands, 1, 0);
-    state.currentFileName = (dir / "named.glk").string();
+    const auto named = dir / "named.glk";
+    state.currentFileName = named.string();
     listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
 
     messages.replies = {Reply::cancel};
-    commands.closeList();
+    EXPECT_FALSE(commands.closeList());
     EXPECT_EQ(messages.questions.size(), 1u);
     EXPECT_EQ(messages.questions[0], *findText(137));
     EXPECT_EQ(state.store.allCards.countCards(), 1);
     EXPECT_TRUE(state.commands.command(cmd::closeList));
 
-    // Yes asks for a name even for a named list; cancelling that still closes.
+    // Yes saves a named list to its own file, without a dialog, and then closes.
     messages.replies = {Reply::yes};
-    commands.closeList();
-    EXPECT_EQ(files.saved.size(), 1u);
+    EXPECT_TRUE(commands.closeList());
+    EXPECT_TRUE(files.saved.empty());
+    EXPECT_EQ(readBytes(named)[0], '\x7f');
+    EXPECT_EQ(info.shown.size(), 1u);
     EXPECT_EQ(state.store.allCards.countCards(), 0);
     EXPECT_FALSE(state.store.listModified);
     EXPECT_EQ(state.currentFileName, "UNTITLED");
@@ -299,6 +373,45 @@ TEST_F(ListCommandsTest, CloseListPromptsOnlyForChangesAndCancelKeepsTheList) {
 
     commands.closeList();  // nothing changed: no prompt
     EXPECT_EQ(messages.questions.size(), 2u);
+}
+
+TEST_F(ListCommandsTest, SavePromptKeepsEverythingWhenTheSaveDoesNotHappen) {
+    // Untitled: Yes asks for a name; a cancelled dialog, a refused replace or a failed
+    // write keeps the list, for Close List and Quit alike.
+    struct Case {
+        const char* what;
+        std::vector<Reply> replies;  // the save prompt's, then any replace question's
+        std::optional<std::string> chosen;
+    };
+    const std::string existing = writeList(1, 0);
+    const Case cases[] = {
+        {"cancelled", {Reply::yes}, std::nullopt},
+        {"write failed", {Reply::yes}, (dir / "missing" / "x.glk").string()},
+        {"replace refused", {Reply::yes, Reply::no}, existing},
+    };
+    listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
+    applyCardEnteredState(state.commands, 1);
+    for (const Case& c : cases) {
+        for (bool quitting : {false, true}) {
+            messages.replies.assign(c.replies.begin(), c.replies.end());
+            if (c.chosen) choose(Outcome::chosen, *c.chosen);
+            EXPECT_FALSE(quitting ? commands.quit() : commands.closeList()) << c.what;
+            EXPECT_EQ(state.store.allCards.countCards(), 1) << c.what;
+            EXPECT_TRUE(state.store.listModified) << c.what;
+            EXPECT_TRUE(state.commands.command(cmd::closeList)) << c.what;
+            EXPECT_EQ(launcher.quits, 0) << c.what;
+            files.choices.clear();
+        }
+    }
+    EXPECT_EQ(readBytes(existing), listFileBytes(1, 0));
+    EXPECT_TRUE(info.shown.empty());
+
+    // A save that works lets Quit end.
+    messages.replies = {Reply::yes};
+    choose(Outcome::chosen, (dir / "kept.glk").string());
+    EXPECT_TRUE(commands.quit());
+    EXPECT_EQ(launcher.quits, 1);
+    EXPECT_EQ(readBytes(dir / "kept.glk").substr(0, 1), "\x7f");
 }
 
 TEST_F(ListCommandsTest, OpenAfterCardsTypedPastCloseListPutsThemAwayFirst) {
@@ -342,20 +455,20 @@ TEST_F(ListCommandsTest, QuitEndsOnlyWhenTheUserDoesNotCancel) {
     EXPECT_TRUE(files.saved.empty());
 }
 
-TEST_F(ListCommandsTest, ExchangeSwapsBothListsAndLeavesTheModifiedFlag) {
+TEST_F(ListCommandsTest, ExchangeSwapsBothListsAndMarksTheListChanged) {
     listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
     listOf(state.store, state.store.knownCards, {{"cat", "Katze"}});
     state.store.listModified = false;
     commands.dispatch(button::exchange);
     EXPECT_EQ(state.store.allCards.cardAt(0)->question, "Hund");
     EXPECT_EQ(state.store.knownCards.cardAt(0)->question, "Katze");
-    EXPECT_FALSE(state.store.listModified);
-    messages.replies = {Reply::yes};
+    EXPECT_TRUE(state.store.listModified);
+    messages.replies = {Reply::cancel};
     commands.closeList();
-    EXPECT_TRUE(messages.questions.empty());
+    EXPECT_EQ(messages.questions, std::vector<std::string>{std::string(*findText(137))});
 }
 
-TEST_F(ListCommandsTest, SortOrdersByQuestionAndLeavesTheModifiedFlag) {
+TEST_F(ListCommandsTest, SortOrdersByQuestionAndMarksTheListChanged) {
     listOf(state.store, state.store.allCards, {{"b", "2"}, {"a", "1"}, {"a", "0"}});
     listOf(state.store, state.store.knownCards, {{"z", "9"}, {"y", "8"}});
     state.store.listModified = false;
@@ -365,7 +478,7 @@ TEST_F(ListCommandsTest, SortOrdersByQuestionAndLeavesTheModifiedFlag) {
         order.push_back(std::string(c->question.view()) + std::string(c->answer.view()));
     EXPECT_EQ(order, (std::vector<std::string>{"a0", "a1", "b2"}));
     EXPECT_EQ(state.store.knownCards.cardAt(0)->question, "z");
-    EXPECT_FALSE(state.store.listModified);
+    EXPECT_TRUE(state.store.listModified);
     EXPECT_TRUE(messages.boxes.empty());
 }
 

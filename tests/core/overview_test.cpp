@@ -80,7 +80,8 @@ TEST(OverviewHeaderClick, SortsAllCardsByTheColumnsKeyExceptInformation) {
         store.allCards.forEach(
             [&](const Card& card) { listOrder.emplace_back(card.question.view()); });
         EXPECT_EQ(listOrder, c.questions) << "the order holds for the whole program";
-        EXPECT_FALSE(store.listModified);
+        // Every column but the information sorts, and a sorted list has changes to save.
+        EXPECT_EQ(store.listModified, overviewSortKey(c.column).has_value()) << c.column;
         EXPECT_TRUE(messages.boxes.empty());
     }
 }

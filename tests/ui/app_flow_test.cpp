@@ -107,10 +107,9 @@ TEST_F(AppFlowTest, OpenExamineSaveAndCloseAList) {
     action(cmd::saveList)->trigger();
     EXPECT_EQ(readBytes(path), fileWith(levels, knownCard));
 
-    // One more change; closing asks, Yes saves under a name chosen anew.
+    // One more change; closing asks, Yes saves to the list's own file.
     answer(Answer::wrong);
     expectBox(QStringLiteral("You have entered new cards"), QMessageBox::Yes);
-    expectFileDialog(QStringLiteral("Save this file as:"), path);
     expectDocumentInfo(cardsInFile - 1, 1);
     action(cmd::closeList)->trigger();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

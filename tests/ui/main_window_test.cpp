@@ -153,6 +153,89 @@ TEST_F(MainWindowTest, UnchangedListIsSavedByteForByteFromTheListButton) {
     EXPECT_EQ(readBytes(path), bytes);
 }
 
+TEST_F(MainWindowTest, SavePromptYesWritesTheListToItsOwnFileThenCloses) {
+    const std::string path = writeFile("own.glk", listFileBytes(2, 0));
+    openList(path, 2, 0);
+    button(button::exchange)->click();  // a change that the prompt must not lose
+    expectBox(QStringLiteral("You have entered new cards"), QMessageBox::Yes);
+    expectDocumentInfo(2, 0);  // saved straight to its file: no file dialog
+    closeList();
+    EXPECT_EQ(counter(1018), QStringLiteral("0"));
+    EXPECT_NE(readBytes(path).find("a0\tq0\t"), std::string::npos);
+
+    // Sort through the menu is a change too.
+    openList(path, 2, 0);
+    action(cmd::sort)->trigger();
+    expectBox(QStringLiteral("You have entered new cards"), QMessageBox::Cancel);
+    closeList();
+    EXPECT_EQ(counter(1018), QStringLiteral("2"));
+}
+
+TEST_F(MainWindowTest, SavePromptKeepsTheListWhenTheSaveIsCancelledOrFails) {
+    listOf(state.store, state.store.allCards, {{"dog", "Hund"}});  // typed in, no file yet
+    const std::string missing =
+        QDir::current().absoluteFilePath(QStringLiteral("gone/dog.glk")).toStdString();
+    // Quit, then the close box: Yes, and the save dialog (proposing "UNTITLED") is cancelled.
+    for (bool closeBox : {false, true}) {
+        expectBox(QStringLiteral("You have entered new cards"), QMessageBox::Yes);
+        expectSaveDialog(QStringLiteral("UNTITLED.glk"), {});
+        if (closeBox)
+            window->close();
+        else
+            action(cmd::quit)->trigger();
+        EXPECT_FALSE(window->quitDone());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(state.store.allCards.countCards(), 1);
+    }
+    // The save fails: the box says why and where, no document information, nothing closes.
+    expectBox(QStringLiteral("You have entered new cards"), QMessageBox::Yes);
+    expectSaveDialog(QStringLiteral("UNTITLED.glk"), missing);
+    modal.expect([missing](QDialog& d) {
+        auto& box = dynamic_cast<QMessageBox&>(d);
+        EXPECT_TRUE(box.text().startsWith(QStringLiteral("There was an error while saving cards.")));
+        EXPECT_TRUE(box.text().contains(QString::fromStdString(missing))) << box.text().toStdString();
+        EXPECT_TRUE(box.text().contains(QStringLiteral("No such file or directory")));
+        box.button(QMessageBox::Ok)->click();
+        return box.result();
+    });
+    action(cmd::quit)->trigger();
+    EXPECT_FALSE(window->quitDone());
+    EXPECT_EQ(state.store.allCards.countCards(), 1);
+    EXPECT_EQ(state.currentFileName, "UNTITLED");
+    EXPECT_TRUE(state.store.listModified);
+}
+
+TEST_F(MainWindowTest, SaveAsOverAnExistingFileAsksAndNoGoesBackToTheDialog) {
+    const std::string path = writeFile("mine.glk", listFileBytes(2, 0));
+    const std::string other = writeFile("other.glk", "keep me");
+    openList(path, 2, 0);
+    expectSaveDialog(QString::fromStdString(path), other);  // proposes the list's own file
+    modal.expect([other](QDialog& d) {
+        auto& box = dynamic_cast<QMessageBox&>(d);
+        EXPECT_TRUE(box.text().startsWith(QStringLiteral("This file already exists.")));
+        EXPECT_TRUE(box.text().contains(QString::fromStdString(other)));
+        EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+        box.button(QMessageBox::No)->click();
+        return box.result();
+    });
+    expectSaveDialog(QString::fromStdString(other), {});
+    action(cmd::saveListAs)->trigger();
+    EXPECT_EQ(readBytes(other), "keep me");
+    EXPECT_EQ(state.currentFileName, path);
+}
+
+TEST_F(MainWindowTest, ImportedTextIsSavedUnderAListNameOfItsOwn) {
+    const std::string text = writeFile("words.txt", "dog\tHund\r\ncat\tKatze\r\n");
+    const std::string list = QDir::current().absoluteFilePath(QStringLiteral("words.glk")).toStdString();
+    openList(text, 2, 0);
+    expectSaveDialog(QString::fromStdString(list), list);
+    expectDocumentInfo(2, 0);
+    button(button::listButton)->click();  // Save List
+    EXPECT_EQ(readBytes(text), "dog\tHund\r\ncat\tKatze\r\n");
+    EXPECT_EQ(readBytes(list).substr(0, 1), "\x7f");
+    EXPECT_EQ(state.currentFileName, list);
+}
+
 TEST_F(MainWindowTest, PathsOfAnyLengthAreOpenedAndSavedWhole) {
     std::filesystem::path folder = std::filesystem::current_path();
     for (int i = 0; i < 12; ++i) folder /= std::string(50, static_cast<char>('a' + i));

@@ -188,6 +188,18 @@ TEST_F(ModifyCardDialogTest, DeleteConfirmsInACautionBoxAndEmptiesTheFields) {
     openModifyCardDialog(ui);
     ModifyCardDialog& d = *fx.open<ModifyCardDialog>();
     searchWith(QStringLiteral("Katze"));
+    // A stray Enter answers No: nothing is deleted.
+    fx.modal.expect([](QDialog& box) {
+        auto& b = dynamic_cast<QMessageBox&>(box);
+        b.show();
+        EXPECT_EQ(b.defaultButton(), b.button(QMessageBox::No));
+        QTest::keyClick(&b, Qt::Key_Return);
+        return b.result();
+    });
+    pressButton(d, 1010);
+    pressButton(d, 1020);
+    EXPECT_EQ(fx.state.store.allCards.countCards(), 2);
+    EXPECT_EQ(fieldText(d, 1007), QStringLiteral("cat"));
     fx.modal.expect([](QDialog& box) {
         auto& b = dynamic_cast<QMessageBox&>(box);
         EXPECT_EQ(b.windowTitle(), QStringLiteral("Caution:"));
@@ -196,7 +208,6 @@ TEST_F(ModifyCardDialogTest, DeleteConfirmsInACautionBoxAndEmptiesTheFields) {
         b.button(QMessageBox::Yes)->click();
         return b.result();
     });
-    pressButton(d, 1010);
     pressButton(d, 1020);
     EXPECT_EQ(fx.state.store.allCards.countCards(), 1);
     EXPECT_EQ(fieldText(d, 1007), QString());

@@ -105,12 +105,13 @@ TEST_F(OverviewDialogTest, HeaderClicksSortTheListExceptInformation) {
     fx.state.store.listModified = false;
     clickHeader(d, 2);  // "Add. Information": refilled, not sorted
     EXPECT_EQ(column(d, 0), texts({"b", "c", "a"}));
+    EXPECT_FALSE(fx.state.store.listModified);
     clickHeader(d, 5);
     EXPECT_EQ(column(d, 0), texts({"c", "b", "a"}));
     clickHeader(d, 0);
     EXPECT_EQ(column(d, 0), texts({"a", "b", "c"}));
     EXPECT_EQ(fx.state.store.allCards.cardAt(0)->question, "a");
-    EXPECT_FALSE(fx.state.store.listModified);
+    EXPECT_TRUE(fx.state.store.listModified);  // the new order is a change to save
     EXPECT_TRUE(fx.messages.boxes.empty());
 }
 

@@ -92,6 +92,26 @@ protected:
             return dialog.result();
         });
     }
+    // The next save dialog: checks the name it proposes (a path, or a bare name in
+    // whatever folder it starts in) and picks the path (empty: cancel).
+    void expectSaveDialog(const QString& proposed, const std::string& path) {
+        modal.expect([proposed, path](QDialog& d) {
+            auto& dialog = dynamic_cast<QFileDialog&>(d);
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save this file as:"));
+            const QString shown = dialog.selectedFiles().value(0);
+            if (proposed.startsWith(QLatin1Char('/')))
+                EXPECT_EQ(shown, proposed);
+            else
+                EXPECT_TRUE(shown.endsWith(QLatin1Char('/') + proposed)) << shown.toStdString();
+            if (path.empty()) {
+                dialog.reject();
+            } else {
+                dialog.selectFile(QString::fromStdString(path));
+                static_cast<QDialog&>(dialog).accept();
+            }
+            return dialog.result();
+        });
+    }
     // The next document information: checks the two counts and presses OK.
     void expectDocumentInfo(int cards, int known) {
         modal.expect([cards, known](QDialog& d) {
