@@ -26,6 +26,7 @@ public:
 class SilentShell final : public ShellView {
 public:
     void refreshMainWindow() override {}
+    void showNote(std::string_view) override {}
 };
 // Wrong stays wrong; a card at MAXLEVEL is kept.
 class FixedPrompts final : public ExamPrompts {

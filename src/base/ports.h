@@ -38,11 +38,18 @@ public:
     virtual int next() = 0;
 };
 
-// What the main window shows besides its commands: the two counters and the
-// picture of the list button.
-class ShellView {
+// A window's line of text that says what an action did where its only other
+// answer is a tone, which a user without sound would miss.
+class NoteView {
 public:
-    virtual ~ShellView() = default;
+    virtual ~NoteView() = default;
+    virtual void showNote(std::string_view text) = 0;
+};
+
+// What the main window shows besides its commands: the two counters, the
+// picture of the list button and its note line.
+class ShellView : public NoteView {
+public:
     virtual void refreshMainWindow() = 0;
 };
 

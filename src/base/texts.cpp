@@ -76,6 +76,9 @@ constexpr std::pair<int, std::string_view> textTable[] = {
      "Some card lines of this file were damaged: their level or card number was no number. "
      "These cards have level 0 and a new card number. Damaged lines:"},
     {250, "This file already exists. Do you want to replace it?"},
+    {350, "No examination can start: there are no cards to examine."},
+    {351, "No examination can start: the examinations of these cards are already open."},
+    {352, "The card was changed."},
 };
 
 // Message bodies and captions are loaded into buffers of 400 and 50 bytes.
@@ -108,6 +111,11 @@ void errorBox(Messages& messages, int textNumber, std::string_view detail) {
 
 void infoBox(Messages& messages, int textNumber, std::string_view detail) {
     showNumbered(messages, BoxKind::information, 164, textNumber, detail);
+}
+
+void toneWithNote(Tone& tone, NoteView& view, int hertz, int milliseconds, int textNumber) {
+    tone.play(hertz, milliseconds);
+    view.showNote(loadText(textNumber));
 }
 
 void fatalError(Messages& messages, int textNumber) {

@@ -24,6 +24,14 @@ inline constexpr int damagedLinesText = 172;
 // Text 250: the question before a save replaces an existing file; shown with its path.
 inline constexpr int replaceFileText = 250;
 
+// The note lines beside a tone: no examination can start without cards, or while
+// the examinations of the cards are open; OK in the modify window changed the card.
+inline constexpr int noCardsToExamineText = 350;
+inline constexpr int examinationsOpenText = 351;
+inline constexpr int cardChangedText = 352;
+// A tone that is the only answer to an action, and the note that says it.
+void toneWithNote(Tone& tone, NoteView& view, int hertz, int milliseconds, int textNumber);
+
 // An internal consistency failure: the error box, then exit status 8.
 [[noreturn]] void fatalError(Messages& messages, int textNumber);
 

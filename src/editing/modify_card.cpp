@@ -87,7 +87,7 @@ void ModifyCard::notFound(Messages& messages) {
     chosen_ = nullptr;
 }
 
-ModifyCard::Field ModifyCard::ok(Messages& messages, Tone& tone) {
+ModifyCard::Field ModifyCard::ok(Messages& messages, Tone& tone, NoteView& view) {
     struct Limit {
         const std::string& text;
         std::size_t capacity;
@@ -115,8 +115,8 @@ ModifyCard::Field ModifyCard::ok(Messages& messages, Tone& tone) {
     card->answer.assign(texts_.answer);
     card->lesson.assign(texts_.lesson);
     card->info.assign(texts_.info);
-    tone.play(440, 50);
     store_.listModified = true;
+    toneWithNote(tone, view, 440, 50, cardChangedText);
     return Field::none;
 }
 

@@ -58,10 +58,10 @@ public:
     std::string idSearchStart() const { return std::to_string(id_); }
     void searchId(std::string_view text, Messages& messages);
 
-    // OK: writes the texts into the chosen card, beeps and marks the list modified.
-    // A text too long for the card is refused with the length warning; the field to
-    // focus is returned. Field::none when nothing needs the focus.
-    Field ok(Messages& messages, Tone& tone);
+    // OK: writes the texts into the chosen card, marks the list modified, beeps and
+    // notes it in the view. A text too long for the card is refused with the length
+    // warning; the field to focus is returned. Field::none when nothing needs the focus.
+    Field ok(Messages& messages, Tone& tone, NoteView& view);
     // Delete Card...: asks first; on Yes the card leaves allCards and the fields empty.
     void deleteCard(Messages& messages);
 

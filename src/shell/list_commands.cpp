@@ -287,7 +287,9 @@ void ListCommands::examButton() {
             return;
         }
     }
-    ports_.tone.play(400, 100);
+    const bool cards = state_.store.allCards.countCards() > 0;
+    toneWithNote(ports_.tone, ports_.shell, 400, 100,
+                 cards ? examinationsOpenText : noCardsToExamineText);
 }
 
 }  // namespace glossik

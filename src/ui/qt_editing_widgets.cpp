@@ -36,6 +36,15 @@ std::string fieldBytes(const TextCodec& codec, const QLineEdit& field) {
     return codec.fromUnicode(field.text()).value_or(std::string());
 }
 
+QLabel* noteLine(QWidget& parent) {
+    auto* note = new QLabel(&parent);
+    note->setObjectName(QString::number(noteLineNumber));
+    note->setWordWrap(true);
+    // Room for the line from the start, so the window does not jump when it appears.
+    note->setMinimumHeight(note->fontMetrics().lineSpacing());
+    return note;
+}
+
 void refocusField(QLineEdit& field) {
     field.setFocus(Qt::OtherFocusReason);
     field.selectAll();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -34,6 +35,11 @@ QLineEdit* numberedField(QWidget& parent, int number, const TextCodec& codec, in
 // The field's text as card bytes. The field's validator lets only encodable text
 // in, so nothing is lost here.
 std::string fieldBytes(const TextCodec& codec, const QLineEdit& field);
+
+// The line under a window's controls that says what an action did where its only
+// other answer is a tone; empty until then.
+inline constexpr int noteLineNumber = 1090;
+QLabel* noteLine(QWidget& parent);
 
 // Puts the focus back into the field with its whole text selected, after a warning.
 void refocusField(QLineEdit& field);

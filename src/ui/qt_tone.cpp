@@ -2,15 +2,16 @@
 
 #include <QAudioDevice>
 #include <QAudioFormat>
-#include <QMediaDevices>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 
 namespace glossik {
 
-QtTone::QtTone() = default;
+QtTone::QtTone(Output output, Fallback fallback)
+    : output_(std::move(output)), fallback_(std::move(fallback)) {}
 
 QtTone::~QtTone() {
     stop();
@@ -40,14 +41,18 @@ void QtTone::stop() {
 
 void QtTone::play(int hertz, int milliseconds) {
     stop();
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || hertz <= 0 || milliseconds <= 0) return;
-
+    if (hertz <= 0 || milliseconds <= 0) return;
+    const QAudioDevice device = output_();
     QAudioFormat format;
-    format.setSampleRate(std::clamp(device.preferredFormat().sampleRate(), 8000, 96000));
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format)) return;
+    if (!device.isNull()) {
+        format.setSampleRate(std::clamp(device.preferredFormat().sampleRate(), 8000, 96000));
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+    }
+    if (device.isNull() || !device.isFormatSupported(format)) {
+        fallback_();
+        return;
+    }
 
     samples_ = sineSamples(hertz, milliseconds, format.sampleRate());
     buffer_ = std::make_unique<QBuffer>(&samples_);
@@ -55,6 +60,10 @@ void QtTone::play(int hertz, int milliseconds) {
     sink_ = std::make_unique<QAudioSink>(device, format);
     // The sink pulls from the buffer on the event loop; play() itself never waits.
     sink_->start(buffer_.get());
+    if (sink_->error() != QAudio::NoError) {
+        stop();
+        fallback_();
+    }
 }
 
 }  // namespace glossik

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QApplication>
+#include <QAudioDevice>
 #include <QAudioSink>
 #include <QBuffer>
 #include <QByteArray>
+#include <QMediaDevices>
+#include <functional>
 #include <memory>
 
 #include "base/ports.h"
@@ -10,10 +14,14 @@
 namespace glossik {
 
 // A generated sine of the given frequency and length through the default audio
-// output. Returns at once; without an audio device it is silent.
+// output. Returns at once; where no audio device can play it, the desktop's beep
+// sounds instead.
 class QtTone final : public Tone {
 public:
-    QtTone();
+    using Output = std::function<QAudioDevice()>;
+    using Fallback = std::function<void()>;
+    explicit QtTone(Output output = &QMediaDevices::defaultAudioOutput,
+                    Fallback fallback = &QApplication::beep);
     ~QtTone() override;
     void play(int hertz, int milliseconds) override;
 
@@ -24,6 +32,8 @@ public:
 private:
     void stop();
 
+    Output output_;
+    Fallback fallback_;
     QByteArray samples_;
     std::unique_ptr<QBuffer> buffer_;
     std::unique_ptr<QAudioSink> sink_;

@@ -509,6 +509,14 @@ TEST_F(ListCommandsTest, ExaminationButtonTakesTheFirstEnabledOrBeeps) {
             EXPECT_TRUE(tone.played.empty());
         }
     }
+    // The beep is the button's only answer: the note line says why, by whether
+    // there are cards at all.
+    EXPECT_EQ(shell.notes, std::vector<std::string>{loadText(noCardsToExamineText)});
+    listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
+    commands.dispatch(button::examButton);
+    EXPECT_EQ(shell.notes.back(), "No examination can start: the examinations of these cards "
+                                  "are already open.");
+    EXPECT_EQ(shell.notes.front(), "No examination can start: there are no cards to examine.");
 }
 
 TEST_F(ListCommandsTest, ListButtonOpensWithoutCardsAndSavesWithKnownCardsOnly) {

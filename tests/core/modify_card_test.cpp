@@ -28,6 +28,7 @@ protected:
     CardStore store;
     FakeMessages messages;
     FakeTone tone;
+    testing::FakeShellView view;
     ModifyCard dialog{store};
 };
 
@@ -77,11 +78,12 @@ TEST_F(ModifyCardTest, FailedSearchKeepsTheFieldsButForgetsTheCard) {
     dialog.searchQuestion("Dog", messages);
     EXPECT_EQ(dialog.texts().question, "dog");
     EXPECT_EQ(dialog.shownId(), 5);
-    EXPECT_EQ(dialog.ok(messages, tone), ModifyCard::Field::none);
+    EXPECT_EQ(dialog.ok(messages, tone, view), ModifyCard::Field::none);
     dialog.deleteCard(messages);
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{loadText(129), loadText(143), loadText(130)}));
     EXPECT_TRUE(messages.questions.empty());
     EXPECT_TRUE(tone.played.empty());
+    EXPECT_TRUE(view.notes.empty());
     EXPECT_EQ(store.allCards.countCards(), 1);
 }
 
@@ -124,7 +126,7 @@ TEST_F(ModifyCardTest, OkWritesTheTextsButNotIdOrLevelEveryTime) {
     dialog.searchQuestion("dog", messages);
     store.listModified = false;
     dialog.readFields({"cat", "Katze", "L2", "meows"});
-    EXPECT_EQ(dialog.ok(messages, tone), ModifyCard::Field::none);
+    EXPECT_EQ(dialog.ok(messages, tone, view), ModifyCard::Field::none);
     EXPECT_EQ(card->question, "cat");
     EXPECT_EQ(card->answer, "Katze");
     EXPECT_EQ(card->lesson, "L2");
@@ -133,9 +135,11 @@ TEST_F(ModifyCardTest, OkWritesTheTextsButNotIdOrLevelEveryTime) {
     EXPECT_EQ(card->level, 3);
     EXPECT_TRUE(store.listModified);
     store.listModified = false;
-    dialog.ok(messages, tone);
+    dialog.ok(messages, tone, view);
     EXPECT_TRUE(store.listModified);
     EXPECT_EQ(tone.played, (std::vector<std::pair<int, int>>{{440, 50}, {440, 50}}));
+    // The tone is OK's only answer: the window says it too.
+    EXPECT_EQ(view.notes, std::vector<std::string>(2, "The card was changed."));
     EXPECT_EQ(dialog.chosenCard(), card);
     EXPECT_TRUE(messages.boxes.empty());
 }
@@ -159,7 +163,7 @@ TEST_F(ModifyCardTest, OkRefusesATextTooLongForTheCardAndNamesItsField) {
     for (const auto& c : cases) {
         messages.warnings.clear();
         dialog.readFields(c.texts);
-        EXPECT_EQ(dialog.ok(messages, tone), c.field);
+        EXPECT_EQ(dialog.ok(messages, tone, view), c.field);
         EXPECT_EQ(messages.warnings, std::vector<std::string>{lengthWarning(c.limit)});
     }
     EXPECT_EQ(card->question, "dog");
@@ -167,7 +171,7 @@ TEST_F(ModifyCardTest, OkRefusesATextTooLongForTheCardAndNamesItsField) {
     EXPECT_TRUE(tone.played.empty());
 
     dialog.readFields({t100, t100, std::string(10, 'l'), t100});
-    EXPECT_EQ(dialog.ok(messages, tone), ModifyCard::Field::none);
+    EXPECT_EQ(dialog.ok(messages, tone, view), ModifyCard::Field::none);
     EXPECT_EQ(card->question, t100);
     EXPECT_EQ(card->lesson, std::string(10, 'l'));
 }
@@ -190,7 +194,7 @@ TEST_F(ModifyCardTest, DeleteAsksAndOnYesEmptiesEverything) {
     EXPECT_EQ(dialog.shownLevel(), 0);
     EXPECT_TRUE(store.listModified);
     EXPECT_EQ(store.ownedCards(), 2u);  // the record itself stays with the store
-    dialog.ok(messages, tone);
+    dialog.ok(messages, tone, view);
     EXPECT_EQ(boxTexts(), std::vector<std::string>{loadText(143)});
 }
 
@@ -211,7 +215,7 @@ TEST_F(ModifyCardTest, ACardMovedToTheKnownCardsIsStillChangedButNotRemovedFromA
     store.knownCards.addCard(cards[1]);
     cards[0]->id = 2;
     dialog.readFields({"lion", "L\xc3\xb6we", "-", "-"});
-    dialog.ok(messages, tone);
+    dialog.ok(messages, tone, view);
     EXPECT_EQ(cards[1]->question, "lion");
     messages.replies.push_back(Reply::yes);
     store.listModified = false;
@@ -228,7 +232,7 @@ TEST_F(ModifyCardTest, AChosenCardDoesNotOutliveCloseList) {
     store.closeCardStore();
     EXPECT_EQ(dialog.chosenCard(), nullptr);
     dialog.readFields({"cat", "Katze", "-", "-"});
-    dialog.ok(messages, tone);
+    dialog.ok(messages, tone, view);
     messages.replies.push_back(Reply::yes);
     dialog.deleteCard(messages);
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{loadText(143), loadText(130)}));

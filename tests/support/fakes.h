@@ -86,7 +86,9 @@ private:
 class FakeShellView final : public ShellView {
 public:
     int refreshes = 0;
+    std::vector<std::string> notes;
     void refreshMainWindow() override { ++refreshes; }
+    void showNote(std::string_view text) override { notes.emplace_back(text); }
 };
 
 class FakeCommandView final : public CommandView {

@@ -10,6 +10,7 @@
 
 #include "ui/qt_application.h"
 #include "ui/qt_dialog_units.h"
+#include "ui/qt_editing_widgets.h"
 #include "ui/qt_pictures.h"
 #include "ui/shell_fixture.h"
 
@@ -275,6 +276,16 @@ TEST_F(MainWindowTest, EncodingAndDamagedLinesFollowTheOpenedList) {
 TEST_F(MainWindowTest, ExaminationButtonBeepsWhenNoExaminationIsEnabled) {
     button(button::examButton)->click();
     EXPECT_EQ(tone.played, (std::vector<std::pair<int, int>>{{400, 100}}));
+    // Without sound the user still learns why nothing happened; the next command
+    // takes the line away.
+    auto* note = control<QLabel>(*window, noteLineNumber);
+    EXPECT_EQ(note->text(),
+              QStringLiteral("No examination can start: there are no cards to examine."));
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_FALSE(note->visibleRegion().isEmpty());
+    expectFileDialog(QStringLiteral("Open a list:"), {});
+    action(cmd::openList)->trigger();
+    EXPECT_TRUE(note->text().isEmpty());
 }
 
 TEST_F(MainWindowTest, WrongWordsEnablingLeavesItsButtonAlone) {

@@ -11,6 +11,7 @@
 
 #include "ui/editing/search_dialog.h"
 #include "editing_ui.h"
+#include "ui/qt_editing_widgets.h"
 #include "ui/qt_messages.h"
 #include "base/texts.h"
 
@@ -168,6 +169,9 @@ TEST_F(ModifyCardDialogTest, OkWritesTheFieldsBeepsAndRefusesTooLongTexts) {
     EXPECT_EQ(c->level, 4);
     EXPECT_TRUE(fx.state.store.listModified);
     EXPECT_EQ(fx.tone.played, (std::vector<std::pair<int, int>>{{440, 50}}));
+    auto* note = control<QLabel>(d, noteLineNumber);
+    EXPECT_EQ(note->text(), QStringLiteral("The card was changed."));  // not the tone alone
+    EXPECT_TRUE(note->isVisible());
 
     auto* lesson = control<QLineEdit>(d, 1008);
     lesson->setText(QStringLiteral("\u00e4\u00e4\u00e4\u00e4\u00e41"));  // 11 bytes in UTF-8
@@ -177,6 +181,7 @@ TEST_F(ModifyCardDialogTest, OkWritesTheFieldsBeepsAndRefusesTooLongTexts) {
     EXPECT_EQ(lesson->selectedText(), lesson->text());
     EXPECT_EQ(c->lesson, "L1");
     EXPECT_EQ(fx.tone.played.size(), 1u);
+    EXPECT_TRUE(note->text().isEmpty());  // the refused OK changed nothing
 }
 
 TEST_F(ModifyCardDialogTest, DeleteConfirmsInACautionBoxAndEmptiesTheFields) {

@@ -33,5 +33,16 @@ TEST(QtTone, PlayingNeverBlocksOrFailsWithoutAnAudioDevice) {
     EXPECT_LT(timer.elapsed(), 1000);
 }
 
+TEST(QtTone, WithoutAnAudioDeviceTheDesktopBeepSoundsInstead) {
+    int beeps = 0;
+    QtTone tone([] { return QAudioDevice(); }, [&beeps] { ++beeps; });
+    tone.play(400, 100);
+    EXPECT_EQ(beeps, 1);
+    tone.play(440, 50);
+    EXPECT_EQ(beeps, 2);
+    tone.play(0, 0);  // no tone asked, none given
+    EXPECT_EQ(beeps, 2);
+}
+
 }  // namespace
 }  // namespace glossik

@@ -102,6 +102,8 @@ ModifyCardDialog::ModifyCardDialog(UiContext& ui)
     top->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
+    note_ = noteLine(*this);
+    layout->addWidget(note_);
     layout->addWidget(close, 0, Qt::AlignHCenter);
 
     QWidget* order[] = {ok,     close,     byId,    byQuestion, byAnswer,
@@ -110,6 +112,7 @@ ModifyCardDialog::ModifyCardDialog(UiContext& ui)
 }
 
 void ModifyCardDialog::readFields() {
+    note_->clear();  // each button's work starts here
     logic_.readFields({fieldBytes(ui_.codec, *question_), fieldBytes(ui_.codec, *answer_),
                        fieldBytes(ui_.codec, *lesson_), fieldBytes(ui_.codec, *info_)});
 }
@@ -122,6 +125,10 @@ void ModifyCardDialog::showFields() {
     info_->setText(ui_.codec.toUnicode(t.info));
     id_->setText(QString::number(logic_.shownId()));
     level_->setText(QString::number(logic_.shownLevel()));
+}
+
+void ModifyCardDialog::showNote(std::string_view text) {
+    note_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void ModifyCardDialog::searchQuestion() {
@@ -148,7 +155,7 @@ void ModifyCardDialog::searchId() {
 void ModifyCardDialog::ok() {
     readFields();
     QLineEdit* refused = nullptr;
-    switch (logic_.ok(ui_.messages, ui_.tone)) {
+    switch (logic_.ok(ui_.messages, ui_.tone, *this)) {
         case ModifyCard::Field::question:
             refused = question_;
             break;

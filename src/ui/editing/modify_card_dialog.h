@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "editing/modify_card.h"
@@ -10,12 +11,13 @@ namespace glossik {
 
 // "Change that card": finds a card by number, question or answer, changes or
 // deletes it. Modeless; deletes itself when closed.
-class ModifyCardDialog final : public QDialog {
+class ModifyCardDialog final : public QDialog, public NoteView {
     Q_OBJECT
 
 public:
     explicit ModifyCardDialog(UiContext& ui);
     void done(int result) override;
+    void showNote(std::string_view text) override;
 
 private:
     void readFields();
@@ -34,6 +36,7 @@ private:
     QLineEdit* info_ = nullptr;
     QLineEdit* id_ = nullptr;
     QLineEdit* level_ = nullptr;
+    QLabel* note_ = nullptr;
     bool closed_ = false;
 };
 

@@ -17,6 +17,7 @@
 #include "ui/shell/about_dialog.h"
 #include "session/command_table.h"
 #include "ui/qt_dialog_units.h"
+#include "ui/qt_editing_widgets.h"
 #include "ui/qt_pictures.h"
 #include "base/texts.h"
 
@@ -63,6 +64,11 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     auto* client = new QWidget(this);
     layout->addWidget(client);
     client->setMinimumSize(dialogUnitsToPixels(*this, 313, 174));
+    note_ = noteLine(*this);
+    note_->setContentsMargins(dialogUnitsToPixels(*this, 7, 0).width(), 0,
+                              dialogUnitsToPixels(*this, 7, 0).width(),
+                              dialogUnitsToPixels(*this, 0, 3).height());
+    layout->addWidget(note_);
     buildMenu(*bar);
 
     // Buttons start grayed as the command state sees them; the list and examination
@@ -102,7 +108,7 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
         QPushButton* b = buttons_.at(c.button);
         b->setEnabled(!c.mirrored());
         const int number = c.number;
-        connect(b, &QPushButton::clicked, this, [this, number] { commands_.dispatch(number); });
+        connect(b, &QPushButton::clicked, this, [this, number] { run(number); });
     }
 
     state_.commands.attach(this);
@@ -139,8 +145,7 @@ void MainWindow::buildMenu(QMenuBar& bar) {
             // Grayed until the command state says otherwise, as it sees them.
             action->setEnabled(!c.mirrored());
             const int number = c.number;
-            connect(action, &QAction::triggered, this,
-                    [this, number] { commands_.dispatch(number); });
+            connect(action, &QAction::triggered, this, [this, number] { run(number); });
             actions_[number] = action;
             shown = true;
             runsAnything = runsAnything || c.run != nullptr;
@@ -176,6 +181,15 @@ void MainWindow::refreshMainWindow() {
     knownCount_->setText(QString::number(k));
     setPicture(*buttons_.at(button::listButton), n > 0 || k > 0 ? fullBox_ : emptyBox_);
     update();
+}
+
+void MainWindow::showNote(std::string_view text) {
+    note_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void MainWindow::run(int number) {
+    note_->clear();
+    commands_.dispatch(number);
 }
 
 void MainWindow::commandEnabled(int command, bool on) {

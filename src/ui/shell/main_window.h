@@ -33,6 +33,7 @@ public:
     bool quitDone() const { return quitDone_; }
 
     void refreshMainWindow() override;
+    void showNote(std::string_view text) override;
     void commandEnabled(int command, bool on) override;
     void buttonEnabled(int button, bool on) override;
     void startExam(const ExamVariant& variant) override;
@@ -56,6 +57,8 @@ private:
     QPushButton* addButton(QWidget& client, int number, const char* text, int x, int y, int w,
                            int h);
     void loadPictures();
+    // Every command and button: the note of the last one goes first.
+    void run(int number);
 
     AppState& state_;
     TextCodec& codec_;  // the open list's, shared with the examination prompts
@@ -67,6 +70,7 @@ private:
     std::map<int, QPushButton*> buttons_;
     QLabel* cardCount_ = nullptr;
     QLabel* knownCount_ = nullptr;
+    QLabel* note_ = nullptr;
     QIcon fullBox_, emptyBox_, questionMarks_;
     bool quitDone_ = false;
 };
