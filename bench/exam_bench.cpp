@@ -31,8 +31,8 @@ public:
 // Wrong stays wrong; a card at MAXLEVEL is kept.
 class FixedPrompts final : public ExamPrompts {
 public:
-    int askAnswerRight(Card&, std::string_view) override { return 2; }
-    int askKnownWord(const Card&) override { return 1; }
+    AnswerDecision askAnswerRight(const Card&, std::string_view) override { return {}; }
+    KnownWordChoice askKnownWord(const Card&) override { return KnownWordChoice::keepIt; }
 };
 class NoWindow final : public ExamWindow {
 public:

@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
         EntropyRandom random;
         AppState state;
         TextCodec codec;
-        QtExamPrompts prompts(modal, codec, messages);
-        MainWindow window(state, messages, tone, random, prompts, modal, codec);
+        MainWindow window(state, messages, tone, random,
+                          QtExamPrompts::maker(modal, codec, messages), modal, codec);
         loadPreferences(state.settings);
         window.exec();
         // Only Quit ends the run; it has saved the preferences on its way.

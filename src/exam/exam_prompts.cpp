@@ -1,35 +1,42 @@
 #include "exam/exam_prompts.h"
 
-#include <string>
-
 #include "base/integer_field.h"
 #include "base/texts.h"
 
 namespace glossik {
-PromptOutcome pressAnswerDiffersButton(AnswerDiffersButton button, Card& card,
-                                       std::string_view typedAnswer, std::string_view levelField,
-                                       Messages& messages) {
+
+std::optional<AnswerDecision> AnswerDiffersPrompt::press(AnswerDiffersButton button,
+                                                         std::string_view levelField,
+                                                         Messages& messages) {
     switch (button) {
         case AnswerDiffersButton::no:
-            return {true, 2};
+            return dismissed();
         case AnswerDiffersButton::replaceAnswer:
-            card.answer.assign(typedAnswer);
+            answer_.assign(typed_);
+            changed_ = true;
             break;
         case AnswerDiffersButton::addMyAnswer: {
-            std::string added(card.answer.view());
-            (added += ", ") += typedAnswer;
-            if (added.size() >= addedAnswerLimit)
+            std::string added(answer_.view());
+            (added += ", ") += typed_;
+            if (added.size() >= addedAnswerLimit) {
                 errorBox(messages, 119);
-            else
-                card.answer.assign(added);
+            } else {
+                answer_.assign(added);
+                changed_ = true;
+            }
             break;
         }
         case AnswerDiffersButton::yes:
             break;
     }
     // Any Yes takes the fields back first; the answer changes above stay either way.
-    if (!takeIntegerField(levelField, 0, 128, messages)) return {};
-    return {true, 1};
+    if (!takeIntegerField(levelField, 0, 128, messages)) return std::nullopt;
+    return AnswerDecision{Verdict::right, newAnswer()};
+}
+
+std::optional<std::string> AnswerDiffersPrompt::newAnswer() const {
+    if (!changed_) return std::nullopt;
+    return std::string(answer_.view());
 }
 
 }  // namespace glossik

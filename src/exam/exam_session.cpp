@@ -100,7 +100,9 @@ void ExamSession::judgeAnswer(std::string_view typedAnswer) {
         return;
     }
     ports_.tone.play(440, 50);
-    if (ports_.prompts.askAnswerRight(card, typedAnswer) == 1)
+    const AnswerDecision decision = ports_.prompts.askAnswerRight(card, typedAnswer);
+    if (decision.newAnswer) card.answer.assign(*decision.newAnswer);
+    if (decision.verdict == Verdict::right)
         progression.answeredRight(card, questionNumber_);
     else
         progression.answeredWrong(card, static_cast<std::int16_t>(questionNumber_));

@@ -18,7 +18,7 @@ void Progression::reachedMaxLevel(Card& card) {
         card.level = keptLevel;
         return;
     }
-    if (prompts.askKnownWord(card) == 1) {
+    if (prompts.askKnownWord(card) == KnownWordChoice::keepIt) {
         card.level = keptLevel;
         return;
     }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <memory>
 
+#include "exam/exam_prompts.h"
 #include "session/app_state.h"
 #include "base/ports.h"
 #include "ui/qt_modal_runner.h"
@@ -9,7 +12,8 @@
 
 namespace glossik {
 
-class ExamPrompts;
+// Makes the examination prompts of one examination window, its parent.
+using MakeExamPrompts = std::function<std::unique_ptr<ExamPrompts>(QWidget& parent)>;
 
 // What every widget of the program reaches: the state, the ports, the modal seam,
 // the open list's codec and the main window as parent.
@@ -19,7 +23,7 @@ struct UiContext {
     Tone& tone;
     Random& random;
     ShellView& shell;
-    ExamPrompts& prompts;
+    MakeExamPrompts makePrompts;
     ModalRunner& modal;
     TextCodec& codec;
     QWidget* mainWindow = nullptr;

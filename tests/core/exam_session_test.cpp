@@ -240,44 +240,83 @@ TEST(AnswerDiffersButtons, RulesOfEachButton) {
         B button;
         std::string stored, typed, level;
         bool closes;
-        int result;
+        Verdict verdict;
         std::string answerAfter;
         std::string message;  // box or warning text, empty for none
     };
     const std::string x55(55, 'x'), x58(58, 'x');
     const std::string tooLong = "Sorry, your answer cannot be added because it is too long.";
     const std::string range = "Please enter an integer between 0 and 128.";
+    const Verdict right = Verdict::right, wrong = Verdict::wrong;
     const Row rows[] = {
-        {"no", B::no, "gehen", "laufen", "200", true, 2, "gehen", ""},
-        {"yes", B::yes, "gehen", "laufen", "3", true, 1, "gehen", ""},
-        {"add", B::addMyAnswer, "gehen", "laufen", "0", true, 1, "gehen, laufen", ""},
-        {"add to 59 bytes", B::addMyAnswer, x55, "ab", "1", true, 1, x55 + ", ab", ""},
-        {"add to 60 bytes", B::addMyAnswer, x55, "abc", "1", true, 1, x55, tooLong},
-        {"add to far more", B::addMyAnswer, x58, "", "1", true, 1, x58, tooLong},
-        {"replace", B::replaceAnswer, "gehen", "laufen", " 128\t", true, 1, "laufen", ""},
-        {"replace, level out of range", B::replaceAnswer, "gehen", "laufen", "129", false, 0,
+        {"no", B::no, "gehen", "laufen", "200", true, wrong, "gehen", ""},
+        {"yes", B::yes, "gehen", "laufen", "3", true, right, "gehen", ""},
+        {"add", B::addMyAnswer, "gehen", "laufen", "0", true, right, "gehen, laufen", ""},
+        {"add to 59 bytes", B::addMyAnswer, x55, "ab", "1", true, right, x55 + ", ab", ""},
+        {"add to 60 bytes", B::addMyAnswer, x55, "abc", "1", true, right, x55, tooLong},
+        {"add to far more", B::addMyAnswer, x58, "", "1", true, right, x58, tooLong},
+        {"replace", B::replaceAnswer, "gehen", "laufen", " 128\t", true, right, "laufen", ""},
+        {"replace, level out of range", B::replaceAnswer, "gehen", "laufen", "129", false, wrong,
          "laufen", range},
-        {"add, level out of range", B::addMyAnswer, "gehen", "laufen", "99999999999", false, 0,
+        {"add, level out of range", B::addMyAnswer, "gehen", "laufen", "99999999999", false, wrong,
          "gehen, laufen", range},
-        {"yes, negative level", B::yes, "gehen", "laufen", "-1", false, 0, "gehen", range},
-        {"yes, level not a number", B::yes, "gehen", "laufen", "--1", false, 0, "gehen",
+        {"yes, negative level", B::yes, "gehen", "laufen", "-1", false, wrong, "gehen", range},
+        {"yes, level not a number", B::yes, "gehen", "laufen", "--1", false, wrong, "gehen",
          "Please enter an integer."},
     };
     for (const Row& r : rows) {
         FakeMessages messages;
         Card card;
         card.answer.assign(r.stored);
-        const PromptOutcome o =
-            pressAnswerDiffersButton(r.button, card, r.typed, r.level, messages);
-        EXPECT_EQ(o.closes, r.closes) << r.what;
-        EXPECT_EQ(o.result, r.result) << r.what;
-        EXPECT_EQ(card.answer.view(), r.answerAfter) << r.what;
+        AnswerDiffersPrompt prompt(card, r.typed);
+        const std::optional<AnswerDecision> decision = prompt.press(r.button, r.level, messages);
+        EXPECT_EQ(decision.has_value(), r.closes) << r.what;
+        // Open or closed, the prompt decides and the card stays as it was.
+        const AnswerDecision d = decision.value_or(prompt.dismissed());
+        if (r.closes) {
+            EXPECT_EQ(d.verdict, r.verdict) << r.what;
+        }
+        EXPECT_EQ(prompt.answer(), r.answerAfter) << r.what;
+        EXPECT_EQ(d.newAnswer, r.answerAfter == r.stored
+                                   ? std::nullopt
+                                   : std::optional<std::string>(r.answerAfter))
+            << r.what;
+        EXPECT_EQ(card.answer.view(), r.stored) << r.what;
         std::vector<std::string> shown = messages.texts();
         shown.insert(shown.end(), messages.warnings.begin(), messages.warnings.end());
         EXPECT_EQ(shown, r.message.empty() ? std::vector<std::string>{}
                                            : std::vector<std::string>{r.message})
             << r.what;
     }
+}
+
+TEST(AnswerDiffersButtons, ChangesStayWhileThePromptIsOpenAndTheSessionAppliesThem) {
+    // Add twice with a refused level between, then leave by No: the card keeps both.
+    FakeMessages messages;
+    Card card;
+    card.answer.assign("gehen");
+    AnswerDiffersPrompt prompt(card, "laufen");
+    EXPECT_FALSE(prompt.press(B::addMyAnswer, "129", messages));
+    EXPECT_FALSE(prompt.press(B::addMyAnswer, "129", messages));
+    const std::optional<AnswerDecision> no = prompt.press(B::no, "129", messages);
+    ASSERT_TRUE(no);
+    EXPECT_EQ(*no, (AnswerDecision{Verdict::wrong, "gehen, laufen, laufen"}));
+
+    AppState state;
+    FakeTone tone;
+    FakeRandom random;
+    FakeShellView shell;
+    ScriptedPrompts prompts{messages};
+    testing::FakeExamWindow window;
+    auto made = listOf(state.store, state.store.allCards, {{"go", "gehen"}, {"run", "rennen"}});
+    prompts.presses = {{B::addMyAnswer, B::no}};
+    made[0]->level = 200;  // the level field refuses any Yes
+    ExamSession session(state, {messages, tone, random, shell, prompts}, OrderExam, window);
+    session.start();
+    session.nextCard("laufen");
+    EXPECT_EQ(made[0]->answer, "gehen, laufen");
+    EXPECT_EQ(made[0]->level, 0);
+    EXPECT_TRUE(state.store.wrongCards.containsCard(made[0]));
 }
 
 TEST(DialogRegistry, UnregisteringAnUnknownDialogIsFatal) {

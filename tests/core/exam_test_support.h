@@ -18,28 +18,28 @@ class ScriptedPrompts final : public ExamPrompts {
 public:
     explicit ScriptedPrompts(Messages& messages) : messages_(messages) {}
     std::deque<std::vector<AnswerDiffersButton>> presses;  // one entry per question; No when empty
-    std::deque<int> knownReplies;                          // Keep It (1) when empty
+    std::deque<KnownWordChoice> knownReplies;              // Keep It when empty
     std::vector<std::string> askedTyped;
     int knownAsks = 0;
 
-    int askAnswerRight(Card& card, std::string_view typedAnswer) override {
+    AnswerDecision askAnswerRight(const Card& card, std::string_view typedAnswer) override {
         askedTyped.emplace_back(typedAnswer);
         std::vector<AnswerDiffersButton> script{AnswerDiffersButton::no};
         if (!presses.empty()) {
             script = presses.front();
             presses.pop_front();
         }
+        AnswerDiffersPrompt prompt(card, typedAnswer);
         for (AnswerDiffersButton b : script) {
-            const PromptOutcome o = pressAnswerDiffersButton(b, card, typedAnswer,
-                                                             std::to_string(card.level), messages_);
-            if (o.closes) return o.result;
+            if (auto decision = prompt.press(b, std::to_string(card.level), messages_))
+                return *decision;
         }
-        return 2;  // left by its close box
+        return prompt.dismissed();  // left by its close box
     }
-    int askKnownWord(const Card&) override {
+    KnownWordChoice askKnownWord(const Card&) override {
         ++knownAsks;
-        if (knownReplies.empty()) return 1;
-        const int r = knownReplies.front();
+        if (knownReplies.empty()) return KnownWordChoice::keepIt;
+        const KnownWordChoice r = knownReplies.front();
         knownReplies.pop_front();
         return r;
     }

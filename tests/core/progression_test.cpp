@@ -46,7 +46,7 @@ TEST_F(ProgressionTest, FiveRightAnswersAskThenKeepItNeedsTwoMore) {
 
 TEST_F(ProgressionTest, KnownCardsMovesTheCardOnceAndEnablesTheKnownWordsExam) {
     card->level = 4;
-    prompts.knownReplies = {2, 2};
+    prompts.knownReplies = {KnownWordChoice::knownCards, KnownWordChoice::knownCards};
     progression.answeredRight(*card, 1);
     EXPECT_EQ(card->level, 5);
     EXPECT_FALSE(state.store.allCards.containsId(card->id));
@@ -102,7 +102,7 @@ TEST_F(ProgressionTest, CardsSharingANumberMoveOnlyThemselves) {
     Card* twin = state.store.allCards.cardAt(1);
     twin->id = card->id;
     twin->level = 4;
-    prompts.knownReplies = {2};
+    prompts.knownReplies = {KnownWordChoice::knownCards};
     progression.answeredRight(*twin, 1);
     EXPECT_EQ(state.store.allCards.cards(), std::vector<Card*>{card});
     EXPECT_EQ(state.store.knownCards.cards(), std::vector<Card*>{twin});

@@ -102,8 +102,8 @@ public:
 // Answers every "Is your answer right?" with No and keeps every known card.
 class NoExamPrompts final : public ExamPrompts {
 public:
-    int askAnswerRight(Card&, std::string_view) override { return 2; }
-    int askKnownWord(const Card&) override { return 1; }
+    AnswerDecision askAnswerRight(const Card&, std::string_view) override { return {}; }
+    KnownWordChoice askKnownWord(const Card&) override { return KnownWordChoice::keepIt; }
 };
 
 // The menu commands and buttons that follow the command state, from the command table.

@@ -27,4 +27,26 @@ int ScriptedModalRunner::run(QDialog& dialog) {
     return step(dialog);
 }
 
+namespace {
+
+class SharedPrompts final : public ExamPrompts {
+public:
+    explicit SharedPrompts(ExamPrompts& prompts) : prompts_(prompts) {}
+    AnswerDecision askAnswerRight(const Card& card, std::string_view typed) override {
+        return prompts_.askAnswerRight(card, typed);
+    }
+    KnownWordChoice askKnownWord(const Card& card) override { return prompts_.askKnownWord(card); }
+
+private:
+    ExamPrompts& prompts_;
+};
+
+}  // namespace
+
+MakeExamPrompts promptsOf(ExamPrompts& prompts) {
+    return [&prompts](QWidget&) -> std::unique_ptr<ExamPrompts> {
+        return std::make_unique<SharedPrompts>(prompts);
+    };
+}
+
 }  // namespace glossik::testing

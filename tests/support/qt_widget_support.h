@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ui/qt_modal_runner.h"
+#include "ui/qt_ui_context.h"
 
 namespace glossik::testing {
 
@@ -36,5 +37,8 @@ public:
     void expect(Step step) { steps.push_back(std::move(step)); }
     int run(QDialog& dialog) override;
 };
+
+// Every examination window asks the one given port, which outlives them.
+MakeExamPrompts promptsOf(ExamPrompts& prompts);
 
 }  // namespace glossik::testing

@@ -31,7 +31,8 @@ struct EditingUi {
     ScriptedModalRunner modal;
     TextCodec codec;
     std::unique_ptr<QWidget> mainWindow = std::make_unique<QWidget>();
-    UiContext ui{state, messages, tone, random, shell, prompts, modal, codec, mainWindow.get()};
+    UiContext ui{state, messages,        tone, random, shell, promptsOf(prompts), modal,
+                 codec, mainWindow.get()};
 
     FakeCommandView view;
 

@@ -25,8 +25,9 @@ protected:
     FakeShellView shell;
     ScriptedModalRunner modal;
     TextCodec codec;
-    QtExamPrompts prompts{modal, codec, messages};
-    UiContext ui{state, messages, tone, random, shell, prompts, modal, codec, nullptr};
+    UiContext ui{state,  messages, tone,
+                 random, shell,    QtExamPrompts::maker(modal, codec, messages),
+                 modal,  codec,    nullptr};
 
     void SetUp() override {
         for (int c : {cmd::orderExam, cmd::randomExam, cmd::systematicExam})

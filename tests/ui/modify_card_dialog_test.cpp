@@ -186,8 +186,8 @@ TEST_F(ModifyCardDialogTest, OkWritesTheFieldsBeepsAndRefusesTooLongTexts) {
 
 TEST_F(ModifyCardDialogTest, DeleteConfirmsInACautionBoxAndEmptiesTheFields) {
     QtMessages boxes(fx.modal);
-    UiContext ui{fx.state,   boxes,    fx.tone,  fx.random,          fx.shell,
-                 fx.prompts, fx.modal, fx.codec, fx.mainWindow.get()};
+    UiContext ui{fx.state,          boxes,    fx.tone,  fx.random,          fx.shell,
+                 fx.ui.makePrompts, fx.modal, fx.codec, fx.mainWindow.get()};
     card("dog", "Hund", 3);
     card("cat", "Katze", 4);
     openModifyCardDialog(ui);

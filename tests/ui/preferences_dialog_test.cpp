@@ -33,7 +33,8 @@ struct PreferencesUi : ::testing::Test {
     testing::FakeShellView shell;
     testing::NoExamPrompts prompts;
     TextCodec codec;
-    UiContext ui{state, messages, tone, random, shell, prompts, modal, codec, nullptr};
+    UiContext ui{state, messages, tone,   random, shell, testing::promptsOf(prompts),
+                 modal, codec,    nullptr};
 
     Settings& settings() { return state.settings; }
 };
@@ -165,7 +166,8 @@ TEST_F(PreferencesUi, OkAppliesTheChosenModeAndLevel) {
         AppState fresh;
         fresh.settings.MAXLEVEL = 7;
         fresh.settings.allMeanings = false;
-        UiContext local{fresh, messages, tone, random, shell, prompts, modal, codec, nullptr};
+        UiContext local{fresh,          messages, tone,  random, shell,
+                        ui.makePrompts, modal,    codec, nullptr};
         modal.expect([&](QDialog& d) {
             maxLevel(d)->setText(c.level);
             control<QRadioButton>(d, c.radio)->click();

@@ -47,7 +47,8 @@ struct PrintUi : ::testing::Test {
     testing::FakeShellView shell;
     testing::NoExamPrompts prompts;
     TextCodec codec;
-    UiContext ui{state, messages, tone, random, shell, prompts, modal, codec, nullptr};
+    UiContext ui{state, messages, tone,   random, shell, testing::promptsOf(prompts),
+                 modal, codec,    nullptr};
     std::vector<QString> boxTexts;
 
     void expectBox() {

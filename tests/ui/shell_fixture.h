@@ -51,8 +51,10 @@ class ShellFixture : public ::testing::Test {
 protected:
     // With realPrompts the examinations ask through their own dialogs.
     explicit ShellFixture(bool realPrompts = false) {
-        ExamPrompts& asked = realPrompts ? static_cast<ExamPrompts&>(examPrompts) : prompts;
-        window = std::make_unique<MainWindow>(state, messages, tone, random, asked, modal, codec);
+        window = std::make_unique<MainWindow>(
+            state, messages, tone, random,
+            realPrompts ? QtExamPrompts::maker(modal, codec, messages) : promptsOf(prompts), modal,
+            codec);
         window->show();
     }
     ~ShellFixture() override {
@@ -151,7 +153,6 @@ protected:
     FakeRandom random;
     NoExamPrompts prompts;
     TextCodec codec;
-    QtExamPrompts examPrompts{modal, codec, messages};
     std::unique_ptr<MainWindow> window;
 };
 

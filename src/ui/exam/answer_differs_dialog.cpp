@@ -8,10 +8,10 @@
 
 namespace glossik {
 
-AnswerDiffersDialog::AnswerDiffersDialog(Card& card, std::string_view typedAnswer,
+AnswerDiffersDialog::AnswerDiffersDialog(const Card& card, std::string_view typedAnswer,
                                          const TextCodec& codec, Messages& messages,
                                          QWidget* parent)
-    : QDialog(parent), card_(card), typed_(typedAnswer), codec_(codec), messages_(messages) {
+    : QDialog(parent), prompt_(card, typedAnswer), codec_(codec), messages_(messages) {
     setObjectName(QStringLiteral("104"));
     setWindowTitle(QStringLiteral("Is your answer right?"));
     setFixedSize(dialogUnitsToPixels(*this, 334, 127));
@@ -31,7 +31,7 @@ AnswerDiffersDialog::AnswerDiffersDialog(Card& card, std::string_view typedAnswe
         {"Card Number (ID)", 1008, 7, 22, 62, 50, QString::number(card.id)},
         {"Stufe", 1012, 134, 22, 22, 30, QString::number(card.level)},
         {"Question", 1005, 7, 38, 80, 230, codec.toUnicode(card.question.view())},
-        {"Your Answer", 1006, 7, 53, 80, 230, codec.toUnicode(typed_)},
+        {"Your Answer", 1006, 7, 53, 80, 230, codec.toUnicode(typedAnswer)},
         {"Answer in the Database", 1007, 7, 68, 80, 230, codec.toUnicode(card.answer.view())},
         {"Lesson", 1004, 7, 83, 80, 60, codec.toUnicode(card.lesson.view())},
     };
@@ -74,11 +74,11 @@ AnswerDiffersDialog::AnswerDiffersDialog(Card& card, std::string_view typedAnswe
 
 void AnswerDiffersDialog::press(AnswerDiffersButton button) {
     const std::string level = codec_.fromUnicode(level_->text()).value_or(std::string());
-    const PromptOutcome outcome = pressAnswerDiffersButton(button, card_, typed_, level, messages_);
+    const std::optional<AnswerDecision> decision = prompt_.press(button, level, messages_);
     // An added or replaced answer stays even when the dialog stays open.
-    stored_->setText(codec_.toUnicode(card_.answer.view()));
-    if (outcome.closes) {
-        done(outcome.result);
+    stored_->setText(codec_.toUnicode(prompt_.answer()));
+    if (decision) {
+        done(decision->verdict == Verdict::right ? 1 : 2);
     } else {
         level_->setFocus();
         level_->selectAll();

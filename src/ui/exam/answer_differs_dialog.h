@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,18 +13,20 @@ class QLineEdit;
 namespace glossik {
 
 // "Is your answer right?" (dialog 104): ends with 1 when the user accepts the
-// typed answer, 2 otherwise. Its buttons follow pressAnswerDiffersButton.
+// typed answer, 2 otherwise. Its buttons follow AnswerDiffersPrompt; the card
+// stays as it is.
 class AnswerDiffersDialog final : public QDialog {
 public:
-    AnswerDiffersDialog(Card& card, std::string_view typedAnswer, const TextCodec& codec,
+    AnswerDiffersDialog(const Card& card, std::string_view typedAnswer, const TextCodec& codec,
                         Messages& messages, QWidget* parent = nullptr);
     void reject() override { done(2); }
+    // The answer the card is to keep, where a button changed it.
+    std::optional<std::string> newAnswer() const { return prompt_.newAnswer(); }
 
 private:
     void press(AnswerDiffersButton button);
 
-    Card& card_;
-    std::string typed_;
+    AnswerDiffersPrompt prompt_;
     const TextCodec& codec_;
     Messages& messages_;
     QLineEdit* level_ = nullptr;

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/exam/qt_exam_prompts.h"
 #include "ui/qt_dialog_units.h"
 
 namespace glossik {
@@ -61,8 +60,9 @@ Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
     placeInDialogUnits(*close, 182, 24, 50, 14);
     connect(close, &QPushButton::clicked, this, &Abfragedialog::reject);
 
+    prompts_ = ui.makePrompts(*this);
     session_ = std::make_unique<ExamSession>(
-        ui.state, ExamPorts{ui.messages, ui.tone, ui.random, ui.shell, ui.prompts}, variant, *this);
+        ui.state, ExamPorts{ui.messages, ui.tone, ui.random, ui.shell, *prompts_}, variant, *this);
     show();
     session_->start();
 }
@@ -101,10 +101,7 @@ void Abfragedialog::judge() {
     if (session_->closed()) return;
     // The validator lets in only what the list's encoding holds.
     const std::string typed = ui_.codec.fromUnicode(answer_->text()).value_or(std::string());
-    auto* prompts = dynamic_cast<QtExamPrompts*>(&ui_.prompts);
-    if (prompts != nullptr) prompts->setParentWindow(this);
     session_->nextCard(typed);
-    if (prompts != nullptr) prompts->setParentWindow(nullptr);
 }
 
 Abfragedialog* openExam(UiContext& ui, const ExamVariant& variant) {

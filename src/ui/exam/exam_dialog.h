@@ -37,6 +37,7 @@ private:
     QLineEdit* level_ = nullptr;
     QLineEdit* info_ = nullptr;
     QLineEdit* lesson_ = nullptr;
+    std::unique_ptr<ExamPrompts> prompts_;  // outlives the session that asks it
     std::unique_ptr<ExamSession> session_;
 };
 

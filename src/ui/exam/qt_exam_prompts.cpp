@@ -5,14 +5,22 @@
 
 namespace glossik {
 
-int QtExamPrompts::askAnswerRight(Card& card, std::string_view typedAnswer) {
-    AnswerDiffersDialog dialog(card, typedAnswer, codec_, messages_, parent_);
-    return modal_.run(dialog) == 1 ? 1 : 2;
+MakeExamPrompts QtExamPrompts::maker(ModalRunner& modal, const TextCodec& codec,
+                                     Messages& messages) {
+    return [&modal, &codec, &messages](QWidget& parent) -> std::unique_ptr<ExamPrompts> {
+        return std::make_unique<QtExamPrompts>(modal, codec, messages, &parent);
+    };
 }
 
-int QtExamPrompts::askKnownWord(const Card&) {
+AnswerDecision QtExamPrompts::askAnswerRight(const Card& card, std::string_view typedAnswer) {
+    AnswerDiffersDialog dialog(card, typedAnswer, codec_, messages_, parent_);
+    const Verdict verdict = modal_.run(dialog) == 1 ? Verdict::right : Verdict::wrong;
+    return {verdict, dialog.newAnswer()};
+}
+
+KnownWordChoice QtExamPrompts::askKnownWord(const Card&) {
     KnownWordDialog dialog;
-    return modal_.run(dialog);
+    return modal_.run(dialog) == 1 ? KnownWordChoice::keepIt : KnownWordChoice::knownCards;
 }
 
 }  // namespace glossik

@@ -6,19 +6,21 @@
 #include "exam/exam_prompts.h"
 #include "ui/qt_modal_runner.h"
 #include "ui/qt_text_codec.h"
+#include "ui/qt_ui_context.h"
 
 namespace glossik {
 
-// The two modal questions of an examination as dialogs 104 and 136.
+// The two modal questions of an examination as dialogs 104 and 136; "Is your
+// answer right?" stands over the examination window it is made for.
 class QtExamPrompts final : public ExamPrompts {
 public:
-    QtExamPrompts(ModalRunner& modal, const TextCodec& codec, Messages& messages)
-        : modal_(modal), codec_(codec), messages_(messages) {}
-    // The examination that is judging parents "Is your answer right?".
-    void setParentWindow(QWidget* parent) { parent_ = parent; }
+    QtExamPrompts(ModalRunner& modal, const TextCodec& codec, Messages& messages, QWidget* parent)
+        : modal_(modal), codec_(codec), messages_(messages), parent_(parent) {}
+    // Makes the prompts of each examination window.
+    static MakeExamPrompts maker(ModalRunner& modal, const TextCodec& codec, Messages& messages);
 
-    int askAnswerRight(Card& card, std::string_view typedAnswer) override;
-    int askKnownWord(const Card& card) override;
+    AnswerDecision askAnswerRight(const Card& card, std::string_view typedAnswer) override;
+    KnownWordChoice askKnownWord(const Card& card) override;
 
 private:
     ModalRunner& modal_;

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "ui/editing/lesson_dialog.h"
 #include "ui/editing/level_dialog.h"
@@ -44,13 +45,13 @@ void setPicture(QPushButton& button, const QIcon& icon) {
 }  // namespace
 
 MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& random,
-                       ExamPrompts& prompts, ModalRunner& modal, TextCodec& codec)
+                       MakeExamPrompts makePrompts, ModalRunner& modal, TextCodec& codec)
     : QDialog(nullptr, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       state_(state),
       codec_(codec),
       files_(modal, this),
       info_(modal, this),
-      ui_{state, messages, tone, random, *this, prompts, modal, codec_, this},
+      ui_{state, messages, tone, random, *this, std::move(makePrompts), modal, codec_, this},
       commands_(state, {messages, *this, files_, info_, *this, tone}) {
     setWindowTitle(QStringLiteral("Glossik"));
     setWindowIcon(programIcon());

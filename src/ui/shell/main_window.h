@@ -24,7 +24,7 @@ class MainWindow final : public QDialog, public ShellView, public CommandView, p
     Q_OBJECT
 public:
     MainWindow(AppState& state, Messages& messages, Tone& tone, Random& random,
-               ExamPrompts& prompts, ModalRunner& modal, TextCodec& codec);
+               MakeExamPrompts makePrompts, ModalRunner& modal, TextCodec& codec);
     ~MainWindow() override;
 
     UiContext& ui() { return ui_; }
