@@ -9,12 +9,18 @@ namespace glossik {
 class ModalRunner {
 public:
     virtual ~ModalRunner() = default;
-    virtual int run(QDialog& dialog) = 0;
+    // Runs the dialog over the window the user works in; when it closes, the
+    // keyboard goes back to the control that had it, so the next key typed lands
+    // where the user was typing and never on another window's buttons.
+    int run(QDialog& dialog);
+
+protected:
+    virtual int exec(QDialog& dialog) = 0;
 };
 
 class ExecModalRunner final : public ModalRunner {
-public:
-    int run(QDialog& dialog) override { return dialog.exec(); }
+protected:
+    int exec(QDialog& dialog) override { return dialog.exec(); }
 };
 
 }  // namespace glossik

@@ -13,7 +13,7 @@ int pressButton(QDialog& dialog, int number) {
     return dialog.result();
 }
 
-int ScriptedModalRunner::run(QDialog& dialog) {
+int ScriptedModalRunner::exec(QDialog& dialog) {
     seenTitles.push_back(dialog.windowTitle());
     if (steps.empty()) {
         ADD_FAILURE() << "unexpected modal dialog: " << dialog.windowTitle().toStdString();

@@ -35,7 +35,9 @@ public:
     std::vector<QString> seenTitles;
 
     void expect(Step step) { steps.push_back(std::move(step)); }
-    int run(QDialog& dialog) override;
+
+protected:
+    int exec(QDialog& dialog) override;
 };
 
 // Every examination window asks the one given port, which outlives them.

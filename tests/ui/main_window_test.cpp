@@ -304,8 +304,13 @@ TEST_F(MainWindowTest, ClosingTheWindowAsksToSaveAndCancelKeepsItRunning) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->quitDone());
 
-    expectBox(QStringLiteral("You have entered new cards"), QMessageBox::No);
+    // Escape, say after dismissing a menu, neither asks nor quits.
     QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->quitDone());
+
+    expectBox(QStringLiteral("You have entered new cards"), QMessageBox::No);
+    window->close();
     EXPECT_TRUE(window->quitDone());
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(std::filesystem::exists("prefs"));

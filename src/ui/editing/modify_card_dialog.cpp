@@ -109,6 +109,7 @@ ModifyCardDialog::ModifyCardDialog(UiContext& ui)
     QWidget* order[] = {ok,     close,     byId,    byQuestion, byAnswer,
                         remove, question_, answer_, lesson_,    info_};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    question_->setFocus(Qt::OtherFocusReason);
 }
 
 void ModifyCardDialog::readFields() {

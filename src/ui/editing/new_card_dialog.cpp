@@ -64,11 +64,11 @@ void NewCardDialog::enterThisWord() {
     };
     const std::string question = bytes(question_), answer = bytes(answer_);
     const std::string lesson = bytes(lesson_), info = bytes(info_);
-    if (question.empty() || answer.empty()) {
-        raise();
-        activateWindow();
+    if (!enterNewCard(ui_.state, ui_.messages, ui_.shell, {question, answer, lesson, info})) {
+        // Typing goes on in the field that is still missing.
+        (question.empty() ? question_ : answer_)->setFocus(Qt::OtherFocusReason);
+        return;
     }
-    if (!enterNewCard(ui_.state, ui_.messages, ui_.shell, {question, answer, lesson, info})) return;
     question_->clear();
     answer_->clear();
     info_->clear();

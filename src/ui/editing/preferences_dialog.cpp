@@ -128,6 +128,9 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Messages& messages, QWi
 
     // Once, at opening: later activations keep what the user has typed.
     showControls(refreshPreferenceControls(settings_));
+    // The one field to type in, ready to be typed over.
+    maxLevel_->selectAll();
+    maxLevel_->setFocus(Qt::OtherFocusReason);
 }
 
 void PreferencesDialog::showControls(const PreferenceControls& controls) {

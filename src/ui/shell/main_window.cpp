@@ -1,6 +1,7 @@
 #include "ui/shell/main_window.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -244,6 +245,14 @@ void MainWindow::quitProgram() {
 
 void MainWindow::reject() {
     if (!quitDone_) commands_.quit();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void MainWindow::showAbout() {

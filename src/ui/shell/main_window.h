@@ -49,8 +49,12 @@ public:
     void listEmptied() override;
     void quitProgram() override;
 
-    // Escape and the close box run Quit with its save prompt.
+    // The close box (and Alt+F4) run Quit with its save prompt.
     void reject() override;
+
+protected:
+    // Escape does nothing here: dismissing a menu must not end the program.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildMenu(QMenuBar& bar);
