@@ -28,11 +28,9 @@ constexpr std::pair<int, std::string_view> textTable[] = {
      "einlesen koennen."},
     {125, "No more memory. Bye!"},
     {126, "Please choose a Radio-Button."},
-    {127,
-     "Your answer does not make sense: The question or the anser do not contain any words."},
+    {127, "Your answer does not make sense: The question or the anser do not contain any words."},
     {129, "The card was not found."},
-    {130,
-     "There is no card chosen. Before you can delete a card, you have to search for it."},
+    {130, "There is no card chosen. Before you can delete a card, you have to search for it."},
     {131, "There was an error while saving cards."},
     {132, GLOSSIK_TEXT_132},
     {133, "You reached the end of the list."},
@@ -40,8 +38,7 @@ constexpr std::pair<int, std::string_view> textTable[] = {
     {137,
      "You have entered new cards or you have modified some words. Do you want to save them "
      "beforeyou close the list?"},
-    {138,
-     "There was an error while building a 'Device Context'. Check your printer/driver."},
+    {138, "There was an error while building a 'Device Context'. Check your printer/driver."},
     {139,
      "There was an error while beginning a new page. Check: memory, disk space, printer and "
      "printer driver."},
@@ -89,7 +86,7 @@ void showNumbered(Messages& messages, BoxKind kind, int captionNumber, int textN
                   std::string_view detail) {
     const auto text = findText(textNumber);
     const std::string caption = loadText(captionNumber).substr(0, captionBuffer);
-    if (!text) errorBox(messages, 132);
+    if (!text) errorBox(messages, errorHandlingText);
     std::string body(text ? text->substr(0, messageBuffer) : std::string_view{});
     if (!detail.empty()) (body += ' ') += detail;
     messages.showBox(kind, caption, body);
@@ -103,14 +100,16 @@ std::optional<std::string_view> findText(int number) {
     return std::nullopt;
 }
 
-std::string loadText(int number) { return std::string(findText(number).value_or("")); }
+std::string loadText(int number) {
+    return std::string(findText(number).value_or(""));
+}
 
 void errorBox(Messages& messages, int textNumber, std::string_view detail) {
-    showNumbered(messages, BoxKind::error, 163, textNumber, detail);
+    showNumbered(messages, BoxKind::error, errorCaptionText, textNumber, detail);
 }
 
 void infoBox(Messages& messages, int textNumber, std::string_view detail) {
-    showNumbered(messages, BoxKind::information, 164, textNumber, detail);
+    showNumbered(messages, BoxKind::information, infoCaptionText, textNumber, detail);
 }
 
 void toneWithNote(Tone& tone, NoteView& view, int hertz, int milliseconds, int textNumber) {

@@ -19,6 +19,43 @@ std::string loadText(int number);
 void errorBox(Messages& messages, int textNumber, std::string_view detail = {});
 void infoBox(Messages& messages, int textNumber, std::string_view detail = {});
 
+// The numbered texts that code uses by name (titles of the examinations stand in
+// their variants).
+// A stored answer of too many meanings; the number has no text, so the fallback shows.
+inline constexpr int tooManyMeaningsText = 4;
+inline constexpr int aboutText = 101;
+inline constexpr int noCardsOpenText = 102;
+inline constexpr int systematicTooFewText = 103;
+inline constexpr int queueBrokenText = 104;
+inline constexpr int openFailedText = 111;
+inline constexpr int tooFewForRandomText = 112;
+inline constexpr int noCardsOnLevelText = 114;
+inline constexpr int noCardsOfLessonText = 115;
+inline constexpr int tooLittleMemoryText = 117;
+inline constexpr int answerTooLongText = 119;
+inline constexpr int noMoreMemoryText = 125;
+inline constexpr int chooseRadioButtonText = 126;
+inline constexpr int emptyCardText = 127;
+inline constexpr int cardNotFoundText = 129;
+inline constexpr int noCardToDeleteText = 130;
+inline constexpr int saveFailedText = 131;
+inline constexpr int errorHandlingText = 132;
+inline constexpr int endOfListText = 133;
+inline constexpr int cautionText = 136;
+inline constexpr int saveChangesText = 137;
+inline constexpr int printerFailedText = 138;
+inline constexpr int pageFailedText = 139;
+inline constexpr int pictureFailedText = 140;
+inline constexpr int noCardToModifyText = 143;
+inline constexpr int deleteCardText = 145;
+inline constexpr int unknownDialogText = 161;
+inline constexpr int openListTitleText = 162;
+inline constexpr int saveListTitleText = 170;
+inline constexpr int exportTitleText = 171;
+// The captions of errorBox and infoBox.
+inline constexpr int errorCaptionText = 163;
+inline constexpr int infoCaptionText = 164;
+
 // Text 172: how many card lines of an opened file were damaged; shown with the count.
 inline constexpr int damagedLinesText = 172;
 // Text 250: the question before a save replaces an existing file; shown with its path.

@@ -31,7 +31,7 @@ std::vector<std::string> listLessons(const CardList& allCards) {
 bool chooseLessons(CardStore& store, const std::vector<std::string>& lessons, Messages& messages,
                    CommandState& commands) {
     if (store.allCards.countCards() == 0) {
-        errorBox(messages, 102);
+        errorBox(messages, noCardsOpenText);
         return false;
     }
     store.lessonSelection.clearList();
@@ -40,7 +40,7 @@ bool chooseLessons(CardStore& store, const std::vector<std::string>& lessons, Me
                        std::string_view(lesson).substr(0, decltype(Card::lesson)::capacity));
     const int n = store.lessonSelection.countCards();
     if (n == 0) {
-        errorBox(messages, 115);
+        errorBox(messages, noCardsOfLessonText);
         return false;
     }
     commands.setCommand(cmd::lessonOrderExam, true);
@@ -54,13 +54,13 @@ LevelOutcome chooseLevel(CardStore& store, std::string_view fieldText, Messages&
     const auto level = takeIntegerField(fieldText, 0, maxChosenLevel, messages);
     if (!level) return LevelOutcome::fieldRefused;
     if (store.allCards.countCards() == 0) {
-        errorBox(messages, 102);
+        errorBox(messages, noCardsOpenText);
         return LevelOutcome::stayOpen;
     }
     store.levelSelection.clearList();
     selectByLevel(store.allCards, store.levelSelection, *level);
     if (store.levelSelection.countCards() == 0) {
-        errorBox(messages, 114);
+        errorBox(messages, noCardsOnLevelText);
         return LevelOutcome::stayOpen;
     }
     commands.setCommand(cmd::levelOrderExam, true);

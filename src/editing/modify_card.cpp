@@ -83,7 +83,7 @@ void ModifyCard::choose(Card* card) {
 }
 
 void ModifyCard::notFound(Messages& messages) {
-    errorBox(messages, 129);
+    errorBox(messages, cardNotFoundText);
     chosen_ = nullptr;
 }
 
@@ -108,7 +108,7 @@ ModifyCard::Field ModifyCard::ok(Messages& messages, Tone& tone, NoteView& view)
     }
     Card* card = chosenCard();
     if (card == nullptr) {
-        errorBox(messages, 143);
+        errorBox(messages, noCardToModifyText);
         return Field::none;
     }
     card->question.assign(texts_.question);
@@ -123,10 +123,10 @@ ModifyCard::Field ModifyCard::ok(Messages& messages, Tone& tone, NoteView& view)
 void ModifyCard::deleteCard(Messages& messages) {
     Card* card = chosenCard();
     if (card == nullptr) {
-        errorBox(messages, 130);
+        errorBox(messages, noCardToDeleteText);
         return;
     }
-    if (messages.askYesNo(loadText(136), loadText(145)) != Reply::yes) return;
+    if (messages.askYesNo(loadText(cautionText), loadText(deleteCardText)) != Reply::yes) return;
     // The other lists keep their entries; the store still owns the card.
     // Exactly the chosen card goes, even when another card carries its number.
     store_.allCards.removeCard(card);

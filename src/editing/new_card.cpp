@@ -9,7 +9,7 @@ bool enterNewCard(AppState& state, Messages& messages, ShellView& shell,
                   const NewCardTexts& texts) {
     // Blanks count as text; only a field with nothing in it is refused.
     if (texts.question.empty() || texts.answer.empty()) {
-        errorBox(messages, 127);
+        errorBox(messages, emptyCardText);
         return false;
     }
     state.store.addNewCard(state.store.allCards, texts.question, texts.answer, texts.lesson,

@@ -65,7 +65,7 @@ const QueueNode* printPage(PrintSurface& surface, const QueueNode* first) {
 bool printQueue(PrintSurface& surface, const QueueNode* first, std::string_view documentName,
                 Messages& messages) {
     if (!surface.startDocument(documentName)) {
-        errorBox(messages, 139);
+        errorBox(messages, pageFailedText);
         return false;
     }
     const QueueNode* node = first;
@@ -112,7 +112,7 @@ PrintChoiceResult choosePrintCards(const CardStore& store, const PrintChoice& ch
             result.queue = buildQueue(store.knownCards, messages);
             break;
         default:
-            errorBox(messages, 126);
+            errorBox(messages, chooseRadioButtonText);
             break;
     }
     return result;

@@ -26,7 +26,7 @@ bool checkAnswer(const Card& card, std::string_view typedAnswer, const Settings&
         if (!isSeparator(stored[i])) continue;
         meanings[static_cast<std::size_t>(count++)] = stored.substr(begin, i - begin);
         if (count == maxMeanings) {
-            errorBox(messages, 4);
+            errorBox(messages, tooManyMeaningsText);
             return false;
         }
         // Exactly one blank after a separator belongs to nobody.

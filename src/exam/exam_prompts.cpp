@@ -19,7 +19,7 @@ std::optional<AnswerDecision> AnswerDiffersPrompt::press(AnswerDiffersButton but
             std::string added(answer_.view());
             (added += ", ") += typed_;
             if (added.size() >= addedAnswerLimit) {
-                errorBox(messages, 119);
+                errorBox(messages, answerTooLongText);
             } else {
                 answer_.assign(added);
                 changed_ = true;

@@ -54,7 +54,7 @@ Card* ExamSession::firstCard() {
         case ExamRule::systematic:
             // Ten cards would leave the queue too short to put an answered card back.
             if (list().countCards() <= systematicMinimum) {
-                errorBox(ports_.messages, 103);
+                errorBox(ports_.messages, systematicTooFewText);
                 close();
                 return nullptr;
             }
@@ -85,7 +85,7 @@ Card* ExamSession::inOrderFrom(int position) {
 
 void ExamSession::showCard() {
     if (currentCard_ == nullptr) {
-        infoBox(ports_.messages, 133);
+        infoBox(ports_.messages, endOfListText);
         close();
         return;
     }

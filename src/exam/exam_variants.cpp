@@ -28,7 +28,7 @@ CardList& examinedList(CardStore& store, ExamList list) {
 const Card* pickRandomCard(const CardList& list, RecentPicks& recent, Random& random,
                            Messages& messages) {
     if (list.countCards() <= 3) {
-        errorBox(messages, 112);
+        errorBox(messages, tooFewForRandomText);
         return nullptr;
     }
     // The draw is over the cards themselves, recent picks left out, so one draw
@@ -118,7 +118,7 @@ int requeueDistance(const Card& card, int length) {
 void requeueCard(CardQueue& queue, Messages& messages) {
     const int length = static_cast<int>(queue.length());
     if (length <= systematicMinimum) {
-        errorBox(messages, 103);
+        errorBox(messages, systematicTooFewText);
         return;
     }
     queue.moveFirstBack(requeueDistance(*queue.first()->card, length), messages);

@@ -9,7 +9,7 @@ namespace glossik {
 void DialogRegistry::unregisterDialog(RegisteredDialog* dialog, Messages& messages) {
     if (closingDialogs_) return;
     auto it = std::find(dialogs_.begin(), dialogs_.end(), dialog);
-    if (it == dialogs_.end()) fatalError(messages, 161);
+    if (it == dialogs_.end()) fatalError(messages, unknownDialogText);
     dialogs_.erase(it);
 }
 

@@ -17,7 +17,7 @@ constexpr const char* untitled = "UNTITLED";
 }  // namespace
 
 FileRequest ListCommands::openRequest() {
-    return {loadText(162),
+    return {loadText(openListTitleText),
             {{"Glossik Files (*.GLK)", "*.glk"}, {"Text Files (*.TXT)", "*.txt"}},
             "glk",
             ""};
@@ -25,8 +25,8 @@ FileRequest ListCommands::openRequest() {
 
 FileRequest ListCommands::saveRequest(SaveType type) {
     if (type == SaveType::list)
-        return {loadText(170), {{"Glossik-File", "*.glk"}}, "glk", untitled};
-    return {loadText(171), {{"Text-datei", "*.txt"}}, "txt", ""};
+        return {loadText(saveListTitleText), {{"Glossik-File", "*.glk"}}, "glk", untitled};
+    return {loadText(exportTitleText), {{"Text-datei", "*.txt"}}, "txt", ""};
 }
 
 std::span<const MenuTitle> ListCommands::menus() {
@@ -105,7 +105,7 @@ std::span<const Command> ListCommands::table() {
         // The window system offers no system menu here; the about box lives in Help,
         // under the system menu's text.
         {cmd::about, Menu::help, nullptr, 0, [](L& c) { c.ports_.launcher.showAbout(); }, false,
-         true, 101},
+         true, aboutText},
 
         {button::listButton, Menu::none, nullptr, button::listButton, [](L& c) { c.listButton(); },
          false, true},
@@ -132,7 +132,8 @@ void ListCommands::newList() {
 void ListCommands::openList() {
     const FileChoice choice = ports_.files.chooseToOpen(openRequest());
     if (choice.outcome != FileChoice::Outcome::chosen) {
-        if (choice.outcome == FileChoice::Outcome::failed) errorBox(ports_.messages, 111);
+        if (choice.outcome == FileChoice::Outcome::failed)
+            errorBox(ports_.messages, openFailedText);
         return;
     }
     // Cards typed into a new-card dialog left open after Close List form a list of
@@ -176,13 +177,15 @@ std::optional<std::string> ListCommands::choosePathToSave(FileRequest request) {
     for (;;) {
         const FileChoice choice = ports_.files.chooseToSave(request);
         if (choice.outcome != FileChoice::Outcome::chosen) {
-            if (choice.outcome == FileChoice::Outcome::failed) errorBox(ports_.messages, 131);
+            if (choice.outcome == FileChoice::Outcome::failed)
+                errorBox(ports_.messages, saveFailedText);
             return std::nullopt;
         }
         std::error_code ignored;
         if (!std::filesystem::exists(choice.path, ignored)) return choice.path;
         const std::string question = loadText(replaceFileText) + "\n\n" + choice.path;
-        if (ports_.messages.askYesNo(loadText(136), question) == Reply::yes) return choice.path;
+        if (ports_.messages.askYesNo(loadText(cautionText), question) == Reply::yes)
+            return choice.path;
         // No: back to the dialog, with the name the user had chosen.
         request.initialName = choice.path;
     }
@@ -228,12 +231,13 @@ bool ListCommands::writeList(const std::string& path) {
 void ListCommands::reportSaveFailure(const FileResult& result) {
     std::string detail = "\n\n" + result.fileName;
     if (!result.failureReason.empty()) detail += "\n" + result.failureReason;
-    errorBox(ports_.messages, 131, detail);
+    errorBox(ports_.messages, saveFailedText, detail);
 }
 
 bool ListCommands::offerToSave() {
     if (!state_.store.listModified) return true;
-    const Reply reply = ports_.messages.askYesNoCancel(loadText(136), loadText(137));
+    const Reply reply =
+        ports_.messages.askYesNoCancel(loadText(cautionText), loadText(saveChangesText));
     if (reply == Reply::cancel) return false;
     if (reply == Reply::yes) return saveList();
     return true;

@@ -42,7 +42,7 @@ void CardQueue::layOut(const std::vector<std::uint32_t>& order) {
 void CardQueue::moveFirstBack(int n, Messages& messages) {
     QueueNode* moved = first_;
     if (moved == nullptr || n < 2 || static_cast<std::size_t>(n) > nodes_.size())
-        fatalError(messages, 104);
+        fatalError(messages, queueBrokenText);
     QueueNode* second = moved->next;
     if (static_cast<std::size_t>(n) == nodes_.size()) {
         // Straight to the tail: the walk would only arrive there.
@@ -59,7 +59,7 @@ void CardQueue::moveFirstBack(int n, Messages& messages) {
 
 std::unique_ptr<CardQueue> buildQueue(const CardList& list, Messages& messages) {
     if (list.countCards() == 0) {
-        errorBox(messages, 117);
+        errorBox(messages, tooLittleMemoryText);
         return nullptr;
     }
     try {
@@ -69,7 +69,7 @@ std::unique_ptr<CardQueue> buildQueue(const CardList& list, Messages& messages) 
         queue->linkInStorageOrder();
         return queue;
     } catch (const std::bad_alloc&) {
-        errorBox(messages, 117);
+        errorBox(messages, tooLittleMemoryText);
         return nullptr;
     }
 }
@@ -81,10 +81,10 @@ int queueLength(const QueueNode* node) {
 }
 
 void reinsertFirst(QueueNode* first, int n, Messages& messages) {
-    if (first == nullptr || n < 2) fatalError(messages, 104);
+    if (first == nullptr || n < 2) fatalError(messages, queueBrokenText);
     QueueNode* target = first;
     for (int step = 1; step < n; ++step) {
-        if (target->next == nullptr) fatalError(messages, 104);
+        if (target->next == nullptr) fatalError(messages, queueBrokenText);
         target = target->next;
     }
     QueueNode* second = first->next;

@@ -18,7 +18,7 @@ bool GlossikApplication::notify(QObject* receiver, QEvent* event) {
 void GlossikApplication::outOfMemory(Messages* messages) {
     // The box itself may find no memory left; the exit status holds all the same.
     try {
-        if (messages != nullptr) fatalError(*messages, 125);
+        if (messages != nullptr) fatalError(*messages, noMoreMemoryText);
     } catch (...) {
     }
     std::exit(8);

@@ -100,7 +100,7 @@ void printCards(UiContext& ui) {
         if (ui.modal.run(dialog) != QDialog::Accepted) return;
     }
     if (!printer.isValid()) {
-        errorBox(ui.messages, 138);
+        errorBox(ui.messages, printerFailedText);
         return;
     }
     printer.setResolution(printResolution);  // the chosen printer may have brought its own

@@ -170,7 +170,7 @@ QPushButton* MainWindow::addButton(QWidget& client, int number, const char* text
 
 void MainWindow::loadPictures() {
     fullBox_ = loadPicture(picture::fullBox);
-    if (fullBox_.isNull()) errorBox(ui_.messages, 140);
+    if (fullBox_.isNull()) errorBox(ui_.messages, pictureFailedText);
     emptyBox_ = loadPicture(picture::emptyBox);
     questionMarks_ = loadPicture(picture::questionMarks);
     setPicture(*buttons_.at(button::examButton), questionMarks_);
