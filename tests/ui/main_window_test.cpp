@@ -2,6 +2,8 @@
 
 #include <QMenu>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QSvgRenderer>
 #include <QTest>
 #include <filesystem>
@@ -49,6 +51,8 @@ TEST_F(MainWindowTest, StartsEmptyWithFourCommandsAndTheEmptyBox) {
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_TRUE(showsPicture(button(button::listButton), picture::emptyBox));
     EXPECT_TRUE(showsPicture(button(button::examButton), picture::questionMarks));
+    EXPECT_EQ(button(button::listButton)->toolTip(), QStringLiteral("Open a list"));
+    EXPECT_EQ(button(button::examButton)->toolTip(), QStringLiteral("Start the best examination"));
     for (QMenu* menu : window->findChildren<QMenu*>())
         EXPECT_EQ(menu->isEnabled(), menu->title() != QStringLiteral("&Edit"));
     EXPECT_EQ(button(1016)->text(), QStringLiteral("Examintation in Order"));
@@ -88,6 +92,29 @@ TEST(Pictures, AreSharpAtEveryPixelRatio) {
     EXPECT_EQ(programIcon().pixmap(QSize(48, 48), 2.0).size(), QSize(96, 96));
 }
 
+// Flat buttons get no focus from the styles; the picture buttons draw their own.
+TEST_F(MainWindowTest, PictureButtonsShowTheirFocusInEveryStyle) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QStringList styles = QStyleFactory::keys();
+    ASSERT_FALSE(styles.isEmpty());
+    for (const QString& key : styles) {
+        std::unique_ptr<QStyle> style(QStyleFactory::create(key));
+        for (int number : {button::listButton, button::examButton}) {
+            QPushButton* b = button(number);
+            b->setStyle(style.get());
+            b->clearFocus();
+            const QImage plain = b->grab().toImage();
+            b->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(b->hasFocus());
+            EXPECT_NE(b->grab().toImage(), plain) << key.toStdString() << " " << number;
+            b->clearFocus();
+            EXPECT_EQ(b->grab().toImage(), plain) << key.toStdString() << " " << number;
+            b->setStyle(nullptr);
+        }
+    }
+}
+
 TEST_F(MainWindowTest, ButtonsSitAtTheirDialogUnits) {
     const QRect list = button(button::listButton)->geometry();
     const QRect fresh = dialogUnitsRect(*window, 7, 7, 135, 102);
@@ -110,6 +137,8 @@ TEST_F(MainWindowTest, OpenListSetsTheTableOnTheRealCommands) {
     EXPECT_EQ(enabledButtons(), std::set<int>{button::newCard});
     EXPECT_EQ(counter(1019), QStringLiteral("5"));
     EXPECT_TRUE(showsPicture(button(button::listButton), picture::fullBox));
+    EXPECT_EQ(button(button::listButton)->toolTip(), QStringLiteral("Save the list"));
+    EXPECT_EQ(button(button::listButton)->accessibleName(), QStringLiteral("Save the list"));
     expectMirrored();
     closeList();
 

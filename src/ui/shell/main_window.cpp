@@ -17,6 +17,7 @@
 #include "ui/editing/print_dialog.h"
 #include "ui/exam/exam_dialog.h"
 #include "ui/shell/about_dialog.h"
+#include "ui/shell/picture_button.h"
 #include "session/command_table.h"
 #include "ui/qt_dialog_units.h"
 #include "ui/qt_editing_widgets.h"
@@ -81,10 +82,9 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     QPushButton* exam = addButton(*client, button::examButton, "", 177, 33, 94, 69);
     addButton(*client, button::randomExam, "Ex. in Random Order", 143, 103, 81, 14);
     addButton(*client, button::wrongWordsExam, "Examine Wong Words", 230, 103, 81, 14);
-    for (QPushButton* picture : {list, exam}) {
-        picture->setFlat(true);
-        picture->setAutoDefault(false);
-    }
+    list->setToolTip(QStringLiteral("Open a list"));
+    exam->setToolTip(QStringLiteral("Start the best examination"));
+    for (QPushButton* picture : {list, exam}) picture->setAccessibleName(picture->toolTip());
 
     auto* group = new QGroupBox(client);
     placeInDialogUnits(*group, 7, 107, 95, 38);
@@ -159,7 +159,8 @@ void MainWindow::buildMenu(QMenuBar& bar) {
 
 QPushButton* MainWindow::addButton(QWidget& client, int number, const char* text, int x, int y,
                                    int w, int h) {
-    auto* b = new QPushButton(QString::fromLatin1(text), &client);
+    QPushButton* b = *text == '\0' ? new PictureButton(&client)
+                                    : new QPushButton(QString::fromLatin1(text), &client);
     b->setObjectName(QString::number(number));
     b->setAutoDefault(false);
     placeInDialogUnits(*b, x, y, w, h);
@@ -181,7 +182,12 @@ void MainWindow::refreshMainWindow() {
     const int k = state_.store.knownCards.countCards();
     cardCount_->setText(QString::number(n));
     knownCount_->setText(QString::number(k));
-    setPicture(*buttons_.at(button::listButton), n > 0 || k > 0 ? fullBox_ : emptyBox_);
+    // The list button saves an open list and opens one otherwise.
+    const bool open = n > 0 || k > 0;
+    QPushButton* list = buttons_.at(button::listButton);
+    setPicture(*list, open ? fullBox_ : emptyBox_);
+    list->setToolTip(open ? QStringLiteral("Save the list") : QStringLiteral("Open a list"));
+    list->setAccessibleName(list->toolTip());
     update();
 }
 
