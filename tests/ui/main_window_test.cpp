@@ -5,12 +5,14 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QSvgRenderer>
+#include <QTextBrowser>
 #include <QTest>
 #include <filesystem>
 #include <iterator>
 #include <set>
 
 #include "ui/qt_application.h"
+#include "ui/shell/help_window.h"
 #include "ui/qt_dialog_units.h"
 #include "ui/qt_editing_widgets.h"
 #include "ui/qt_pictures.h"
@@ -349,6 +351,25 @@ TEST_F(MainWindowTest, QuitWithoutChangesEndsAtOnce) {
     action(cmd::quit)->trigger();
     EXPECT_TRUE(window->quitDone());
     EXPECT_EQ(window->result(), QDialog::Accepted);
+}
+
+// The help is the README's "Using it", taken whole at build time.
+TEST_F(MainWindowTest, HelpWindowShowsHowTheProgramIsUsedOnceAtATime) {
+    openHelpWindow(window.get());
+    auto* help = window->findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(help->isModal());
+    const QString text = control<QTextBrowser>(*help, HelpWindow::textNumber)->toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Using it"))) << text.left(40).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("The card box opens a list while none is open")));
+    EXPECT_TRUE(text.contains(QStringLiteral("A list opened and saved unchanged keeps every")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Set-up on a fresh Debian")));
+    openHelpWindow(window.get());
+    EXPECT_EQ(window->findChildren<HelpWindow*>().size(), 1);
+    pressButton(*help, 2);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->findChild<HelpWindow*>(), nullptr);
 }
 
 TEST_F(MainWindowTest, AboutBoxIsInTheHelpMenu) {

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -240,6 +242,57 @@ TEST_F(PrintUi, AFailedDocumentStartShowsText139) {
     printCards(ui);
     EXPECT_TRUE(modal.steps.empty());
     EXPECT_EQ(boxTexts, std::vector<QString>{text(139)});
+}
+
+int pdfPageCount(const QString& pdf) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!info.waitForFinished(30000)) return -1;
+    const auto m = QRegularExpression(QStringLiteral("Pages: +(\\d+)"))
+                       .match(QString::fromUtf8(info.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Print Preview asks the same choice first, then draws the same pages as Print:
+// as many as the printed PDF has.
+TEST_F(PrintUi, PreviewShowsThePagesOfThePrintedPdf) {
+    int cards = 0;
+    for (int total : {1, 62, 63, 200}) {
+        for (; cards < total; ++cards)
+            state.store.addNewCard(state.store.allCards, "q" + std::to_string(cards),
+                                   "a" + std::to_string(cards), "L1", "-");
+        const QString pdf = QDir::current().absoluteFilePath(QString::number(total) + QStringLiteral(".pdf"));
+        expectChoice(1031);
+        expectPrintToPdf(pdf);
+        printCards(ui);
+
+        int shown = -1;
+        modal.expect([](QDialog& d) {
+            EXPECT_EQ(d.objectName(), QStringLiteral("154"));
+            control<QRadioButton>(d, 1031)->click();
+            return pressButton(d, 1);
+        });
+        modal.expect([&shown](QDialog& d) {
+            EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(&d), nullptr);
+            auto* pages = d.findChild<QPrintPreviewWidget*>();
+            if (pages == nullptr) return 0;
+            pages->updatePreview();
+            shown = pages->pageCount();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        previewCards(ui);
+        EXPECT_TRUE(modal.steps.empty());
+        EXPECT_EQ(shown, pdfPageCount(pdf)) << total << " cards";
+        EXPECT_EQ(shown, (total + 61) / 62) << total << " cards";
+    }
+    EXPECT_TRUE(boxTexts.empty());
+}
+
+TEST_F(PrintUi, CancellingTheChoiceShowsNoPreview) {
+    state.store.addNewCard(state.store.allCards, "q", "a", "L1", "-");
+    modal.expect([](QDialog& d) { return pressButton(d, 2); });
+    previewCards(ui);
+    EXPECT_TRUE(modal.steps.empty());
 }
 
 TEST_F(PrintUi, CancellingThePrintDialogPrintsNothing) {

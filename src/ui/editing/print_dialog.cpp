@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,13 +80,26 @@ void PrintChoiceDialog::print() {
     }
 }
 
+namespace {
+
+// The cards the print choice gathered; nullptr when it was cancelled.
+std::unique_ptr<CardQueue> chooseCards(UiContext& ui) {
+    PrintChoiceDialog choice(ui.state.store, ui.messages, ui.codec, ui.mainWindow);
+    if (ui.modal.run(choice) != QDialog::Accepted) return nullptr;
+    return choice.takeQueue();
+}
+
+// The pages of the cards, for a printer and for the preview alike.
+void printPages(QPrinter& printer, const CardQueue& queue, UiContext& ui) {
+    printer.setResolution(printResolution);  // a chosen printer may have brought its own
+    QtPrintSurface surface(printer, ui.codec);
+    printQueue(surface, queue.first(), ui.state.currentFileName, ui.messages);
+}
+
+}  // namespace
+
 void printCards(UiContext& ui) {
-    std::unique_ptr<CardQueue> queue;
-    {
-        PrintChoiceDialog choice(ui.state.store, ui.messages, ui.codec, ui.mainWindow);
-        if (ui.modal.run(choice) != QDialog::Accepted) return;
-        queue = choice.takeQueue();
-    }
+    const std::unique_ptr<CardQueue> queue = chooseCards(ui);
     if (queue == nullptr) return;
 
     QPrinter printer(QPrinter::HighResolution);
@@ -103,9 +117,20 @@ void printCards(UiContext& ui) {
         errorBox(ui.messages, printerFailedText);
         return;
     }
-    printer.setResolution(printResolution);  // the chosen printer may have brought its own
-    QtPrintSurface surface(printer, ui.codec);
-    printQueue(surface, queue->first(), ui.state.currentFileName, ui.messages);
+    printPages(printer, *queue, ui);
+}
+
+void previewCards(UiContext& ui) {
+    const std::unique_ptr<CardQueue> queue = chooseCards(ui);
+    if (queue == nullptr) return;
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(printResolution);
+    QPrintPreviewDialog preview(&printer, ui.mainWindow);
+    // Asked again whenever the page set-up changes, and once more to print from it.
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&queue, &ui](QPrinter* target) { printPages(*target, *queue, ui); });
+    ui.modal.run(preview);
 }
 
 }  // namespace glossik

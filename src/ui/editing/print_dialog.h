@@ -32,5 +32,8 @@ private:
 
 // The Print command: choice of cards, the system's print dialog, the pages.
 void printCards(UiContext& ui);
+// Print Preview: the same choice of cards, then the same pages on screen, from
+// where they may be printed too.
+void previewCards(UiContext& ui);
 
 }  // namespace glossik
