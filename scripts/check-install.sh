@@ -41,3 +41,6 @@ done
 handler=$(xdg-mime query default application/x-glossik-list)
 echo "opened by: $handler"
 test "$handler" = "$id.desktop"
+
+echo "-- glossik --version without a display"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/glossik" --version

@@ -1,18 +1,26 @@
+#include <QCoreApplication>
 #include <new>
 
-#include "editing/preferences.h"
 #include "ui/exam/qt_exam_prompts.h"
 #include "exam/random_source.h"
 #include "session/app_state.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/start_up.h"
 #include "ui/qt_application.h"
 #include "ui/qt_messages.h"
 #include "ui/qt_tone.h"
 
 int main(int argc, char** argv) {
     using namespace glossik;
+    describeProgram();
+    // --help, --version and usage errors are answered before anything needs a display.
+    const CommandLine commandLine = [&] {
+        QCoreApplication reading(argc, argv);
+        return readCommandLine(QCoreApplication::arguments());
+    }();
+    if (!commandLine.options) return commandLine.exitStatus;
+
     GlossikApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Glossik"));
     ExecModalRunner modal;
     QtMessages messages(modal);
     app.setMessages(&messages);
@@ -23,7 +31,7 @@ int main(int argc, char** argv) {
         TextCodec codec;
         MainWindow window(state, messages, tone, random,
                           QtExamPrompts::maker(modal, codec, messages), modal, codec);
-        loadPreferences(state.settings);
+        startProgram(window, state, *commandLine.options);
         window.exec();
         // Only Quit ends the run; it has saved the preferences on its way.
         return 0;

@@ -73,6 +73,9 @@ constexpr std::pair<int, std::string_view> textTable[] = {
      "Some card lines of this file were damaged: their level or card number was no number. "
      "These cards have level 0 and a new card number. Damaged lines:"},
     {250, "This file already exists. Do you want to replace it?"},
+    {300,
+     "The preferences could not be saved, so the changes made to them in this run are lost. "
+     "Preferences file:"},
     {350, "No examination can start: there are no cards to examine."},
     {351, "No examination can start: the examinations of these cards are already open."},
     {352, "The card was changed."},

@@ -69,6 +69,9 @@ inline constexpr int cardChangedText = 352;
 // A tone that is the only answer to an action, and the note that says it.
 void toneWithNote(Tone& tone, NoteView& view, int hertz, int milliseconds, int textNumber);
 
+// Text 300: the preferences file could not be written at Quit; shown with its path.
+inline constexpr int prefsNotSavedText = 300;
+
 // An internal consistency failure: the error box, then exit status 8.
 [[noreturn]] void fatalError(Messages& messages, int textNumber);
 

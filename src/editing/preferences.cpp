@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -105,10 +106,15 @@ void loadPreferences(Settings& settings, const std::string& path) {
     parsePreferences(bytes, settings);
 }
 
-void savePreferences(const Settings& settings, const std::string& path) {
-    if (!settings.prefsChanged) return;
+bool savePreferences(const Settings& settings, const std::string& path) {
+    if (!settings.prefsChanged) return true;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << formatPreferences(settings);
+    out.close();
+    return static_cast<bool>(out);
 }
 
 PreferenceControls refreshPreferenceControls(Settings& settings) {

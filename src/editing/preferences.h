@@ -10,8 +10,9 @@ namespace glossik {
 
 // Reads "prefs" from the current folder once at start-up.
 void loadPreferences(Settings& settings, const std::string& path = "prefs");
-// Writes it when prefsChanged is set; failures are not reported.
-void savePreferences(const Settings& settings, const std::string& path = "prefs");
+// Writes it when prefsChanged is set, creating its folder when missing; false when
+// the file could not be written.
+bool savePreferences(const Settings& settings, const std::string& path = "prefs");
 
 // Applies the bytes of a preferences file to the settings, as loadPreferences does
 // with the file's contents.

@@ -24,6 +24,8 @@ struct AppState {
     std::string currentFileName = "UNTITLED";
     // The file an imported list was read from; Save proposes its name with ".glk".
     std::string importedFileName;
+    // Where the preferences were looked for at start-up and are written back at Quit.
+    std::string prefsFile = "prefs";
     DialogRegistry dialogs;
     RecentPicks recentPicks;
     bool knownWordsJudging = false;

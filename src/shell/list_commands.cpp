@@ -136,21 +136,25 @@ void ListCommands::openList() {
             errorBox(ports_.messages, openFailedText);
         return;
     }
+    openListFile(choice.path);
+}
+
+void ListCommands::openListFile(const std::string& path) {
     // Cards typed into a new-card dialog left open after Close List form a list of
     // their own: put it away, with the save prompt, rather than mix it with the file.
     if (state_.store.allCards.countCards() > 0 || state_.store.knownCards.countCards() > 0) {
         if (!closeList()) return;
     }
     FileResult result;
-    readListFile(state_.store, ports_.messages, choice.path, result);
+    readListFile(state_.store, ports_.messages, path, result);
     if (result.status == 1) return;
     ports_.launcher.listLoaded();
     if (result.damagedLines > 0)
         errorBox(ports_.messages, damagedLinesText, std::to_string(result.damagedLines));
     ports_.info.showDocumentInfo(result);
     // Only a list file is written back over; an imported file gets a name of its own.
-    state_.currentFileName = result.listFile ? choice.path : untitled;
-    state_.importedFileName = result.listFile ? std::string() : choice.path;
+    state_.currentFileName = result.listFile ? path : untitled;
+    state_.importedFileName = result.listFile ? std::string() : path;
 
     const int n = state_.store.allCards.countCards();
     applyOpenListState(state_.commands, n, state_.store.knownCards.countCards());
@@ -259,7 +263,9 @@ bool ListCommands::closeList() {
 
 bool ListCommands::quit() {
     if (!offerToSave()) return false;
-    savePreferences(state_.settings);
+    // Settings that cannot be kept are worth one box; the program ends all the same.
+    if (!savePreferences(state_.settings, state_.prefsFile))
+        errorBox(ports_.messages, prefsNotSavedText, state_.prefsFile);
     state_.store.freeCards(state_.store.allCards);
     state_.store.freeCards(state_.store.knownCards);
     ports_.launcher.quitProgram();

@@ -121,6 +121,8 @@ public:
 
     void newList();
     void openList();
+    // Open List for a path already chosen, as when the program starts on a file.
+    void openListFile(const std::string& path);
     // Both true when the list (or export) reached its file; false when the user
     // cancelled or the write failed, which the user has been told.
     bool saveList();

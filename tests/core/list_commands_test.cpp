@@ -445,6 +445,25 @@ TEST_F(ListCommandsTest, CloseListClosesEveryExamination) {
     EXPECT_FALSE(state.commands.command(cmd::orderExam));
 }
 
+TEST_F(ListCommandsTest, PrefsThatCannotBeWrittenAreReportedOnceAndQuitStillEnds) {
+    std::ofstream(dir / "file") << "in the way";
+    state.prefsFile = (dir / "file" / "prefs").string();
+    state.settings.prefsChanged = true;
+    EXPECT_TRUE(commands.quit());
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{std::string(*findText(prefsNotSavedText)) + " " +
+                                       state.prefsFile});
+    EXPECT_EQ(messages.boxes.front().kind, BoxKind::error);
+    EXPECT_EQ(launcher.quits, 1);
+
+    // Written, they say nothing.
+    messages.boxes.clear();
+    state.prefsFile = (dir / "prefs").string();
+    EXPECT_TRUE(commands.quit());
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(readBytes(dir / "prefs"), "0,5,0,1,0,\r\n");
+}
+
 TEST_F(ListCommandsTest, QuitEndsOnlyWhenTheUserDoesNotCancel) {
     listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
     messages.replies = {Reply::cancel, Reply::no};

@@ -131,10 +131,19 @@ TEST_F(PreferencesOnDisk, WrittenSettingsReadBackAndTruncateTheOldFile) {
     EXPECT_EQ(loaded, settingsOf(-3, 12, 1, false, true, false, "keep,me"));
 }
 
-TEST_F(PreferencesOnDisk, AnUnwritableFileIsNotReported) {
+TEST_F(PreferencesOnDisk, AMissingFolderIsMadeAnUnwritableFileIsReported) {
     Settings s;
     s.prefsChanged = true;
-    EXPECT_NO_THROW(savePreferences(s, (dir_ / "no-such-folder" / "prefs").string()));
+    const auto nested = dir_ / "new" / "folder" / "prefs";
+    EXPECT_TRUE(savePreferences(s, nested.string()));
+    EXPECT_TRUE(std::filesystem::is_regular_file(nested));
+    // A folder that cannot be made: its place is taken by a file.
+    write("0,5,0,1,0,\r\n");
+    EXPECT_FALSE(savePreferences(s, (dir_ / "prefs" / "prefs").string()));
+    EXPECT_FALSE(savePreferences(s, dir_.string()));
+    // Nothing to write is no failure, wherever the file would go.
+    s.prefsChanged = false;
+    EXPECT_TRUE(savePreferences(s, (dir_ / "prefs" / "prefs").string()));
 }
 
 TEST(PreferenceControls, ShowTheSettingsAndMarkThemChanged) {

@@ -1,0 +1,91 @@
+#include "ui/shell/start_up.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <QTimer>
+#include <cstdio>
+
+#include "editing/preferences.h"
+#include "editing/prefs_location.h"
+
+namespace glossik {
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("glossik::CommandLine", text); }
+
+std::string localPath(const QString& path) {
+    const QByteArray bytes = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+}  // namespace
+
+void describeProgram() {
+    QCoreApplication::setApplicationName(QStringLiteral("glossik"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GLOSSIK_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(GLOSSIK_APP_ID));
+}
+
+CommandLine readCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(tr("Glossik, a vocabulary trainer."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  tr("Print this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     tr("Print the version and exit."));
+    const QCommandLineOption prefs(
+        QStringLiteral("prefs"),
+        tr("Read the preferences from <file> and write them back there at Quit."),
+        tr("file"));
+    parser.addOptions({help, version, prefs});
+    parser.addPositionalArgument(
+        QStringLiteral("file"), tr("A list to open at start, as File > Open List opens it."),
+        QStringLiteral("[file]"));
+
+    QString error;
+    if (!parser.parse(arguments))
+        error = parser.errorText();
+    else if (parser.positionalArguments().size() > 1)
+        error = tr("Only one list can be opened at start.");
+    if (!error.isEmpty()) {
+        print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + error +
+                          QStringLiteral("\n\n") + parser.helpText());
+        return {std::nullopt, 2};
+    }
+    if (parser.isSet(help)) {
+        print(stdout, parser.helpText());
+        return {std::nullopt, 0};
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
+                          QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+        return {std::nullopt, 0};
+    }
+    StartOptions options;
+    if (!parser.positionalArguments().isEmpty())
+        options.listFile = localPath(parser.positionalArguments().front());
+    if (parser.isSet(prefs)) options.prefsFile = localPath(parser.value(prefs));
+    return {options, 0};
+}
+
+void startProgram(MainWindow& window, AppState& state, const StartOptions& options) {
+    const QByteArray config =
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    state.prefsFile = findPreferencesFile(
+        options.prefsFile, std::string(config.constData(), static_cast<std::size_t>(config.size())));
+    loadPreferences(state.settings, state.prefsFile);
+    if (options.listFile.empty()) return;
+    // Opening shows boxes and may start an examination: that waits for the window.
+    QTimer::singleShot(0, &window,
+                       [&window, file = options.listFile] { window.commands().openListFile(file); });
+}
+
+}  // namespace glossik
