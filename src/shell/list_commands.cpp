@@ -16,17 +16,21 @@ constexpr const char* untitled = "UNTITLED";
 
 }  // namespace
 
+// Last in every file dialog, for a list whose name does not end as expected.
+const FileFilter allFiles{"All files (*)", "*"};
+
 FileRequest ListCommands::openRequest() {
     return {loadText(openListTitleText),
-            {{"Glossik Files (*.GLK)", "*.glk"}, {"Text Files (*.TXT)", "*.txt"}},
+            {{"Glossik Files (*.GLK)", "*.glk"}, {"Text Files (*.TXT)", "*.txt"}, allFiles},
             "glk",
             ""};
 }
 
 FileRequest ListCommands::saveRequest(SaveType type) {
     if (type == SaveType::list)
-        return {loadText(saveListTitleText), {{"Glossik-File", "*.glk"}}, "glk", untitled};
-    return {loadText(exportTitleText), {{"Text-datei", "*.txt"}}, "txt", ""};
+        return {
+            loadText(saveListTitleText), {{"Glossik-File", "*.glk"}, allFiles}, "glk", untitled};
+    return {loadText(exportTitleText), {{"Text-datei", "*.txt"}, allFiles}, "txt", ""};
 }
 
 std::span<const MenuTitle> ListCommands::menus() {

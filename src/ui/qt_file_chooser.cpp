@@ -22,8 +22,9 @@ FileChoice QtFileChooser::chooseToSave(const FileRequest& request) {
 }
 
 FileChoice QtFileChooser::choose(const FileRequest& request, bool save) {
+    // The desktop's own dialog (native or portal); the widget tests ask for Qt's
+    // through Qt::AA_DontUseNativeDialogs.
     QFileDialog dialog(parent_, qs(request.title));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::ReadOnly, false);
     // The label already names its pattern; the real pattern follows it hidden.
     dialog.setOption(QFileDialog::HideNameFilterDetails);

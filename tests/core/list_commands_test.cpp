@@ -141,11 +141,13 @@ protected:
 TEST_F(ListCommandsTest, FileDialogsAskWithTheirTitlesFiltersAndNames) {
     const FileRequest open = ListCommands::openRequest();
     EXPECT_EQ(open.title, "Open a list:");
-    ASSERT_EQ(open.filters.size(), 2u);
+    ASSERT_EQ(open.filters.size(), 3u);
     EXPECT_EQ(open.filters[0].label, "Glossik Files (*.GLK)");
     EXPECT_EQ(open.filters[0].pattern, "*.glk");
     EXPECT_EQ(open.filters[1].label, "Text Files (*.TXT)");
     EXPECT_EQ(open.filters[1].pattern, "*.txt");
+    EXPECT_EQ(open.filters[2].label, "All files (*)");
+    EXPECT_EQ(open.filters[2].pattern, "*");
     EXPECT_EQ(open.defaultExtension, "glk");
     EXPECT_EQ(open.initialName, "");
 
@@ -162,9 +164,11 @@ TEST_F(ListCommandsTest, FileDialogsAskWithTheirTitlesFiltersAndNames) {
     for (const auto& c : cases) {
         const FileRequest r = ListCommands::saveRequest(c.type);
         EXPECT_EQ(r.title, c.title);
-        ASSERT_EQ(r.filters.size(), 1u);
+        ASSERT_EQ(r.filters.size(), 2u);
         EXPECT_EQ(r.filters[0].label, c.filter);
         EXPECT_EQ(r.filters[0].pattern, c.pattern);
+        EXPECT_EQ(r.filters[1].label, "All files (*)");
+        EXPECT_EQ(r.filters[1].pattern, "*");
         EXPECT_EQ(r.defaultExtension, c.extension);
         EXPECT_EQ(r.initialName, c.initial);
     }
@@ -450,9 +454,8 @@ TEST_F(ListCommandsTest, PrefsThatCannotBeWrittenAreReportedOnceAndQuitStillEnds
     state.prefsFile = (dir / "file" / "prefs").string();
     state.settings.prefsChanged = true;
     EXPECT_TRUE(commands.quit());
-    EXPECT_EQ(messages.texts(),
-              std::vector<std::string>{std::string(*findText(prefsNotSavedText)) + " " +
-                                       state.prefsFile});
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{std::string(*findText(prefsNotSavedText)) +
+                                                         " " + state.prefsFile});
     EXPECT_EQ(messages.boxes.front().kind, BoxKind::error);
     EXPECT_EQ(launcher.quits, 1);
 

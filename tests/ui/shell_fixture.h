@@ -79,12 +79,18 @@ protected:
         return QDir::current().absoluteFilePath(QString::fromStdString(name)).toStdString();
     }
 
+    // Outside the tests the desktop's dialog is shown, and it offers every file.
+    static void expectDesktopDialog(const QFileDialog& dialog) {
+        EXPECT_FALSE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_EQ(dialog.nameFilters().value(dialog.nameFilters().size() - 1),
+                  QStringLiteral("All files (*) (*)"));
+    }
     // The next file dialog: checks its title and picks the path (empty: cancel).
     void expectFileDialog(const QString& title, const std::string& path) {
         modal.expect([title, path](QDialog& d) {
             auto& dialog = dynamic_cast<QFileDialog&>(d);
             EXPECT_EQ(dialog.windowTitle(), title);
-            EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+            expectDesktopDialog(dialog);
             if (path.empty()) {
                 dialog.reject();
             } else {
@@ -100,6 +106,7 @@ protected:
         modal.expect([proposed, path](QDialog& d) {
             auto& dialog = dynamic_cast<QFileDialog&>(d);
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save this file as:"));
+            expectDesktopDialog(dialog);
             const QString shown = dialog.selectedFiles().value(0);
             if (proposed.startsWith(QLatin1Char('/')))
                 EXPECT_EQ(shown, proposed);

@@ -23,7 +23,8 @@ class StartUpTest : public ShellFixture {
 protected:
     StartUpTest() {
         describeProgram();
-        qputenv("XDG_CONFIG_HOME", QDir::current().absoluteFilePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME",
+                QDir::current().absoluteFilePath(QStringLiteral("config")).toLocal8Bit());
     }
     ~StartUpTest() override { qunsetenv("XDG_CONFIG_HOME"); }
 

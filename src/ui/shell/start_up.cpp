@@ -15,7 +15,9 @@
 namespace glossik {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("glossik::CommandLine", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("glossik::CommandLine", text);
+}
 
 std::string localPath(const QString& path) {
     const QByteArray bytes = QFile::encodeName(QFileInfo(path).absoluteFilePath());
@@ -43,12 +45,11 @@ CommandLine readCommandLine(const QStringList& arguments) {
                                      tr("Print the version and exit."));
     const QCommandLineOption prefs(
         QStringLiteral("prefs"),
-        tr("Read the preferences from <file> and write them back there at Quit."),
-        tr("file"));
+        tr("Read the preferences from <file> and write them back there at Quit."), tr("file"));
     parser.addOptions({help, version, prefs});
-    parser.addPositionalArgument(
-        QStringLiteral("file"), tr("A list to open at start, as File > Open List opens it."),
-        QStringLiteral("[file]"));
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 tr("A list to open at start, as File > Open List opens it."),
+                                 QStringLiteral("[file]"));
 
     QString error;
     if (!parser.parse(arguments))
