@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "bench_cards.h"
+#include "bench_report.h"
 #include "base/ports.h"
 #include "store/sort.h"
 #include "support/silent_messages.h"
@@ -13,13 +15,26 @@
 namespace glossik {
 namespace {
 
-constexpr int cardCount = 200000;
-
-
-// sortedOldNumbers: the sorted order, but with the numbers and counter from before
-// the sort, as a list saved in order and read back: duplicates stay, many above
-// the counter.
-enum Order { randomOrder = 0, sortedOrder = 1, reversedOrder = 2, sortedOldNumbers = 3 };
+// The inputs of each key, from one list of realistic cards:
+// sortedOrder      the order and numbers the sort gave, with its counter;
+// sortedOldNumbers the sorted order with the numbers and counter from before the
+//                  sort: duplicates stay, many above the counter;
+// savedAfterSort   the order and numbers the sort gave, read back from a file, so
+//                  the counter is the number of cards;
+// oneNumberAbove   every card with the same number, above the counter;
+// oneNumberBelow   the same below the counter;
+// descendingPairs  numbers descending, each twice, with the counter at 0.
+enum Order {
+    randomOrder,
+    sortedOrder,
+    reversedOrder,
+    sortedOldNumbers,
+    savedAfterSort,
+    oneNumberAbove,
+    oneNumberBelow,
+    descendingPairs,
+    orders
+};
 
 // One input: the cards in list order with the numbers they have then.
 struct Input {
@@ -34,20 +49,37 @@ struct Input {
 
 struct Fixture {
     CardStore store;
-    Input inputs[5][4];
+    Input inputs[5][orders];
 
-    Fixture() {
+    explicit Fixture(int cardCount) {
         bench::fillRealisticCards(store, store.allCards, cardCount);
         int tag = 0;  // remembers each card's place in the random input
         store.allCards.forEach([&tag](Card& c) { c.lastAskedAt = tag++; });
-        Input random = capture();
+        const Input random = capture();
+        const auto count = static_cast<std::int32_t>(random.cards.size());
+        Input same = random;
+        std::fill(same.ids.begin(), same.ids.end(), count * 3);
+        Input sameBelow = same;
+        std::fill(sameBelow.ids.begin(), sameBelow.ids.end(), 5);
+        same.nextCardId = 0;
+        sameBelow.nextCardId = count;
+        Input pairs = random;
+        for (std::int32_t i = 0; i < count; ++i)
+            pairs.ids[static_cast<std::size_t>(i)] = (count - 1 - i) / 2;
+        pairs.nextCardId = 0;
         testing::SilentMessages messages;
         for (int key = 0; key < 5; ++key) {
             inputs[key][randomOrder] = random;
+            inputs[key][oneNumberAbove] = same;
+            inputs[key][oneNumberBelow] = sameBelow;
+            inputs[key][descendingPairs] = pairs;
             load(random);
             sortCards(store, store.allCards, static_cast<SortKey>(key), messages);
             Input sorted = capture();
             inputs[key][sortedOrder] = sorted;
+            Input saved = sorted;
+            saved.nextCardId = count;
+            inputs[key][savedAfterSort] = saved;
             Input old = sorted;
             for (std::size_t i = 0; i < old.cards.size(); ++i)
                 old.ids[i] = random.ids[static_cast<std::size_t>(old.cards[i]->lastAskedAt)];
@@ -73,9 +105,16 @@ struct Fixture {
     }
 };
 
-Fixture& fixture() {
-    static Fixture f;
-    return f;
+// One list per size, built when first asked for; a larger one replaces a smaller.
+Fixture& fixture(int cardCount) {
+    static std::unique_ptr<Fixture> f;
+    static int built = 0;
+    if (built != cardCount) {
+        f.reset();
+        f = std::make_unique<Fixture>(cardCount);
+        built = cardCount;
+    }
+    return *f;
 }
 
 int compareQuestionChain(const Card& a, const Card& b) {
@@ -128,7 +167,7 @@ using Clock = std::chrono::steady_clock;
 // same card references by the same chain, from the same input. Both rebuild the
 // input untimed. Interleaving keeps the ratio fair on a busy machine.
 void BM_SortCards(benchmark::State& state) {
-    Fixture& f = fixture();
+    Fixture& f = fixture(static_cast<int>(state.range(2)));
     const int key = static_cast<int>(state.range(0));
     const Input& in = f.inputs[key][state.range(1)];
     testing::SilentMessages messages;
@@ -154,14 +193,16 @@ void BM_SortCards(benchmark::State& state) {
     }
     state.counters["floor_ms"] =
         benchmark::Counter(floorSeconds * 1e3 / static_cast<double>(state.iterations()));
-    state.counters["ratio"] = benchmark::Counter(sortSeconds / floorSeconds);
+    bench::reportRatio(state, sortSeconds / floorSeconds, 1.3);
 }
 
+// Every key on every input, at 200,000 and at 1,000,000 cards.
 void keysAndOrders(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"key", "order"});
-    for (int key = 0; key < 5; ++key)
-        for (int order = 0; order < 4; ++order) b->Args({key, order});
-    b->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+    b->ArgNames({"key", "order", "cards"});
+    for (int cards : {200000, 1000000})
+        for (int key = 0; key < 5; ++key)
+            for (int order = 0; order < orders; ++order) b->Args({key, order, cards});
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.5);
 }
 
 BENCHMARK(BM_SortCards)->Apply(keysAndOrders);

@@ -1,6 +1,8 @@
 #include "store/sort.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstddef>
 #include <new>
 #include <utility>
@@ -54,122 +56,351 @@ struct Entry {
     std::uint32_t position;  // in list order
 };
 
-// Exact replay of the tree, for lists where a new number can meet an old one.
-// Cards of different prefix never meet in the tree, so every prefix class that
-// holds a duplicate number gets a tree of its own; the classes share the counter,
-// so their cards are fed in list order. Classes without duplicates are already in
-// their final order. Ordered input runs down the tree's outer paths, which are
-// searched, not walked; a tree that grows a long inner path (say, numbers
-// descending below a renumbered card) is still walked node by node, so this is
-// quadratic at worst.
+// Next occupied position at or after a given one, in a few word steps: one bit
+// per position, and above each level a bit per non-empty word of the level below.
+class PositionSet {
+public:
+    static constexpr std::size_t none = static_cast<std::size_t>(-1);
+
+    explicit PositionSet(std::size_t size) {
+        do {
+            size = (size + 63) / 64;
+            levels_.emplace_back(size, 0);
+        } while (size > 1);
+    }
+    void insert(std::size_t p) {
+        for (auto& level : levels_) {
+            level[p / 64] |= std::uint64_t{1} << (p % 64);
+            p /= 64;
+        }
+    }
+    std::size_t next(std::size_t p) const {
+        std::size_t level = 0;
+        for (;; ++level) {
+            if (level == levels_.size() || p / 64 >= levels_[level].size()) return none;
+            const std::uint64_t bits = levels_[level][p / 64] & (~std::uint64_t{0} << (p % 64));
+            if (bits != 0) {
+                p = p / 64 * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                break;
+            }
+            p = p / 64 + 1;
+        }
+        while (level-- > 0) p = p * 64 + static_cast<std::size_t>(std::countr_zero(levels_[level][p]));
+        return p;
+    }
+
+private:
+    std::vector<std::vector<std::uint64_t>> levels_;
+};
+
+// Exact replay of the tree, for prefix classes where a new number can meet an old
+// one. Cards of different prefix never meet in the tree, so each such class gets a
+// tree of its own; the classes share the counter, so their cards go in list order.
+//
+// The tree is kept as its in-order chain (a gap lies between two neighbours and
+// belongs to the one inserted later) together with what a search from the root
+// sees: the numbers a search can stop at (a node whose number lies within the
+// bounds its ancestors set), each with the gap just below it. A card with its own
+// number searches from the root. A renumbered card searches the left subtree of
+// the node it met: with a number inside that subtree's bounds the search from the
+// root takes the same path; outside them, the number is above every original
+// number there and above (before the counter wraps) or below (after) every earlier
+// new number, so its path is fixed by the kind of each node and found by a
+// union-find of such paths, or it is the subtree's last gap. Before the wrap a new
+// number is above every earlier one, so its search never stops at one of them.
 void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
+                const std::vector<std::int32_t>& ids,
                 const std::vector<bool>& classHasDuplicates,
                 const std::vector<std::size_t>& classBegin, std::int32_t& nextCardId) {
+    constexpr std::int64_t below = std::int64_t{INT32_MIN} - 1;
+    constexpr std::int64_t above = std::int64_t{INT32_MAX} + 1;
+    constexpr std::uint32_t noEntry = 0xffffffffu;
+    enum Kind : std::uint8_t { own, renumbered, renumberedAfterWrap };
     const std::size_t n = sorted.size();
-    struct Node {
-        std::int32_t id = 0;
-        std::int32_t before = -1;
-        std::int32_t after = -1;
+
+    std::vector<std::size_t> begin;  // of each class with duplicates
+    std::vector<std::size_t> end;
+    // What each card brings, by list position, so that the replay reads it in order.
+    struct Arrival {
+        std::uint32_t entry = noEntry;
+        std::uint32_t inClass = 0;
+        std::uint32_t firstOfNumber = 0;  // the first entry with the same number
+        std::int32_t number = 0;
     };
-    std::vector<Node> nodes(n);
-    std::vector<Card*> cardOf(n);
-    constexpr std::uint32_t none = 0xffffffffu;
-    std::vector<std::uint32_t> entryAt(n, none);  // by list position
-    std::vector<std::int32_t> root(classBegin.size() - 1, -1);
-    std::vector<std::uint32_t> classOf(n);
+    std::vector<Arrival> arrivals(n);
     for (std::size_t c = 0; c + 1 < classBegin.size(); ++c) {
         if (!classHasDuplicates[c]) continue;
+        std::uint32_t first = 0;
         for (std::size_t e = classBegin[c]; e < classBegin[c + 1]; ++e) {
-            entryAt[sorted[e].position] = static_cast<std::uint32_t>(e);
-            classOf[e] = static_cast<std::uint32_t>(c);
-            cardOf[e] = sorted[e].card;
+            if (e == classBegin[c] || ids[e - 1] != ids[e]) first = static_cast<std::uint32_t>(e);
+            arrivals[sorted[e].position] = {static_cast<std::uint32_t>(e),
+                                            static_cast<std::uint32_t>(begin.size()), first, ids[e]};
         }
+        begin.push_back(classBegin[c]);
+        end.push_back(classBegin[c + 1]);
     }
+    const std::size_t classes = begin.size();
 
-    // The outer paths of each tree, with running extremes of their numbers, let
-    // ordered input skip down a path in one search instead of a step per node:
-    // a card passes every node of the before path while its number stays below
-    // them, and every node of the after path while it stays above them.
-    struct Spine {
-        std::vector<std::int32_t> nodes;
-        std::vector<std::int32_t> extreme;  // min (before path) or max (after path) so far
+    // Paths that go left at the nodes of some kinds and right at the others:
+    // 0 left at own numbers, 1 left at numbers from before the wrap, 2 at both;
+    // a union-find over each, whose root knows the path's last node.
+    struct PathLink {
+        std::int32_t parent = 0;
+        std::int32_t last = 0;
     };
-    std::vector<Spine> beforeSpine(root.size());
-    std::vector<Spine> afterSpine(root.size());
+    struct Node {
+        std::int64_t low = below;  // the bounds the ancestors set, exclusive
+        std::int64_t high = above;
+        std::int32_t highNode = -1;  // the node that sets high, -1 for none
+        std::int32_t prev = -1;
+        std::int32_t next = -1;
+        std::int32_t left = -1;
+        std::int32_t time = -1;  // list position; -1 for the two ends of a chain
+        std::int32_t number = 0;
+        Kind kind = own;
+        PathLink path0;
+    };
+    std::vector<Node> node(n + 2 * classes);
+    // For a node a search can stop at: its number and the gap just below it, kept
+    // apart from the nodes since every search reads them.
+    struct StopAt {
+        std::int32_t number;
+        std::int32_t gapBelow;
+    };
+    std::vector<StopAt> stopAt(n + 2 * classes);
+    std::vector<std::int32_t> topGap(classes);  // the gap above every stopping number
+    for (std::size_t k = 0; k < classes; ++k) {
+        const auto head = static_cast<std::int32_t>(n + 2 * k);
+        node[static_cast<std::size_t>(head)].next = head + 1;
+        node[static_cast<std::size_t>(head) + 1].prev = head;
+        topGap[k] = head + 1;
+    }
 
+    // Stopping nodes with their own number, by entry. Renumbered ones from before the
+    // wrap by the place of their number among the class's own numbers (shifted by
+    // the class, so that each class has one place above all its numbers): within
+    // one place they come in rising order, so the first is the least.
+    PositionSet ownStops(n);
+    PositionSet newStops(n + classes);
+    struct Place {
+        std::int32_t first = -1;
+        std::int32_t last = -1;
+        std::int32_t firstNumber = 0;
+        std::int32_t lastNumber = 0;
+    };
+    std::vector<Place> places(n + classes);
+    std::vector<std::int32_t> leastNew(classes, -1);
+    std::vector<std::vector<std::pair<std::int32_t, std::int32_t>>> afterWrap;  // number, node
+
+    const bool canWrap = std::int64_t{nextCardId} + 2 * static_cast<std::int64_t>(n) > INT32_MAX;
+    if (canWrap) afterWrap.resize(classes);
+    const int pathKinds = canWrap ? 3 : 1;
+    auto goesLeft = [](int path, Kind kind) {
+        return path == 0 ? kind == own : path == 1 ? kind == renumbered : kind != renumberedAfterWrap;
+    };
+    std::vector<PathLink> laterPaths[2];
+    for (int p = 1; p < pathKinds; ++p) laterPaths[p - 1].resize(node.size());
+    auto link = [&](int p, std::int32_t x) -> PathLink& {
+        return p == 0 ? node[static_cast<std::size_t>(x)].path0
+                      : laterPaths[p - 1][static_cast<std::size_t>(x)];
+    };
+    auto findPath = [&](int p, std::int32_t x) {
+        while (link(p, x).parent != x) {
+            const std::int32_t up = link(p, link(p, x).parent).parent;
+            link(p, x).parent = up;
+            x = up;
+        }
+        return x;
+    };
+
+    auto rankOf = [&](std::size_t k, std::int32_t number) {
+        return static_cast<std::size_t>(
+            std::lower_bound(ids.begin() + static_cast<std::ptrdiff_t>(begin[k]),
+                             ids.begin() + static_cast<std::ptrdiff_t>(end[k]), number) -
+            ids.begin());
+    };
+    struct Stop {
+        std::int32_t at = -1;  // -1: none
+        std::int64_t number = above;
+        void offer(std::int32_t node, std::int64_t value) {
+            if (value < number) {
+                at = node;
+                number = value;
+            }
+        }
+    };
+    auto laterStops = [&](Stop& stop, std::size_t k, std::int32_t number) {
+        if (!canWrap) return;
+        const auto& late = afterWrap[k];
+        const auto s = std::lower_bound(
+            late.begin(), late.end(), number,
+            [](const std::pair<std::int32_t, std::int32_t>& a, std::int32_t v) { return a.first < v; });
+        if (s != late.end()) stop.offer(s->second, s->first);
+    };
+    auto ownStopFrom = [&](Stop& stop, std::size_t k, std::size_t rank) {
+        if (const std::size_t p = ownStops.next(rank); p != PositionSet::none && p < end[k])
+            stop.offer(static_cast<std::int32_t>(p), stopAt[p].number);
+    };
+    // The first stopping node at or above a card's own number, which is ids[rank].
+    auto stopForOwn = [&](std::size_t k, std::int32_t number, std::size_t rank) {
+        Stop stop;
+        ownStopFrom(stop, k, rank);
+        const std::size_t place = rank + k;
+        if (const Place& here = places[place]; here.last >= 0 && here.lastNumber == number) {
+            stop.offer(here.last, number);
+        } else if (const std::size_t q = newStops.next(place + 1);
+                   q != PositionSet::none && q <= end[k] + k) {
+            stop.offer(places[q].first, places[q].firstNumber);
+        }
+        laterStops(stop, k, number);
+        return stop.at;
+    };
+    // The same for a number just taken from the counter.
+    auto stopForNew = [&](std::size_t k, std::int32_t number, Kind kind, std::size_t rank) {
+        Stop stop;
+        ownStopFrom(stop, k, rank);
+        if (kind == renumberedAfterWrap) {
+            if (leastNew[k] >= 0) stop.offer(leastNew[k], node[static_cast<std::size_t>(leastNew[k])].number);
+            laterStops(stop, k, number);
+        }
+        return stop.at;
+    };
+    auto gapOf = [&](std::size_t k, std::int32_t stop) {
+        return stop < 0 ? topGap[k] : stopAt[static_cast<std::size_t>(stop)].gapBelow;
+    };
+
+    // Puts node x with the number into the gap just before node r.
+    auto insert = [&](std::size_t pos, std::size_t k, std::int32_t x, std::int32_t number,
+                      Kind kind, std::int32_t r, std::size_t rank) {
+        Node& after = node[static_cast<std::size_t>(r)];
+        const std::int32_t p = after.prev;
+        Node& before = node[static_cast<std::size_t>(p)];
+        Node& self = node[static_cast<std::size_t>(x)];
+        const bool onLeft = before.time <= after.time;
+        const std::int32_t owner = onLeft ? r : p;
+        Node& o = onLeft ? after : before;
+        if (o.time >= 0) {
+            self.low = o.low;
+            self.high = o.high;
+            self.highNode = o.highNode;
+            if (!onLeft) {
+                self.low = std::max<std::int64_t>(o.low, o.number);
+            } else {
+                if (o.number < o.high) {
+                    self.high = o.number;
+                    self.highNode = owner;
+                }
+                o.left = x;
+            }
+        }
+        before.next = x;
+        after.prev = x;
+        self.prev = p;
+        self.next = r;
+        self.number = number;
+        self.kind = kind;
+        self.time = static_cast<std::int32_t>(pos);
+        if (self.low < number && number < self.high) {
+            stopAt[static_cast<std::size_t>(x)] = {number, x};
+            if (kind == own) {
+                ownStops.insert(static_cast<std::size_t>(x));
+            } else if (kind == renumbered) {
+                const std::size_t place = (rank == PositionSet::none ? rankOf(k, number) : rank) + k;
+                Place& at = places[place];
+                if (at.first < 0) {
+                    at.first = x;
+                    at.firstNumber = number;
+                    newStops.insert(place);
+                }
+                at.last = x;
+                at.lastNumber = number;
+                if (leastNew[k] < 0) leastNew[k] = x;
+            } else {
+                afterWrap[k].emplace_back(number, x);
+            }
+        } else if (number >= self.high && self.low < self.high) {
+            (self.highNode < 0 ? topGap[k] : stopAt[static_cast<std::size_t>(self.highNode)].gapBelow) = x;
+        }
+        for (int path = 0; path < pathKinds; ++path) {
+            link(path, x) = {x, x};
+            if (o.time >= 0 && onLeft == goesLeft(path, o.kind)) {
+                const std::int32_t root = findPath(path, owner);
+                link(path, x).parent = root;
+                link(path, root).last = x;
+            }
+        }
+        cards[pos]->id = number;
+    };
+
+    bool wrapped = false;
     for (std::size_t pos = 0; pos < n; ++pos) {
-        if (entryAt[pos] == none) continue;
-        const auto index = static_cast<std::int32_t>(entryAt[pos]);
-        Card* card = cards[pos];  // list order is usually memory order
-        std::int32_t id = card->id;
-        const std::uint32_t tree = classOf[static_cast<std::size_t>(index)];
-        Spine& low = beforeSpine[tree];
-        Spine& high = afterSpine[tree];
-        std::int32_t& top = root[tree];
-        std::int32_t parent = -1;
-        bool before = false;
-        if (top < 0) {
-            top = index;
-        } else {
-            std::int32_t at = top;
-            const std::int32_t rootId = nodes[static_cast<std::size_t>(top)].id;
-            if (id != rootId) {
-                Spine& spine = id < rootId ? low : high;
-                // First node on the path that does not send the card on along it.
-                const auto stop =
-                    id < rootId ? std::partition_point(spine.extreme.begin(), spine.extreme.end(),
-                                                       [id](std::int32_t m) { return m > id; })
-                                : std::partition_point(spine.extreme.begin(), spine.extreme.end(),
-                                                       [id](std::int32_t m) { return m < id; });
-                if (stop == spine.extreme.end()) {
-                    parent = spine.nodes.back();
-                    before = id < rootId;
-                    at = -1;
-                } else {
-                    at = spine.nodes[static_cast<std::size_t>(stop - spine.extreme.begin())];
-                }
-            }
-            for (; at >= 0;) {
-                Node& node = nodes[static_cast<std::size_t>(at)];
-                before = id < node.id;
-                if (id == node.id) {
-                    id = nextCardId;
-                    nextCardId = nextNumber(nextCardId);
-                    before = true;
-                }
-                parent = at;
-                at = before ? node.before : node.after;
-            }
-            Node& node = nodes[static_cast<std::size_t>(parent)];
-            (before ? node.before : node.after) = index;
+        const Arrival a = arrivals[pos];
+        if (a.entry == noEntry) continue;
+        const auto x = static_cast<std::int32_t>(a.entry);
+        const std::size_t k = a.inClass;
+        const std::int32_t number = a.number;
+        std::int32_t met = stopForOwn(k, number, a.firstOfNumber);
+        if (met < 0 || stopAt[static_cast<std::size_t>(met)].number != number) {
+            insert(pos, k, x, number, own, gapOf(k, met), PositionSet::none);
+            continue;
         }
-        card->id = id;
-        nodes[static_cast<std::size_t>(index)].id = id;
-        if (parent < 0 || (before && parent == low.nodes.back())) {
-            low.nodes.push_back(index);
-            low.extreme.push_back(low.extreme.empty() ? id : std::min(low.extreme.back(), id));
-        }
-        if (parent < 0 || (!before && parent == high.nodes.back())) {
-            high.nodes.push_back(index);
-            high.extreme.push_back(high.extreme.empty() ? id : std::max(high.extreme.back(), id));
+        for (;;) {
+            const std::int32_t taken = nextCardId;
+            const Kind kind = wrapped ? renumberedAfterWrap : renumbered;
+            if (taken == INT32_MAX) wrapped = true;
+            nextCardId = nextNumber(nextCardId);
+            const Node& m = node[static_cast<std::size_t>(met)];
+            const std::int64_t low = m.low;
+            const std::int64_t high = std::min<std::int64_t>(m.high, m.number);
+            const std::int32_t subtree = m.left;
+            if (subtree < 0) {
+                insert(pos, k, x, taken, kind, met, PositionSet::none);
+                break;
+            }
+            if (low < taken && taken < high) {
+                const std::size_t rank = rankOf(k, taken);
+                met = stopForNew(k, taken, kind, rank);
+                if (met >= 0 && stopAt[static_cast<std::size_t>(met)].number == taken) continue;
+                insert(pos, k, x, taken, kind, gapOf(k, met), rank);
+                break;
+            }
+            // Outside the bounds the card meets no number on its way down.
+            if (taken >= high && kind == renumbered) {
+                insert(pos, k, x, taken, kind, met, PositionSet::none);  // the subtree's last gap
+                break;
+            }
+            const int path = taken >= high ? 1 : kind == renumbered ? 0 : 2;
+            const std::int32_t last = link(path, findPath(path, subtree)).last;
+            const Node& l = node[static_cast<std::size_t>(last)];
+            insert(pos, k, x, taken, kind, goesLeft(path, l.kind) ? last : l.next, PositionSet::none);
+            break;
         }
     }
 
-    // In-order walk with an explicit stack, since the tree may be as deep as its class.
-    std::vector<std::int32_t> stack;
-    for (std::size_t c = 0; c < root.size(); ++c) {
-        std::size_t out = classBegin[c];
-        for (std::int32_t at = root[c]; at >= 0 || !stack.empty();) {
-            if (at >= 0) {
-                stack.push_back(at);
-                at = nodes[static_cast<std::size_t>(at)].before;
-                continue;
-            }
-            const auto index = static_cast<std::size_t>(stack.back());
-            stack.pop_back();
-            sorted[out++].card = cardOf[index];
-            at = nodes[index].after;
-        }
+    std::vector<Card*> order;
+    for (std::size_t k = 0; k < classes; ++k) {
+        order.clear();
+        const auto tail = static_cast<std::int32_t>(n + 2 * k + 1);
+        for (std::int32_t at = node[n + 2 * k].next; at != tail;
+             at = node[static_cast<std::size_t>(at)].next)
+            order.push_back(sorted[static_cast<std::size_t>(at)].card);
+        for (std::size_t i = 0; i < order.size(); ++i) sorted[begin[k] + i].card = order[i];
+    }
+}
+
+// Stable radix sort on the high word, a byte at a time; a byte that is the same in
+// every key costs no pass.
+void sortByHighWord(std::vector<std::uint64_t>& keys) {
+    std::vector<std::uint64_t> other(keys.size());
+    for (int byte = 4; byte < 8; ++byte) {
+        const int shift = byte * 8;
+        std::size_t count[256] = {};
+        for (const std::uint64_t k : keys) ++count[(k >> shift) & 0xff];
+        if (keys.empty() || count[(keys[0] >> shift) & 0xff] == keys.size()) continue;
+        std::size_t start = 0;
+        for (std::size_t& c : count) start += std::exchange(c, start);
+        for (const std::uint64_t k : keys) other[count[(k >> shift) & 0xff]++] = k;
+        keys.swap(other);
     }
 }
 
@@ -180,24 +411,27 @@ std::vector<Entry> sortedOrder(const std::vector<Card*>& cards, std::int32_t& ne
                                Messages& messages) {
     const std::size_t n = cards.size();
     std::vector<Entry> sorted(n);
-    for (std::size_t i = 0; i < n; ++i) sorted[i] = {cards[i], static_cast<std::uint32_t>(i)};
+    std::vector<std::int32_t> ids(n);  // of the sorted cards, as they were
     if constexpr (key == SortKey::id) {
-        // Numbers alone: sort number and position packed in one word, which keeps
-        // equal numbers in list order without touching the cards again.
+        // Numbers alone: number and position packed in one word, sorted on the number,
+        // which keeps equal numbers in list order without touching the cards again.
         std::vector<std::uint64_t> packed(n);
         for (std::size_t i = 0; i < n; ++i)
             packed[i] =
                 (std::uint64_t{static_cast<std::uint32_t>(cards[i]->id) ^ 0x80000000u} << 32) | i;
-        std::sort(packed.begin(), packed.end());
+        sortByHighWord(packed);
         for (std::size_t i = 0; i < n; ++i) {
             const auto position = static_cast<std::uint32_t>(packed[i]);
             sorted[i] = {cards[position], position};
+            ids[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(packed[i] >> 32) ^ 0x80000000u);
         }
     } else {
+        for (std::size_t i = 0; i < n; ++i) sorted[i] = {cards[i], static_cast<std::uint32_t>(i)};
         std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
             if (const int c = comparePrefix(*a.card, *b.card, key); c != 0) return c < 0;
             return a.card->id < b.card->id;
         });
+        for (std::size_t i = 0; i < n; ++i) ids[i] = sorted[i].card->id;
     }
 
     // Runs of cards equal in the whole chain, numbers included: only they renumber.
@@ -205,44 +439,39 @@ std::vector<Entry> sortedOrder(const std::vector<Card*>& cards, std::int32_t& ne
     std::vector<std::pair<std::size_t, std::size_t>> runs;
     for (std::size_t b = 0; b < n;) {
         std::size_t e = b + 1;
-        while (e < n && sorted[e].card->id == sorted[b].card->id &&
-               sameClass(sorted[b].card, sorted[e].card, key))
-            ++e;
+        while (e < n && ids[e] == ids[b] && sameClass(sorted[b].card, sorted[e].card, key)) ++e;
         if (e - b > 1) runs.emplace_back(b, e);
         b = e;
     }
     if (runs.empty()) return sorted;
 
-    // The same card twice would be compared with itself in the tree.
-    std::vector<const Card*> members;
-    std::vector<Entry> renumbered;  // the later cards of each run
+    // The same card twice would be compared with itself in the tree. It can only
+    // stand twice within one run, so a run marks its cards and looks for a mark.
     for (const auto& [b, e] : runs) {
-        members.clear();
-        for (std::size_t i = b; i < e; ++i) members.push_back(sorted[i].card);
-        std::sort(members.begin(), members.end());
-        if (std::adjacent_find(members.begin(), members.end()) != members.end())
-            fatalError(messages, sameCardTwiceText);
-        renumbered.insert(renumbered.end(), sorted.begin() + static_cast<std::ptrdiff_t>(b + 1),
-                          sorted.begin() + static_cast<std::ptrdiff_t>(e));
+        for (std::size_t i = b; i < e; ++i) {
+            if (sorted[i].card->id != ids[b]) fatalError(messages, sameCardTwiceText);
+            sorted[i].card->id = ~ids[b];
+        }
+        for (std::size_t i = b; i < e; ++i) sorted[i].card->id = ids[b];
     }
 
     // The later cards of a run collide with its first one, in list order. While
     // each new number is above the number it replaces, a renumbered card lands
     // directly before the first card of its run and never meets another card.
-    std::sort(renumbered.begin(), renumbered.end(),
-              [](const Entry& a, const Entry& b) { return a.position < b.position; });
+    std::vector<bool> renumbered(n);
+    for (const auto& [b, e] : runs)
+        for (std::size_t i = b + 1; i < e; ++i) renumbered[sorted[i].position] = true;
     std::int32_t next = nextCardId;
     bool newAboveOld = true;
-    for (const Entry& r : renumbered) {
-        if (next <= r.card->id) {
-            newAboveOld = false;
-            break;
-        }
+    for (std::size_t p = 0; p < n && newAboveOld; ++p) {
+        if (!renumbered[p]) continue;
+        newAboveOld = next > cards[p]->id;
         next = nextNumber(next);
     }
     if (newAboveOld) {
-        for (const Entry& r : renumbered) {
-            r.card->id = nextCardId;
+        for (std::size_t p = 0; p < n; ++p) {
+            if (!renumbered[p]) continue;
+            cards[p]->id = nextCardId;
             nextCardId = nextNumber(nextCardId);
         }
         for (const auto& [b, e] : runs)
@@ -264,7 +493,7 @@ std::vector<Entry> sortedOrder(const std::vector<Card*>& cards, std::int32_t& ne
         classBegin.push_back(e);
         b = e;
     }
-    replayTree(cards, sorted, classHasDuplicates, classBegin, nextCardId);
+    replayTree(cards, sorted, ids, classHasDuplicates, classBegin, nextCardId);
     return sorted;
 }
 

@@ -169,6 +169,60 @@ TEST(SortAgainstTree, SortedAndReversedInputs) {
     }
 }
 
+TEST(SortAgainstTree, InputsThatRenumberMany) {
+    // The shapes that grow long inner paths in the tree: one number throughout,
+    // a list saved after a sort that renumbered, numbers descending in pairs.
+    const int n = 1500;
+    std::mt19937 rng(7);
+    std::vector<Row> random = randomRows(rng, n, n);
+    for (Row& r : random) r.id = std::uniform_int_distribution<int>(0, 2 * n)(rng);
+    auto oneNumber = [&](std::int32_t id) {
+        std::vector<Row> rows(static_cast<std::size_t>(n), Row{"q", "a"});
+        for (Row& r : rows) r.id = id;
+        return rows;
+    };
+    auto descendingPairs = [&] {
+        std::vector<Row> rows;
+        for (int i = 0; i < n; ++i) rows.push_back({"q", "a", "-", 0, (n - 1 - i) / 2});
+        return rows;
+    };
+    auto savedAfterSort = [&](SortKey key) {
+        CardStore store;
+        build(store, random, n);
+        FakeMessages messages;
+        sortCards(store, store.allCards, key, messages);
+        std::vector<Row> rows;
+        for (const Card* c : store.allCards.cards())
+            rows.push_back({std::string(c->question.view()), std::string(c->answer.view()),
+                            std::string(c->lesson.view()), c->level, c->id});
+        return rows;  // read back, the counter is the number of cards
+    };
+    struct Input {
+        std::string name;
+        std::vector<Row> rows;
+        std::int32_t next;
+    };
+    for (SortKey key : allKeys) {
+        const std::vector<Input> inputs = {
+            {"one number above the counter", oneNumber(n / 2), 0},
+            {"one number below the counter", oneNumber(3), n},
+            {"one number, counter about to wrap", oneNumber(5), INT_MAX - n / 3},
+            {"one number at the top, counter about to wrap", oneNumber(INT_MAX), INT_MAX - 20},
+            {"saved after a sort", savedAfterSort(key), n},
+            {"saved after a sort by number", savedAfterSort(SortKey::id), n},
+            {"descending pairs, low counter", descendingPairs(), 0},
+            {"descending pairs, counter amid them", descendingPairs(), n / 4},
+            {"descending pairs, counter about to wrap", descendingPairs(), INT_MAX - n / 2},
+            {"random numbers", random, n},
+        };
+        for (const Input& in : inputs) {
+            expectSameAsTree(in.rows, in.next, key, in.name);
+            std::vector<Row> reversed(in.rows.rbegin(), in.rows.rend());
+            expectSameAsTree(reversed, in.next, key, in.name + ", reversed");
+        }
+    }
+}
+
 struct EdgeCase {
     const char* name;
     SortKey key;
