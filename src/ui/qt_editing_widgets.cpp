@@ -2,13 +2,6 @@
 
 namespace glossik {
 
-void useDialogFont(QDialog& dialog) {
-    QFont f(QStringLiteral("Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(8);
-    dialog.setFont(f);
-}
-
 QPushButton* numberedButton(QWidget& parent, int number, const char* text) {
     auto* b = new QPushButton(QString::fromLatin1(text), &parent);
     b->setObjectName(QString::number(number));

@@ -12,9 +12,6 @@
 
 namespace glossik {
 
-// The 8-point sans-serif font of the editing dialogs' layouts.
-void useDialogFont(QDialog& dialog);
-
 // Title bar with system menu and close box, as the editing dialogs have.
 inline constexpr Qt::WindowFlags titleBarFlags =
     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

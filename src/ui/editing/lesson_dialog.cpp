@@ -21,7 +21,6 @@ constexpr int lessonBytesRole = Qt::UserRole;
 LessonDialog::LessonDialog(UiContext& ui) : QDialog(ui.mainWindow, titleBarFlags), ui_(ui) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Choose a lesson..."));
-    useDialogFont(*this);
     setFixedSize(dialogUnitsToPixels(*this, 232, 151));
 
     const auto [ok, cancel] = okCancelButtons(*this);

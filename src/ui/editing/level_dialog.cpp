@@ -12,7 +12,6 @@ namespace glossik {
 
 LevelDialog::LevelDialog(UiContext& ui) : QDialog(ui.mainWindow, titleBarFlags), ui_(ui) {
     setWindowTitle(QStringLiteral("Choose a level"));
-    useDialogFont(*this);
     setFixedSize(dialogUnitsToPixels(*this, 184, 86));
 
     const auto [ok, cancel] = okCancelButtons(*this);

@@ -39,7 +39,6 @@ ModifyCardDialog::ModifyCardDialog(UiContext& ui)
     : QDialog(ui.mainWindow, titleBarFlags), ui_(ui), logic_(ui.state.store) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Change that card"));
-    useDialogFont(*this);
     setFixedSize(dialogUnitsToPixels(*this, 341, 154));
 
     auto* ok = numberedButton(*this, 3, "OK");

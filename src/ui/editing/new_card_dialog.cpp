@@ -13,9 +13,6 @@ NewCardDialog::NewCardDialog(UiContext& ui)
     : QDialog(ui.mainWindow, Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui_(ui) {
     setWindowTitle(QStringLiteral("New vocabulary card"));
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
     setFixedSize(dialogUnitsToPixels(*this, 345, 166));
 
     auto* enter = new QPushButton(QStringLiteral("Enter this word"), this);

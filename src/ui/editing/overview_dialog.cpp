@@ -98,7 +98,6 @@ OverviewDialog::OverviewDialog(UiContext& ui)
       ui_(ui) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Contents of your vocabulary list:"));
-    useDialogFont(*this);
     setFixedSize(dialogUnitsToPixels(*this, 427, 255));
 
     auto* ok = numberedButton(*this, 1, "OK");

@@ -59,9 +59,6 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Messages& messages, QWi
     : QDialog(parent), settings_(settings), messages_(messages) {
     setObjectName(QString::number(prefs::dialog));
     setWindowTitle(QStringLiteral("Preferences"));
-    QFont font(QStringLiteral("Sans Serif"), 8);
-    font.setStyleHint(QFont::SansSerif);
-    setFont(font);
 
     auto* ok = numbered(new QPushButton(QStringLiteral("OK"), this), 1);
     auto* cancel = numbered(new QPushButton(QStringLiteral("Cancel"), this), 2);

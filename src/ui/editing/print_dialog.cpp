@@ -33,9 +33,6 @@ PrintChoiceDialog::PrintChoiceDialog(const CardStore& store, Messages& messages,
     using namespace printChoice;
     setObjectName(QString::number(dialog));
     setWindowTitle(QStringLiteral("Choose a list..."));
-    QFont font(QStringLiteral("Sans Serif"), 8);
-    font.setStyleHint(QFont::SansSerif);
-    setFont(font);
     setFixedSize(dialogUnitsToPixels(*this, 270, 149));
 
     auto* print = placed(new QPushButton(QStringLiteral("Print"), this), 1, 213, 7, 50, 14);

@@ -12,7 +12,6 @@ namespace glossik {
 SearchDialog::SearchDialog(UiContext& ui, int promptText, std::string_view start, QWidget* parent)
     : QDialog(parent, titleBarFlags), ui_(ui) {
     setWindowTitle(QStringLiteral("Search for..."));
-    useDialogFont(*this);
     setFixedSize(dialogUnitsToPixels(*this, 186, 95));
 
     auto* prompt = new QLabel(QString::fromUtf8(loadText(promptText)), this);

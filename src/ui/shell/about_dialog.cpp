@@ -11,9 +11,6 @@ namespace glossik {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About Glossik"));
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
     setFixedSize(dialogUnitsToPixels(*this, 221, 141));
 
     auto* layout = new QVBoxLayout(this);

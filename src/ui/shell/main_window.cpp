@@ -35,7 +35,8 @@ void fitCaption(QWidget& control, const QString& text, int padding) {
     while (f.pointSizeF() > 6.0 &&
            QFontMetrics(f).horizontalAdvance(text) + padding > control.width())
         f.setPointSizeF(f.pointSizeF() - 0.5);
-    control.setFont(f);
+    // A caption that fits keeps following the desktop's font.
+    if (f != control.font()) control.setFont(f);
 }
 
 void setPicture(QPushButton& button, const QIcon& icon) {
