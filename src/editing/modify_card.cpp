@@ -120,7 +120,7 @@ ModifyCard::Field ModifyCard::ok(Messages& messages, Tone& tone, NoteView& view)
     return Field::none;
 }
 
-void ModifyCard::deleteCard(Messages& messages) {
+void ModifyCard::deleteCard(Messages& messages, ShellView& shell) {
     Card* card = chosenCard();
     if (card == nullptr) {
         errorBox(messages, noCardToDeleteText);
@@ -135,6 +135,7 @@ void ModifyCard::deleteCard(Messages& messages) {
     id_ = 0;
     level_ = 0;
     store_.listModified = true;
+    shell.refreshMainWindow();
 }
 
 }  // namespace glossik

@@ -62,8 +62,9 @@ public:
     // notes it in the view. A text too long for the card is refused with the length
     // warning; the field to focus is returned. Field::none when nothing needs the focus.
     Field ok(Messages& messages, Tone& tone, NoteView& view);
-    // Delete Card...: asks first; on Yes the card leaves allCards and the fields empty.
-    void deleteCard(Messages& messages);
+    // Delete Card...: asks first; on Yes the card leaves allCards, the fields empty
+    // and the main window's counters follow.
+    void deleteCard(Messages& messages, ShellView& shell);
 
 private:
     void search(std::string_view text, bool byQuestion, Messages& messages);

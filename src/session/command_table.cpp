@@ -67,6 +67,9 @@ void applyNewCardDialogOpened(CommandState& s) {
 void applyNewCardDialogClosed(CommandState& s) {
     s.setButton(button::newCard, true);
     s.setCommand(cmd::newCards, true);
+    // A new list left without a card is no list at all; without this, nothing but the
+    // card-box picture would open or start one.
+    if (!s.command(cmd::openList) && !s.command(cmd::closeList)) applyCloseListState(s);
 }
 
 }  // namespace glossik

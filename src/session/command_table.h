@@ -13,7 +13,8 @@ void applyOpenListState(CommandState& s, int n, int k);
 void applyCardEnteredState(CommandState& s, int n);
 void applyCloseListState(CommandState& s);
 // The new-card dialog grays the commands that open it while it is open; on closing
-// it gives back New Cards and its button, not New List.
+// it gives back New Cards and its button, not New List, unless New List brought no
+// card: then the state is as after Close List.
 void applyNewCardDialogOpened(CommandState& s);
 void applyNewCardDialogClosed(CommandState& s);
 

@@ -146,10 +146,24 @@ TEST(CommandTable, NewCardDialogGivesBackNewCardsButNotNewList) {
     EXPECT_FALSE(s.command(cmd::newList));
     EXPECT_FALSE(s.command(cmd::newCards));
     EXPECT_FALSE(s.button(button::newCard));
+    applyCardEnteredState(s, 1);
     applyNewCardDialogClosed(s);
-    EXPECT_EQ(onCommands(s),
-              (std::set<int>{cmd::newCards, cmd::overview, cmd::preferences, cmd::quit}));
-    EXPECT_EQ(onButtons(s), std::set<int>{button::newCard});
+    EXPECT_FALSE(s.command(cmd::newList));
+    EXPECT_TRUE(s.command(cmd::newCards));
+    EXPECT_TRUE(s.command(cmd::closeList));
+    EXPECT_TRUE(s.button(button::newCard));
+}
+
+TEST(CommandTable, NewListClosedWithoutACardLeavesAWayToStartOrOpenOne) {
+    CommandState s;
+    applyStartState(s);
+    applyNewListState(s);
+    applyNewCardDialogOpened(s);
+    applyNewCardDialogClosed(s);
+    CommandState start;
+    applyStartState(start);
+    EXPECT_EQ(onCommands(s), onCommands(start));
+    EXPECT_TRUE(onButtons(s).empty());
 }
 
 }  // namespace

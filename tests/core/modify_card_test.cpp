@@ -79,7 +79,7 @@ TEST_F(ModifyCardTest, FailedSearchKeepsTheFieldsButForgetsTheCard) {
     EXPECT_EQ(dialog.texts().question, "dog");
     EXPECT_EQ(dialog.shownId(), 5);
     EXPECT_EQ(dialog.ok(messages, tone, view), ModifyCard::Field::none);
-    dialog.deleteCard(messages);
+    dialog.deleteCard(messages, view);
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{loadText(129), loadText(143), loadText(130)}));
     EXPECT_TRUE(messages.questions.empty());
     EXPECT_TRUE(tone.played.empty());
@@ -179,14 +179,16 @@ TEST_F(ModifyCardTest, OkRefusesATextTooLongForTheCardAndNamesItsField) {
 TEST_F(ModifyCardTest, DeleteAsksAndOnYesEmptiesEverything) {
     auto cards = cardsWithIds({{"dog", 4}, {"cat", 9}});
     dialog.searchQuestion("cat", messages);
-    dialog.deleteCard(messages);  // the script runs out: No
+    dialog.deleteCard(messages, view);  // the script runs out: No
     EXPECT_EQ(store.allCards.countCards(), 2);
+    EXPECT_EQ(view.refreshes, 0);
     EXPECT_EQ(dialog.chosenCard(), cards[1]);
 
     messages.replies.push_back(Reply::yes);
     store.listModified = false;
-    dialog.deleteCard(messages);
+    dialog.deleteCard(messages, view);
     EXPECT_EQ(messages.questions, std::vector<std::string>(2, loadText(145)));
+    EXPECT_EQ(view.refreshes, 1);  // the counters show one card less
     EXPECT_EQ(store.allCards.cards(), std::vector<Card*>{cards[0]});
     EXPECT_EQ(dialog.texts().question, "");
     EXPECT_EQ(dialog.texts().info, "");
@@ -202,7 +204,7 @@ TEST_F(ModifyCardTest, DeleteRemovesTheChosenCardEvenBehindADuplicateNumber) {
     auto cards = cardsWithIds({{"dog", 5}, {"cat", 5}});
     dialog.searchQuestion("cat", messages);
     messages.replies.push_back(Reply::yes);
-    dialog.deleteCard(messages);
+    dialog.deleteCard(messages, view);
     EXPECT_EQ(store.allCards.cards(), std::vector<Card*>{cards[0]});
     EXPECT_EQ(cards[1]->id, 5);
 }
@@ -219,7 +221,7 @@ TEST_F(ModifyCardTest, ACardMovedToTheKnownCardsIsStillChangedButNotRemovedFromA
     EXPECT_EQ(cards[1]->question, "lion");
     messages.replies.push_back(Reply::yes);
     store.listModified = false;
-    dialog.deleteCard(messages);
+    dialog.deleteCard(messages, view);
     EXPECT_EQ(store.allCards.cards(), std::vector<Card*>{cards[0]});
     EXPECT_EQ(store.knownCards.countCards(), 1);
     EXPECT_EQ(dialog.shownId(), 0);
@@ -234,7 +236,7 @@ TEST_F(ModifyCardTest, AChosenCardDoesNotOutliveCloseList) {
     dialog.readFields({"cat", "Katze", "-", "-"});
     dialog.ok(messages, tone, view);
     messages.replies.push_back(Reply::yes);
-    dialog.deleteCard(messages);
+    dialog.deleteCard(messages, view);
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{loadText(143), loadText(130)}));
     EXPECT_TRUE(messages.questions.empty());
     // A new list's card at the old address is not taken for the old one either.

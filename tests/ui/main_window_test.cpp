@@ -11,6 +11,8 @@
 #include <iterator>
 #include <set>
 
+#include "ui/editing/modify_card_dialog.h"
+#include "ui/editing/new_card_dialog.h"
 #include "ui/qt_application.h"
 #include "ui/shell/help_window.h"
 #include "ui/qt_dialog_units.h"
@@ -266,6 +268,72 @@ TEST_F(MainWindowTest, ImportedTextIsSavedUnderAListNameOfItsOwn) {
     EXPECT_EQ(readBytes(text), "dog\tHund\r\ncat\tKatze\r\n");
     EXPECT_EQ(readBytes(list).substr(0, 1), "\x7f");
     EXPECT_EQ(state.currentFileName, list);
+}
+
+TEST_F(MainWindowTest, CountersShowEveryDigitOfTenMillionCards) {
+    for (int number : {1018, 1019}) {
+        auto* count = control<QLabel>(*window, number);
+        count->setText(QStringLiteral("10000000"));
+        const QRect shown = count->contentsRect();
+        EXPECT_GE(shown.width(), count->fontMetrics().horizontalAdvance(count->text())) << number;
+        // Its label stands beside it, not over its digits.
+        for (QLabel* label : count->parentWidget()->findChildren<QLabel*>()) {
+            if (label == count) continue;
+            EXPECT_FALSE(label->geometry().intersects(count->geometry()))
+                << number << " " << label->text().toStdString();
+        }
+    }
+}
+
+TEST_F(MainWindowTest, DeletingACardCountsOneLess) {
+    openList(writeFile("three.glk", listFileBytes(3, 0)), 3, 0);
+    button(button::modifyCard)->click();
+    auto* modify = window->findChild<ModifyCardDialog*>();
+    ASSERT_NE(modify, nullptr);
+    modal.expect([](QDialog& d) {
+        control<QLineEdit>(d, 1022)->setText(QStringLiteral("q1"));
+        return pressButton(d, 1);
+    });
+    pressButton(*modify, 1009);
+    expectBox(QStringLiteral("You are trying to delete a card."), QMessageBox::Yes);
+    pressButton(*modify, 1020);
+    EXPECT_EQ(counter(1018), QStringLiteral("2"));
+    modify->close();
+}
+
+TEST_F(MainWindowTest, NewListLeftWithoutACardCanStillBeOpenedOrStarted) {
+    action(cmd::newList)->trigger();
+    EXPECT_FALSE(action(cmd::openList)->isEnabled());
+    auto* cards = window->findChild<NewCardDialog*>();
+    ASSERT_NE(cards, nullptr);
+    cards->close();
+    EXPECT_TRUE(action(cmd::newList)->isEnabled());
+    EXPECT_TRUE(action(cmd::openList)->isEnabled());
+    EXPECT_FALSE(action(cmd::closeList)->isEnabled());
+    expectMirrored();
+    expectFileDialog(QStringLiteral("Open a list:"), {});
+    action(cmd::openList)->trigger();
+}
+
+TEST_F(MainWindowTest, TitleBarShowsTheListsFileAndAChangeMark) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Glossik"));
+    const std::string path = writeFile("three.glk", listFileBytes(3, 0));
+    openList(path, 3, 0);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("three.glk[*] - Glossik"));
+    EXPECT_EQ(window->windowFilePath().toStdString(), path);
+    EXPECT_FALSE(window->isWindowModified());
+    button(button::exchange)->click();
+    EXPECT_TRUE(window->isWindowModified());
+    expectDocumentInfo(3, 0);
+    action(cmd::saveList)->trigger();
+    EXPECT_FALSE(window->isWindowModified());
+    // A change made outside the main window's commands shows too.
+    state.store.listModified = true;
+    QTRY_VERIFY(window->isWindowModified());
+    expectBox(QStringLiteral("You have entered new cards"), QMessageBox::No);
+    closeList();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Glossik"));
+    EXPECT_FALSE(window->isWindowModified());
 }
 
 TEST_F(MainWindowTest, PathsOfAnyLengthAreOpenedAndSavedWhole) {

@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(NewCardDialogTest, NewListOpensItAndClosingGivesBackNewCardsOnly) {
+TEST_F(NewCardDialogTest, NewListOpensItAndClosingGivesBackNewCardsOnlyOnceACardIsIn) {
     newList();
     EXPECT_TRUE(dialog()->isVisible());
     EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("New vocabulary card"));
@@ -46,14 +46,16 @@ TEST_F(NewCardDialogTest, NewListOpensItAndClosingGivesBackNewCardsOnly) {
     EXPECT_FALSE(action(cmd::openList)->isEnabled());
     EXPECT_TRUE(action(cmd::overview)->isEnabled());
 
+    enterCard(QStringLiteral("dog"), QStringLiteral("Hund"));
     closeDialog();
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_TRUE(action(cmd::newCards)->isEnabled());
     EXPECT_TRUE(button(button::newCard)->isEnabled());
     EXPECT_FALSE(action(cmd::newList)->isEnabled());
     EXPECT_FALSE(action(cmd::openList)->isEnabled());
-    EXPECT_FALSE(action(cmd::closeList)->isEnabled());
+    EXPECT_TRUE(action(cmd::closeList)->isEnabled());
     expectMirrored();
+    state.store.listModified = false;
 }
 
 TEST_F(NewCardDialogTest, EnterAddsTheCardKeepsTheLessonAndReturnsToTheQuestion) {

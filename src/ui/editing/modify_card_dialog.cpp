@@ -176,7 +176,7 @@ void ModifyCardDialog::ok() {
 
 void ModifyCardDialog::deleteCard() {
     readFields();
-    logic_.deleteCard(ui_.messages);
+    logic_.deleteCard(ui_.messages, ui_.shell);
     showFields();
 }
 

@@ -1,11 +1,16 @@
 #include "ui/shell/main_window.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "ui/editing/lesson_dialog.h"
@@ -87,21 +92,28 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     exam->setToolTip(QStringLiteral("Start the best examination"));
     for (QPushButton* picture : {list, exam}) picture->setAccessibleName(picture->toolTip());
 
+    // The counters in a grid inside the group box: each counter is wide enough for
+    // every digit of ten million cards, and its label stands beside it, never over it.
     auto* group = new QGroupBox(client);
+    auto* grid = new QGridLayout(group);
+    const QSize margin = dialogUnitsToPixels(*this, 3, 3);
+    grid->setContentsMargins(margin.width(), margin.height(), margin.width(), margin.height());
+    grid->setVerticalSpacing(0);
+    grid->setColumnStretch(1, 1);
+    const int counterWidth = QFontMetrics(font()).horizontalAdvance(QStringLiteral("10000000"));
+    int row = 0;
+    for (auto [counter, number, text] : {std::tuple{&cardCount_, 1018, "Number of cards"},
+                                         std::tuple{&knownCount_, 1019, "Known cards"}}) {
+        *counter = new QLabel(QStringLiteral("0"), group);
+        (*counter)->setObjectName(QString::number(number));
+        (*counter)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        (*counter)->setMinimumWidth(counterWidth);
+        grid->addWidget(*counter, row, 0);
+        grid->addWidget(new QLabel(QString::fromLatin1(text), group), row++, 1);
+    }
     placeInDialogUnits(*group, 7, 107, 95, 38);
-    cardCount_ = new QLabel(QStringLiteral("0"), client);
-    cardCount_->setObjectName(QStringLiteral("1018"));
-    placeInDialogUnits(*cardCount_, 10, 117, 17, 8);
-    auto* cardsLabel = new QLabel(QStringLiteral("Number of cards"), client);
-    placeInDialogUnits(*cardsLabel, 27, 117, 51, 8);
-    knownCount_ = new QLabel(QStringLiteral("0"), client);
-    knownCount_->setObjectName(QStringLiteral("1019"));
-    placeInDialogUnits(*knownCount_, 10, 132, 17, 8);
-    auto* knownLabel = new QLabel(QStringLiteral("Known cards"), client);
-    placeInDialogUnits(*knownLabel, 27, 132, 39, 8);
-    // The labels may run on inside the group box, where nothing else stands.
-    for (QLabel* label : {cardsLabel, knownLabel})
-        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    group->resize(std::max(group->width(), group->sizeHint().width()),
+                  std::max(group->height(), group->sizeHint().height()));
 
     addButton(*client, button::newCard, "New Card", 7, 153, 100, 14);
     addButton(*client, button::modifyCard, "Look for / Change Card", 107, 153, 100, 14);
@@ -120,6 +132,11 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     loadPictures();
     refreshMainWindow();
     adjustSize();
+    // Answers, edits and the dialogs change the list without a command of this
+    // window; the change mark follows them within a moment.
+    auto* titleTimer = new QTimer(this);
+    connect(titleTimer, &QTimer::timeout, this, &MainWindow::showListInTitle);
+    titleTimer->start(250);
 }
 
 MainWindow::~MainWindow() {
@@ -189,7 +206,25 @@ void MainWindow::refreshMainWindow() {
     setPicture(*list, open ? fullBox_ : emptyBox_);
     list->setToolTip(open ? QStringLiteral("Save the list") : QStringLiteral("Open a list"));
     list->setAccessibleName(list->toolTip());
+    showListInTitle();
     update();
+}
+
+void MainWindow::showListInTitle() {
+    const auto decoded = [](const std::string& s) {
+        return QFile::decodeName(QByteArray(s.data(), static_cast<qsizetype>(s.size())));
+    };
+    const bool named = state_.currentFileName != "UNTITLED";
+    setWindowFilePath(named ? decoded(state_.currentFileName) : QString());
+    // An imported list shows the file it came from, though it is saved under another.
+    QString name = QFileInfo(decoded(named ? state_.currentFileName : state_.importedFileName))
+                       .fileName();
+    const bool cards =
+        state_.store.allCards.countCards() > 0 || state_.store.knownCards.countCards() > 0;
+    if (name.isEmpty() && (cards || state_.store.listModified)) name = QStringLiteral("UNTITLED");
+    setWindowTitle(name.isEmpty() ? QStringLiteral("Glossik")
+                                  : name + QStringLiteral("[*] - Glossik"));
+    setWindowModified(state_.store.listModified);
 }
 
 void MainWindow::showNote(std::string_view text) {
@@ -199,6 +234,7 @@ void MainWindow::showNote(std::string_view text) {
 void MainWindow::run(int number) {
     note_->clear();
     commands_.dispatch(number);
+    if (!quitDone_) showListInTitle();
 }
 
 void MainWindow::commandEnabled(int command, bool on) {

@@ -57,6 +57,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The list's file name and a change mark in the title bar.
+    void showListInTitle();
     void buildMenu(QMenuBar& bar);
     QPushButton* addButton(QWidget& client, int number, const char* text, int x, int y, int w,
                            int h);
