@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
+    libpugixml-dev
     clang libclang-rt-14-dev
     poppler-utils
     # The desktop checks of the install; mimetype lets xdg-mime read the MIME

@@ -79,6 +79,19 @@ constexpr std::pair<int, std::string_view> textTable[] = {
     {350, "No examination can start: there are no cards to examine."},
     {351, "No examination can start: the examinations of these cards are already open."},
     {352, "The card was changed."},
+    {400,
+     "This file cannot be read: a quoted text is not closed. No list has been changed. The "
+     "quote opens in line"},
+    {401,
+     "This file cannot be read: its XML is broken. No list has been changed. The fault stands "
+     "in line"},
+    {402,
+     "This file is no KVTML 2 vocabulary file. No list has been changed. Its first element "
+     "stands in line"},
+    {403, "The file has been read into a new list. Save it to keep it as a Glossik list."},
+    {404, "Cards read:"},
+    {405, "Texts cut to the length of a card field:"},
+    {406, "Rows skipped because they hold fewer than two fields:"},
 };
 
 // Message bodies and captions are loaded into buffers of 400 and 50 bytes.

@@ -72,6 +72,17 @@ void toneWithNote(Tone& tone, NoteView& view, int hertz, int milliseconds, int t
 // Text 300: the preferences file could not be written at Quit; shown with its path.
 inline constexpr int prefsNotSavedText = 300;
 
+// A file of another program that cannot be read, each shown with its line: a
+// quote never closed, broken XML, XML that is no KVTML 2.
+inline constexpr int unclosedQuoteText = 400;
+inline constexpr int brokenXmlText = 401;
+inline constexpr int notKvtmlText = 402;
+// Text 403 heads the box after such an import; texts 404 to 406 name its counts.
+inline constexpr int importSummaryText = 403;
+inline constexpr int cardsReadText = 404;
+inline constexpr int textsCutText = 405;
+inline constexpr int rowsSkippedText = 406;
+
 // An internal consistency failure: the error box, then exit status 8.
 [[noreturn]] void fatalError(Messages& messages, int textNumber);
 

@@ -203,7 +203,31 @@ void resetResult(FileResult& result) {
     result.failureReason.clear();
 }
 
-// The whole file in memory; nullopt when it cannot be opened or read.
+// Writes into a buffer sized beforehand, so no append checks capacity.
+char* putText(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+char* putCardLine(char* out, const Card& card) {
+    out = putText(out, card.question.view());
+    *out++ = '\t';
+    out = putText(out, card.answer.view());
+    *out++ = '\t';
+    out = putText(out, card.lesson.view());
+    *out++ = '\t';
+    out = putText(out, card.info.view());
+    *out++ = '\t';
+    out = std::to_chars(out, out + 11, card.level).ptr;
+    *out++ = '\t';
+    out = std::to_chars(out, out + 11, card.id).ptr;
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::string> readWholeFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
@@ -235,31 +259,6 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     ::close(fd);
     return bytes;
 }
-
-// Writes into a buffer sized beforehand, so no append checks capacity.
-char* putText(char* out, std::string_view text) {
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
-}
-
-char* putCardLine(char* out, const Card& card) {
-    out = putText(out, card.question.view());
-    *out++ = '\t';
-    out = putText(out, card.answer.view());
-    *out++ = '\t';
-    out = putText(out, card.lesson.view());
-    *out++ = '\t';
-    out = putText(out, card.info.view());
-    *out++ = '\t';
-    out = std::to_chars(out, out + 11, card.level).ptr;
-    *out++ = '\t';
-    out = std::to_chars(out, out + 11, card.id).ptr;
-    *out++ = '\r';
-    *out++ = '\n';
-    return out;
-}
-
-}  // namespace
 
 void readListBytes(CardStore& store, Messages& messages, std::string_view bytes,
                    FileResult& result) {

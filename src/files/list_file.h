@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,8 @@ void readListBytes(CardStore& store, Messages& messages, std::string_view bytes,
                    FileResult& result);
 // Reads the bytes as a plain two-column text into allCards, whatever the first byte.
 void readPlainTextBytes(CardStore& store, std::string_view bytes, FileResult& result);
+// The whole file in memory; nullopt when it cannot be opened or read.
+std::optional<std::string> readWholeFile(const std::string& path);
 // The exact bytes writeListFile writes for the store.
 std::string listFileBytes(const CardStore& store);
 

@@ -34,20 +34,32 @@ std::string exportBytes(const CardList& cards, Export kind) {
     return out;
 }
 
-void runExport(const CardStore& store, Messages& messages, const std::string& fileName,
-               FileResult& result, Export kind) {
+std::string cardBytes(const CardStore& store) { return exportBytes(store.allCards, Export::cards); }
+std::string questionBytes(const CardStore& store) {
+    return exportBytes(store.allCards, Export::questions);
+}
+std::string answerBytes(const CardStore& store) {
+    return exportBytes(store.allCards, Export::answers);
+}
+
+}  // namespace
+
+void writeExport(const CardStore& store, Messages& messages, const std::string& fileName,
+                 FileResult& result, std::string (*makeBytes)(const CardStore&),
+                 ExportedCards cards) {
     result.fileName = fileName;
     result.status = 0;
     result.failureReason.clear();
+    const int count = store.allCards.countCards() +
+                      (cards == ExportedCards::openAndKnown ? store.knownCards.countCards() : 0);
     // No cards is no failure: the box says why nothing was written.
-    if (store.allCards.countCards() == 0) {
+    if (count == 0) {
         errorBox(messages, noCardsText);
         return;
     }
     bool written = false;
     try {
-        written = writeFileSafely(fileName, exportBytes(store.allCards, kind),
-                                  result.failureReason);
+        written = writeFileSafely(fileName, makeBytes(store), result.failureReason);
     } catch (const std::bad_alloc&) {
         written = false;
         result.failureReason = std::strerror(ENOMEM);
@@ -55,19 +67,17 @@ void runExport(const CardStore& store, Messages& messages, const std::string& fi
     result.status = written ? 0 : 1;
 }
 
-}  // namespace
-
 void exportCards(const CardStore& store, Messages& messages, const std::string& fileName,
                  FileResult& result) {
-    runExport(store, messages, fileName, result, Export::cards);
+    writeExport(store, messages, fileName, result, cardBytes);
 }
 void exportQuestions(const CardStore& store, Messages& messages, const std::string& fileName,
                      FileResult& result) {
-    runExport(store, messages, fileName, result, Export::questions);
+    writeExport(store, messages, fileName, result, questionBytes);
 }
 void exportAnswers(const CardStore& store, Messages& messages, const std::string& fileName,
                    FileResult& result) {
-    runExport(store, messages, fileName, result, Export::answers);
+    writeExport(store, messages, fileName, result, answerBytes);
 }
 
 }  // namespace glossik

@@ -2,17 +2,12 @@
 
 #include <array>
 
+#include "base/text_encoding.h"
+#include "files/card_exchange.h"
 #include "store/card_store.h"
 
 namespace glossik {
 namespace {
-
-// Windows-1252 0x80..0x9F; the five unassigned bytes map to the C1 control of
-// the same value so that every byte survives the round trip.
-constexpr std::array<char16_t, 32> cp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 std::optional<char> encode1252(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
@@ -23,42 +18,8 @@ std::optional<char> encode1252(char16_t c) {
 
 }  // namespace
 
-bool isValidUtf8(std::string_view bytes) {
-    std::size_t i = 0;
-    const std::size_t n = bytes.size();
-    while (i < n) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        std::size_t len = 0;
-        char32_t cp = 0;
-        if (b < 0x80) { ++i; continue; }
-        if ((b & 0xE0) == 0xC0) { len = 2; cp = b & 0x1F; }
-        else if ((b & 0xF0) == 0xE0) { len = 3; cp = b & 0x0F; }
-        else if ((b & 0xF8) == 0xF0) { len = 4; cp = b & 0x07; }
-        else return false;
-        if (i + len > n) return false;
-        for (std::size_t k = 1; k < len; ++k) {
-            const auto c = static_cast<unsigned char>(bytes[i + k]);
-            if ((c & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF do not round-trip.
-        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
-            (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
-            return false;
-        i += len;
-    }
-    return true;
-}
-
 TextCodec::Encoding TextCodec::detect(const CardStore& store) {
-    bool utf8 = true;
-    auto check = [&utf8](const Card& c) {
-        utf8 = utf8 && isValidUtf8(c.question.view()) && isValidUtf8(c.answer.view()) &&
-               isValidUtf8(c.lesson.view()) && isValidUtf8(c.info.view());
-    };
-    store.allCards.forEach(check);
-    store.knownCards.forEach(check);
-    return utf8 ? Encoding::utf8 : Encoding::windows1252;
+    return textsAreUtf8(store) ? Encoding::utf8 : Encoding::windows1252;
 }
 
 QString TextCodec::toUnicode(std::string_view bytes) const {

@@ -32,8 +32,6 @@ private:
     Encoding encoding_;
 };
 
-bool isValidUtf8(std::string_view bytes);
-
 // Refuses input that would take more than `limit` bytes in the list's encoding,
 // or that holds a character the encoding cannot hold.
 class ByteLimitValidator final : public QValidator {

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QPrinter>
 
+#include "base/text_encoding.h"
+
 namespace glossik {
 
 int QtPrintSurface::textWidth(std::string_view text) {

@@ -1,0 +1,69 @@
+#pragma once
+
+// What every reader of another program's format must hold, whatever the bytes:
+// no crash, texts within their fields, cut only at character boundaries, no TAB
+// or line end in a text, and what was read survives its own writer.
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "base/text_encoding.h"
+#include "files/card_exchange.h"
+#include "store/card_store.h"
+
+namespace glossik::fuzz {
+
+inline bool plainText(std::string_view t) {
+    for (char c : t)
+        if (static_cast<unsigned char>(c) < 0x20) return false;
+    return !t.empty() && t.front() != ' ' && t.back() != ' ';
+}
+
+inline void checkImport(ExchangeFormat format, std::string_view bytes,
+                        std::string (*write)(const CardStore&)) {
+    ImportedCards cards;
+    ImportResult result;
+    readExchangeBytes(format, bytes, cards, result);
+    if (result.status != 0) {
+        if (cards.size() != 0 || result.errorLine < 1) std::abort();
+        return;
+    }
+    if (result.cardsRead != static_cast<std::int32_t>(cards.size())) std::abort();
+    const bool utf8In = isValidUtf8(bytes);
+    for (const auto& row : cards.rows()) {
+        const std::pair<ImportedCards::Span, std::size_t> texts[] = {
+            {row.question, 100}, {row.answer, 100}, {row.lesson, 10}, {row.info, 100}};
+        for (const auto& [span, max] : texts) {
+            const std::string_view t = cards.text(span);
+            if (t.size() > max) std::abort();
+            if (t.find_first_of("\t\r\n") != std::string_view::npos) std::abort();
+            if (utf8In && format != ExchangeFormat::kvtml && !isValidUtf8(t)) std::abort();
+        }
+    }
+    CardStore store;
+    addImportedCards(store, cards);
+    if (store.allCards.countCards() != result.cardsRead) std::abort();
+
+    // Printable texts come back as they were from the format's own writer.
+    bool printable = textsAreUtf8(store);
+    store.allCards.forEach([&](const Card& c) {
+        printable = printable && plainText(c.question.view()) && plainText(c.answer.view());
+    });
+    if (!printable || result.cardsRead == 0) return;
+    ImportedCards again;
+    ImportResult second;
+    readExchangeBytes(format, write(store), again, second);
+    if (second.status != 0 || second.textsCut != 0) std::abort();
+    // A first CSV row may read as a header row of column names.
+    const std::size_t offset = cards.size() - again.size();
+    if (offset > (format == ExchangeFormat::csv ? 1u : 0u)) std::abort();
+    for (std::size_t i = 0; i < again.size(); ++i) {
+        const auto& a = cards.rows()[i + offset];
+        const auto& b = again.rows()[i];
+        if (cards.text(a.question) != again.text(b.question) ||
+            cards.text(a.answer) != again.text(b.answer))
+            std::abort();
+    }
+}
+
+}  // namespace glossik::fuzz

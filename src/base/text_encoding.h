@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace glossik {
+
+// Windows-1252 0x80..0x9F as Unicode; the five unassigned bytes map to the C1
+// control of the same value so that every byte survives a round trip.
+inline constexpr std::array<char16_t, 32> cp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Well-formed UTF-8: no overlong forms, surrogates or values past U+10FFFF.
+bool isValidUtf8(std::string_view bytes);
+
+void appendUtf8(std::string& out, char32_t codePoint);
+// Each byte as its Windows-1252 character, written as UTF-8.
+void appendCp1252AsUtf8(std::string& out, std::string_view bytes);
+
+// The longest beginning of text of at most max bytes that does not end inside a
+// UTF-8 character. With utf8 false every byte is a character of its own.
+std::string_view cutAtCharacter(std::string_view text, std::size_t max, bool utf8);
+
+}  // namespace glossik

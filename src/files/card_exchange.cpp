@@ -1,0 +1,169 @@
+#include "files/card_exchange.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/text_encoding.h"
+#include "base/texts.h"
+#include "files/anki_text.h"
+#include "files/csv_file.h"
+#include "files/kvtml_file.h"
+#include "files/list_file.h"
+
+namespace glossik {
+
+void ImportedCards::beginRow(std::int32_t level) {
+    Row row;
+    row.level = level;
+    rows_.push_back(row);
+}
+
+void ImportedCards::reserve(std::size_t rows, std::size_t textBytes) {
+    rows_.reserve(rows);
+    text_.reserve(textBytes);
+}
+
+void ImportedCards::clear() {
+    rows_.clear();
+    text_.clear();
+    textsCut_ = 0;
+    utf8_ = true;
+}
+
+ImportedCards::Span ImportedCards::put(std::string_view text, std::size_t max) {
+    const std::size_t start = text_.size();
+    text_.append(text);
+    char* const p = text_.data() + start;
+    char* const end = text_.data() + text_.size();
+    // A list file cannot hold these in a text: CR LF is one blank, any other TAB,
+    // CR or LF one blank each.
+    if (std::find_if(p, end, [](char c) { return c == '\t' || c == '\n' || c == '\r'; }) != end) {
+        char* to = p;
+        for (char* from = p; from != end; ++from) {
+            if (*from == '\r' && from + 1 != end && from[1] == '\n') continue;
+            *to++ = (*from == '\t' || *from == '\n' || *from == '\r') ? ' ' : *from;
+        }
+        text_.resize(static_cast<std::size_t>(to - text_.data()));
+    }
+    const std::string_view whole(text_.data() + start, text_.size() - start);
+    const std::size_t kept = cutAtCharacter(whole, max, utf8_).size();
+    if (kept != whole.size()) {
+        ++textsCut_;
+        text_.resize(start + kept);
+    }
+    return {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(kept)};
+}
+
+void addImportedCards(CardStore& store, const ImportedCards& cards) {
+    store.allCards.reserve(store.allCards.countCards() + static_cast<int>(cards.size()));
+    for (const ImportedCards::Row& row : cards.rows()) {
+        Card* card =
+            store.addNewCard(store.allCards, cards.text(row.question), cards.text(row.answer),
+                             cards.text(row.lesson), cards.text(row.info));
+        card->level = row.level;
+    }
+    store.listModified = true;
+}
+
+void readExchangeBytes(ExchangeFormat format, std::string_view bytes, ImportedCards& cards,
+                       ImportResult& result) {
+    result = ImportResult{};
+    cards.clear();
+    switch (format) {
+        case ExchangeFormat::csv:
+            readCsvBytes(bytes, cards, result);
+            break;
+        case ExchangeFormat::kvtml:
+            readKvtmlBytes(bytes, cards, result);
+            break;
+        case ExchangeFormat::ankiText:
+            readAnkiTextBytes(bytes, cards, result);
+            break;
+    }
+    if (result.status != 0) {
+        cards.clear();
+        result.cardsRead = result.textsCut = result.rowsSkipped = 0;
+        return;
+    }
+    result.cardsRead = static_cast<std::int32_t>(cards.size());
+    result.textsCut = cards.textsCut();
+}
+
+void readExchangeFile(ExchangeFormat format, const std::string& fileName, ImportedCards& cards,
+                      ImportResult& result) {
+    const std::optional<std::string> bytes = readWholeFile(fileName);
+    if (!bytes) {
+        result = ImportResult{};
+        cards.clear();
+        result.status = 1;
+        return;
+    }
+    readExchangeBytes(format, *bytes, cards, result);
+}
+
+void showImportSummary(Messages& messages, const ImportResult& result) {
+    std::string detail;
+    for (const auto& [text, count] :
+         {std::pair{cardsReadText, result.cardsRead}, std::pair{textsCutText, result.textsCut},
+          std::pair{rowsSkippedText, result.rowsSkipped}})
+        ((detail += '\n') += loadText(text)) += ' ' + std::to_string(count);
+    infoBox(messages, importSummaryText, detail);
+}
+
+void showImportError(Messages& messages, const ImportResult& result) {
+    errorBox(messages, result.errorText, std::to_string(result.errorLine) + ".");
+}
+
+bool textsAreUtf8(const CardStore& store) {
+    bool utf8 = true;
+    auto check = [&utf8](const Card& c) {
+        utf8 = utf8 && isValidUtf8(c.question.view()) && isValidUtf8(c.answer.view()) &&
+               isValidUtf8(c.lesson.view()) && isValidUtf8(c.info.view());
+    };
+    store.allCards.forEach(check);
+    store.knownCards.forEach(check);
+    return utf8;
+}
+
+void Utf8Texts::appendAsUtf8(std::string_view text) {
+    appendCp1252AsUtf8(buffer_, text);
+}
+
+namespace {
+
+std::string_view skipBom(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    return bytes;
+}
+
+bool endsWithNoCase(std::string_view text, std::string_view end) {
+    if (text.size() < end.size()) return false;
+    return std::equal(end.begin(), end.end(), text.end() - static_cast<long>(end.size()),
+                      [](char a, char b) {
+                          return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
+                      });
+}
+
+}  // namespace
+
+OpenedFormat detectOpenedFormat(std::string_view path, std::string_view firstBytes) {
+    if (!firstBytes.empty()) {
+        const auto marker = static_cast<unsigned char>(firstBytes[0]);
+        if (marker == 126 || marker == 127) return OpenedFormat::listFile;
+    }
+    const std::string_view text = skipBom(firstBytes);
+    if (looksLikeAnkiText(text)) return OpenedFormat::ankiText;
+    std::string_view start = text;
+    while (!start.empty() &&
+           (start[0] == ' ' || start[0] == '\t' || start[0] == '\r' || start[0] == '\n'))
+        start.remove_prefix(1);
+    if (start.substr(0, 5) == "<?xml" || start.substr(0, 6) == "<kvtml") {
+        if (text.find("<kvtml") != std::string_view::npos || endsWithNoCase(path, ".kvtml"))
+            return OpenedFormat::kvtml;
+    }
+    if (endsWithNoCase(path, ".kvtml")) return OpenedFormat::kvtml;
+    if (endsWithNoCase(path, ".csv") || endsWithNoCase(path, ".tsv")) return OpenedFormat::csv;
+    return OpenedFormat::listFile;
+}
+
+}  // namespace glossik

@@ -1,0 +1,247 @@
+#include "files/kvtml_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <optional>
+#include <pugixml.hpp>
+#include <unordered_map>
+#include <vector>
+
+#include "base/texts.h"
+#include "files/text_export.h"
+
+namespace glossik {
+namespace {
+
+std::int32_t lineAt(std::string_view bytes, std::ptrdiff_t offset) {
+    const auto end = static_cast<std::size_t>(
+        std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(bytes.size())));
+    return 1 + static_cast<std::int32_t>(
+                   std::count(bytes.begin(), bytes.begin() + static_cast<long>(end), '\n'));
+}
+
+std::optional<std::int32_t> numberIn(const char* text) {
+    while (*text == ' ' || *text == '\t' || *text == '\r' || *text == '\n') ++text;
+    std::int32_t value = 0;
+    const char* end = text + std::strlen(text);
+    const auto [p, ec] = std::from_chars(text, end, value);
+    if (ec != std::errc() || p == text) return std::nullopt;
+    return value;
+}
+
+// Entry numbers to the innermost lesson naming them; numbers are small and dense
+// in practice, so most stand in a vector.
+class LessonOfEntry {
+public:
+    explicit LessonOfEntry(std::size_t entries) : dense_(entries * 2 + 16, nullptr) {}
+    void set(std::int64_t id, const char* lesson) {
+        if (id >= 0 && static_cast<std::size_t>(id) < dense_.size())
+            dense_[static_cast<std::size_t>(id)] = lesson;
+        else
+            sparse_[id] = lesson;
+    }
+    const char* find(std::int64_t id) const {
+        if (id >= 0 && static_cast<std::size_t>(id) < dense_.size())
+            return dense_[static_cast<std::size_t>(id)];
+        const auto it = sparse_.find(id);
+        return it == sparse_.end() ? nullptr : it->second;
+    }
+
+private:
+    std::vector<const char*> dense_;
+    std::unordered_map<std::int64_t, const char*> sparse_;
+};
+
+// A container's own entries belong to it; those of a nested container to the
+// nested one, which is visited after its parent's entries.
+void collectLessons(pugi::xml_node container, LessonOfEntry& lessons) {
+    const char* name = container.child_value("name");
+    for (pugi::xml_node child : container.children()) {
+        if (std::strcmp(child.name(), "entry") == 0)
+            lessons.set(child.attribute("id").as_llong(-1), name);
+        else if (std::strcmp(child.name(), "container") == 0)
+            collectLessons(child, lessons);
+    }
+}
+
+// The parts of a translation the cards take.
+struct Translation {
+    Translation() = default;
+    explicit Translation(pugi::xml_node t) : node(t) {
+        for (pugi::xml_node part = t.first_child(); part; part = part.next_sibling()) {
+            const char* name = part.name();
+            if (std::strcmp(name, "text") == 0)
+                text = part.child_value();
+            else if (std::strcmp(name, "comment") == 0)
+                comment = part.child_value();
+            else if (std::strcmp(name, "grade") == 0)
+                grade = part;
+        }
+    }
+    pugi::xml_node node;
+    const char* text = "";
+    const char* comment = "";
+    pugi::xml_node grade;
+};
+
+}  // namespace
+
+std::int32_t levelOfGrade(std::int32_t grade) {
+    return std::clamp(grade, 0, kvtmlHighestGrade);
+}
+std::int32_t gradeOfLevel(std::int32_t level) {
+    return std::clamp(level, 0, kvtmlHighestGrade);
+}
+
+void readKvtmlBytes(std::string_view bytes, ImportedCards& cards, ImportResult& result) {
+    result.versionText = "KVTML 2";
+    cards.setUtf8(true);
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(bytes.data(), bytes.size(),
+                        pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_auto);
+    if (!parsed) {
+        result.status = 1;
+        result.errorText = brokenXmlText;
+        result.errorLine = lineAt(bytes, parsed.offset);
+        return;
+    }
+    const pugi::xml_node root = doc.document_element();
+    if (std::strcmp(root.name(), "kvtml") != 0 ||
+        std::strncmp(root.attribute("version").as_string("2"), "2", 1) != 0) {
+        result.status = 1;
+        result.errorText = notKvtmlText;
+        result.errorLine = lineAt(bytes, root.offset_debug());
+        return;
+    }
+    const pugi::xml_node entries = root.child("entries");
+    std::size_t count = 0;
+    for (pugi::xml_node entry = entries.child("entry"); entry; entry = entry.next_sibling("entry"))
+        ++count;
+    LessonOfEntry lessons(count);
+    for (pugi::xml_node c = root.child("lessons").child("container"); c;
+         c = c.next_sibling("container"))
+        collectLessons(c, lessons);
+
+    cards.reserve(count, count * 32);
+    for (pugi::xml_node entry = entries.child("entry"); entry;
+         entry = entry.next_sibling("entry")) {
+        Translation first, second;
+        // One pass over the children: a named lookup per part would scan them again.
+        for (pugi::xml_node t = entry.first_child(); t; t = t.next_sibling()) {
+            if (std::strcmp(t.name(), "translation") != 0) continue;
+            const int id = t.attribute("id").as_int(-1);
+            if (id == 0) first = Translation(t);
+            if (id == 1) second = Translation(t);
+        }
+        // The empty rows KWordQuiz and Parley keep at the end of a list hold nothing.
+        if (*first.text == '\0' && *second.text == '\0') continue;
+        if (!first.node || !second.node) {
+            ++result.rowsSkipped;
+            continue;
+        }
+        const pugi::xml_node grade = second.grade ? second.grade : first.grade;
+        const std::int32_t level =
+            grade ? levelOfGrade(numberIn(grade.child_value("currentgrade")).value_or(0)) : 0;
+        cards.beginRow(level);
+        cards.setQuestion(first.text);
+        cards.setAnswer(second.text);
+        const char* lesson = lessons.find(entry.attribute("id").as_llong(-1));
+        cards.setLesson(lesson != nullptr ? std::string_view(lesson) : std::string_view("-"));
+        cards.setInfo(*first.comment == '\0' ? std::string_view("-") : first.comment);
+    }
+}
+
+namespace {
+
+class StringWriter final : public pugi::xml_writer {
+public:
+    explicit StringWriter(std::string& out) : out_(out) {}
+    void write(const void* data, std::size_t size) override {
+        out_.append(static_cast<const char*>(data), size);
+    }
+
+private:
+    std::string& out_;
+};
+
+void addText(pugi::xml_node parent, const char* name, std::string_view text) {
+    parent.append_child(name).append_child(pugi::node_pcdata).set_value(std::string(text).c_str());
+}
+
+}  // namespace
+
+std::string kvtmlBytes(const CardStore& store) {
+    pugi::xml_document doc;
+    pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node doctype = doc.append_child(pugi::node_doctype);
+    doctype.set_value("kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\"");
+    pugi::xml_node root = doc.append_child("kvtml");
+    root.append_attribute("version") = "2.0";
+    pugi::xml_node information = root.append_child("information");
+    addText(information, "generator", "Glossik");
+    addText(information, "title", "Glossik");
+    pugi::xml_node identifiers = root.append_child("identifiers");
+    for (int id = 0; id < 2; ++id) {
+        pugi::xml_node identifier = identifiers.append_child("identifier");
+        identifier.append_attribute("id") = id;
+        addText(identifier, "name", id == 0 ? "Question" : "Answer");
+        addText(identifier, "locale", "en");
+    }
+
+    Utf8Texts utf8(store);
+    pugi::xml_node entries = root.append_child("entries");
+    std::vector<std::pair<std::string, std::vector<int>>> lessons;  // in order of first use
+    std::unordered_map<std::string, std::size_t> lessonIndex;
+    int next = 0;
+    const auto putEntry = [&](const Card& c) {
+        const int id = next++;
+        pugi::xml_node entry = entries.append_child("entry");
+        entry.append_attribute("id") = id;
+        pugi::xml_node first = entry.append_child("translation");
+        first.append_attribute("id") = 0;
+        addText(first, "text", utf8(c.question.view()));
+        if (c.info.view() != "-" && !c.info.empty()) addText(first, "comment", utf8(c.info.view()));
+        pugi::xml_node second = entry.append_child("translation");
+        second.append_attribute("id") = 1;
+        addText(second, "text", utf8(c.answer.view()));
+        if (const std::int32_t grade = gradeOfLevel(c.level); grade > 0) {
+            pugi::xml_node g = second.append_child("grade");
+            addText(g, "currentgrade", std::to_string(grade));
+        }
+        if (c.lesson.view() != "-" && !c.lesson.empty()) {
+            std::string name(utf8(c.lesson.view()));
+            const auto [it, added] = lessonIndex.try_emplace(name, lessons.size());
+            if (added) lessons.push_back({name, {}});
+            lessons[it->second].second.push_back(id);
+        }
+    };
+    store.allCards.forEach(putEntry);
+    store.knownCards.forEach(putEntry);
+
+    if (!lessons.empty()) {
+        pugi::xml_node containers = root.append_child("lessons");
+        for (const auto& [name, ids] : lessons) {
+            pugi::xml_node container = containers.append_child("container");
+            addText(container, "name", name);
+            addText(container, "inpractice", "true");
+            for (int id : ids) container.append_child("entry").append_attribute("id") = id;
+        }
+    }
+    std::string out;
+    StringWriter writer(out);
+    // Control bytes have no place in XML 1.0: they are left out rather than refused.
+    doc.save(writer, "  ", pugi::format_indent | pugi::format_skip_control_chars,
+             pugi::encoding_utf8);
+    return out;
+}
+
+void exportKvtml(const CardStore& store, Messages& messages, const std::string& fileName,
+                 FileResult& result) {
+    writeExport(store, messages, fileName, result, kvtmlBytes, ExportedCards::openAndKnown);
+}
+
+}  // namespace glossik

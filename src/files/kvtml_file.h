@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/ports.h"
+#include "files/card_exchange.h"
+#include "files/list_file.h"
+
+namespace glossik {
+
+// KVTML 2 keeps a grade from 0 to 7 per translation: the grade of being asked
+// for that translation, as Parley records it. Glossik asks for the second
+// translation (the answer) from the first (the question), so the card's level is
+// the second translation's grade, the same number; a file that grades only the
+// first translation gives that one. Writing, the level becomes the second
+// translation's grade, a level above 7 as 7 and a negative one as 0.
+inline constexpr std::int32_t kvtmlHighestGrade = 7;
+std::int32_t levelOfGrade(std::int32_t grade);
+std::int32_t gradeOfLevel(std::int32_t level);
+
+// Every entry with a first and a second translation becomes a card: question,
+// answer, the name of the innermost lesson that holds the entry, the comment of
+// the first translation as information, and the level from the grades above.
+// Entries without any text are the empty rows those programs keep, not skipped rows.
+void readKvtmlBytes(std::string_view bytes, ImportedCards& cards, ImportResult& result);
+
+// allCards, then knownCards, as a KVTML 2 document: one lesson per lesson name
+// in order of first use; a card of lesson "-" stands in no lesson.
+std::string kvtmlBytes(const CardStore& store);
+void exportKvtml(const CardStore& store, Messages& messages, const std::string& fileName,
+                 FileResult& result);
+
+}  // namespace glossik

@@ -1,0 +1,505 @@
+#include "files/card_exchange.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/texts.h"
+#include "files/anki_text.h"
+#include "files/csv_file.h"
+#include "files/kvtml_file.h"
+#include "files_test_support.h"
+#include "support/fakes.h"
+
+namespace glossik {
+namespace {
+
+using glossik::testing::FakeMessages;
+using glossik::testing::readBytes;
+using glossik::testing::TempFolder;
+using glossik::testing::writeBytes;
+
+struct Row {
+    std::string question, answer, lesson, info;
+    std::int32_t level = 0;
+    bool operator==(const Row&) const = default;
+};
+
+void PrintTo(const Row& r, std::ostream* os) {
+    *os << '{' << ::testing::PrintToString(r.question) << ", " << ::testing::PrintToString(r.answer)
+        << ", " << ::testing::PrintToString(r.lesson) << ", " << ::testing::PrintToString(r.info)
+        << ", " << r.level << '}';
+}
+
+struct Read {
+    ImportResult result;
+    std::vector<Row> rows;
+};
+
+Read readAs(ExchangeFormat format, std::string_view bytes) {
+    Read out;
+    ImportedCards cards;
+    readExchangeBytes(format, bytes, cards, out.result);
+    for (const auto& r : cards.rows())
+        out.rows.push_back({std::string(cards.text(r.question)), std::string(cards.text(r.answer)),
+                            std::string(cards.text(r.lesson)), std::string(cards.text(r.info)),
+                            r.level});
+    return out;
+}
+
+std::vector<Row> rowsOf(const CardList& list) {
+    std::vector<Row> out;
+    list.forEach([&](const Card& c) {
+        out.push_back({std::string(c.question.view()), std::string(c.answer.view()),
+                       std::string(c.lesson.view()), std::string(c.info.view()), c.level});
+    });
+    return out;
+}
+
+const std::string a100(100, 'a');
+// 99 ASCII bytes and an umlaut: the cut must not split the umlaut's two bytes.
+const std::string umlautAcrossLimit = std::string(99, 'b') + "\xc3\xa4" + "x";
+
+struct CsvCase {
+    const char* name;
+    std::string bytes;
+    std::vector<Row> rows;
+    std::int32_t cut = 0;
+    std::int32_t skipped = 0;
+};
+
+class CsvRead : public ::testing::TestWithParam<CsvCase> {};
+
+TEST_P(CsvRead, GivesTheCards) {
+    const CsvCase& c = GetParam();
+    const Read r = readAs(ExchangeFormat::csv, c.bytes);
+    EXPECT_EQ(r.result.status, 0);
+    EXPECT_EQ(r.result.versionText, "CSV");
+    EXPECT_EQ(r.rows, c.rows);
+    EXPECT_EQ(r.result.cardsRead, static_cast<std::int32_t>(c.rows.size()));
+    EXPECT_EQ(r.result.textsCut, c.cut);
+    EXPECT_EQ(r.result.rowsSkipped, c.skipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvRead,
+    ::testing::Values(
+        CsvCase{"QuotedComma",
+                "Hund,dog\r\n\"Katze, die\",cat\r\n",
+                {{"Hund", "dog", "-", "-"}, {"Katze, die", "cat", "-", "-"}}},
+        CsvCase{"DoubledQuotesAndLineEndInside",
+                "\"sagt \"\"ja\"\"\",\"says\r\n\"\"yes\"\"\"\nx,y",
+                {{"sagt \"ja\"", "says \"yes\"", "-", "-"}, {"x", "y", "-", "-"}}},
+        CsvCase{"LessonAndInfo", "Haus,house,L1,a note\n", {{"Haus", "house", "L1", "a note"}}},
+        CsvCase{"EmptyLessonStaysEmpty", "Haus,house,,\n", {{"Haus", "house", "", ""}}},
+        CsvCase{"SemicolonFoundWhenCommasVary",
+                "Hund;dog, hound, cur\nKatze;cat\nMaus;mouse, mice\n",
+                {{"Hund", "dog, hound, cur", "-", "-"},
+                 {"Katze", "cat", "-", "-"},
+                 {"Maus", "mouse, mice", "-", "-"}}},
+        CsvCase{"TabFound", "Hund\tdog, hound\tL1\n", {{"Hund", "dog, hound", "L1", "-"}}},
+        CsvCase{"HeaderRowSkipped",
+                "Question,Answer,Lesson\nHund,dog,L1\n",
+                {{"Hund", "dog", "L1", "-"}}},
+        CsvCase{"GermanHeaderRowSkipped", "Frage;Antwort\nHund;dog\n", {{"Hund", "dog", "-", "-"}}},
+        CsvCase{"FirstRowThatIsACardIsKept", "Hund,dog\n", {{"Hund", "dog", "-", "-"}}},
+        CsvCase{"BomDropped",
+                "\xEF\xBB\xBFK\xC3\xA4se,cheese\n",
+                {{"K\xC3\xA4se", "cheese", "-", "-"}}},
+        CsvCase{"Windows1252KeptAsBytes",
+                "K\xE4se,cheese\nM\xFC"
+                "ll,rubbish\n",
+                {{"K\xE4se", "cheese", "-", "-"}, {"M\xFCll", "rubbish", "-", "-"}}},
+        CsvCase{"RowsWithOneFieldSkippedBlankLinesIgnored",
+                "Hund,dog\n\nlonely\n\r\nKatze,cat",
+                {{"Hund", "dog", "-", "-"}, {"Katze", "cat", "-", "-"}},
+                0,
+                1},
+        CsvCase{"OverlongTextsCutAtACharacter",
+                a100 + "a," + umlautAcrossLimit + ",lesson-long-name\n",
+                {{a100, std::string(99, 'b'), "lesson-lon", "-"}},
+                3},
+        CsvCase{"ExactlyFullTextsAreNotCut",
+                a100 + "," + a100 + ",0123456789," + a100 + "\n",
+                {{a100, a100, "0123456789", a100}}},
+        CsvCase{"TabsInsideQuotedTextBecomeBlanks", "\"a\tb\"\tc\n", {{"a b", "c", "-", "-"}}},
+        CsvCase{"QuoteAfterClosingQuoteKept", "\"ab\"c,d\n", {{"abc", "d", "-", "-"}}},
+        CsvCase{"EmptyFile", "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CsvReadFailure, UnclosedQuoteNamesItsLineAndGivesNoCards) {
+    const Read r = readAs(ExchangeFormat::csv, "Hund,dog\nKatze,cat\n\"Maus,mouse\nx,y\n");
+    EXPECT_EQ(r.result.status, 1);
+    EXPECT_EQ(r.result.errorText, unclosedQuoteText);
+    EXPECT_EQ(r.result.errorLine, 3);
+    EXPECT_TRUE(r.rows.empty());
+    EXPECT_EQ(r.result.cardsRead, 0);
+}
+
+TEST(CsvSeparator, FromTheFileOrChosen) {
+    EXPECT_EQ(detectCsvSeparator("a,b\nc,d\n"), ',');
+    EXPECT_EQ(detectCsvSeparator("a;b\nc;d\n"), ';');
+    EXPECT_EQ(detectCsvSeparator("a\tb;c\n"), '\t');
+    EXPECT_EQ(detectCsvSeparator("\"x;y\",b\n"), ',');
+    EXPECT_EQ(detectCsvSeparator("one column\n"), ',');
+    ImportedCards cards;
+    ImportResult result;
+    readCsvBytes("a;b,c\n", cards, result, ',');
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards.text(cards.rows()[0].question), "a;b");
+}
+
+struct AnkiCase {
+    const char* name;
+    std::string bytes;
+    std::vector<Row> rows;
+    std::int32_t skipped = 0;
+};
+
+class AnkiRead : public ::testing::TestWithParam<AnkiCase> {};
+
+TEST_P(AnkiRead, GivesTheCards) {
+    const AnkiCase& c = GetParam();
+    const Read r = readAs(ExchangeFormat::ankiText, c.bytes);
+    EXPECT_EQ(r.result.status, 0);
+    EXPECT_EQ(r.rows, c.rows);
+    EXPECT_EQ(r.result.rowsSkipped, c.skipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnkiRead,
+    ::testing::Values(
+        AnkiCase{"HeadersHtmlAndTags",
+                 "#separator:tab\n#html:true\n#tags column:3\n"
+                 "der <b>Hund</b>\tdog<br>hound\tanimals vocab\n"
+                 "K&auml;se &amp; Brot\tcheese &amp; bread&nbsp;<div>food</div>\t\n",
+                 {{"der Hund", "dog hound", "animals", "-"},
+                  {"K&auml;se & Brot", "cheese & bread food", "-", "-"}}},
+        AnkiCase{"NumericReferencesDecoded",
+                 "#separator:comma\n#html:true\nM&#252;ll,&#x4E2D;&lt;x&gt;\n",
+                 {{"M\xC3\xBCll", "\xE4\xB8\xAD<x>", "-", "-"}}},
+        AnkiCase{"HtmlFalseKeepsMarkup",
+                 "#separator:tab\n#html:false\n<b>a</b>\tb &amp; c\n",
+                 {{"<b>a</b>", "b &amp; c", "-", "-"}}},
+        AnkiCase{"MetaColumnsLeftOut",
+                 "#separator:tab\n#html:true\n#guid column:1\n#notetype column:2\n"
+                 "#deck column:3\n#tags column:6\n"
+                 "abc\tBasic\tGerman\tHaus\thouse\tL1 other\n",
+                 {{"Haus", "house", "L1", "-"}}},
+        AnkiCase{"ColumnsHeaderNamesTheTags",
+                 "#separator:semicolon\n#columns:Front;Tags;Back;Notes\nHund;L2;dog;a pet\n",
+                 {{"Hund", "dog", "L2", "a pet"}}},
+        AnkiCase{"QuotedFieldWithLineEnd",
+                 "#separator:tab\n\"a\nb\"\tc\nd\n",
+                 {{"a b", "c", "-", "-"}},
+                 1},
+        AnkiCase{"ScriptAndCommentsDropped",
+                 "#separator:tab\n#html:true\n<style>.x{}</style>a<!-- c -->b\tc\n",
+                 {{"ab", "c", "-", "-"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AnkiReadFailure, UnclosedQuoteCountsTheHeaderLines) {
+    const Read r = readAs(ExchangeFormat::ankiText, "#separator:tab\n#html:false\na\tb\n\"c\td\n");
+    EXPECT_EQ(r.result.status, 1);
+    EXPECT_EQ(r.result.errorLine, 4);
+    EXPECT_TRUE(r.rows.empty());
+}
+
+TEST(HtmlToPlainText, Cases) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a<br>b<br/>c<br />d", "a b c d"},
+        {"<div>a</div><div>b</div>", "a b"},
+        {"1 &lt; 2 &amp;&amp; 3 &gt; 2", "1 < 2 && 3 > 2"},
+        {"&quot;x&apos;", "\"x'"},
+        {"&unknown; &#0; &#xD800; &", "&unknown; &#0; &#xD800; &"},
+        {"a < b", "a < b"},
+        {"<span style=\"color:red\">rot</span>", "rot"},
+        {"unclosed <b", "unclosed <b"},
+    };
+    for (const auto& [html, plain] : cases) EXPECT_EQ(htmlToPlainText(html), plain) << html;
+}
+
+const std::string kvtmlHead =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" "
+    "\"http://edu.kde.org/kvtml/kvtml2.dtd\">\n<kvtml version=\"2.0\">\n";
+
+TEST(KvtmlRead, EntriesLessonsAndGrades) {
+    const std::string doc =
+        kvtmlHead +
+        "<entries>\n"
+        " <entry id=\"0\"><translation id=\"0\"><text>Hund</text>"
+        "<comment>ein Tier</comment><grade><currentgrade>3</currentgrade>"
+        "</grade></translation><translation id=\"1\"><text>dog</text>"
+        "</translation></entry>\n"
+        " <entry id=\"1\"><translation id=\"1\"><text>cat</text></translation>"
+        "<translation id=\"0\"><text>K&#228;tzchen</text></translation></entry>\n"
+        " <entry id=\"2\"><translation id=\"0\"><text>allein</text>"
+        "</translation></entry>\n"
+        " <entry id=\"3\"><translation id=\"0\"/><translation id=\"1\"/>"
+        "</entry><entry id=\"4\"/>\n"
+        " <entry id=\"7\"><translation id=\"0\"><text>a</text><grade>"
+        "<currentgrade>12</currentgrade></grade></translation>"
+        "<translation id=\"1\"><text>b</text></translation></entry>\n"
+        "</entries>\n"
+        "<lessons><container><name>Tiere</name><entry id=\"0\"/>"
+        "<container><name>Katzen</name><entry id=\"1\"/></container>"
+        "</container></lessons>\n</kvtml>\n";
+    const Read r = readAs(ExchangeFormat::kvtml, doc);
+    EXPECT_EQ(r.result.status, 0);
+    EXPECT_EQ(r.rows, (std::vector<Row>{{"Hund", "dog", "Tiere", "ein Tier", 3},
+                                        {"K\xC3\xA4tzchen", "cat", "Katzen", "-", 0},
+                                        {"a", "b", "-", "-", 7}}));
+    EXPECT_EQ(r.result.rowsSkipped, 1);
+}
+
+// Files written by the real programs: Parley with a lesson and grades from a
+// practice in both directions, KWordQuiz with its trailing empty rows.
+TEST(KvtmlRead, FilesOfParleyAndKWordQuiz) {
+    ImportedCards cards;
+    ImportResult result;
+    readExchangeFile(ExchangeFormat::kvtml, GLOSSIK_FIXTURES "/parley_lesson_grades.kvtml", cards,
+                     result);
+    ASSERT_EQ(result.status, 0);
+    Read parley =
+        readAs(ExchangeFormat::kvtml, readBytes(GLOSSIK_FIXTURES "/parley_lesson_grades.kvtml"));
+    EXPECT_EQ(parley.rows, (std::vector<Row>{{"Hund", "dog", "Tiere", "-", 2},
+                                             {"K\xC3\xA4se", "cheese", "Tiere", "-", 2},
+                                             {"Stra\xC3\x9F"
+                                              "e",
+                                              "street", "Tiere", "-", 2},
+                                             {"M\xC3\xA4"
+                                              "dchen",
+                                              "girl", "Tiere", "-", 2}}));
+    EXPECT_EQ(parley.result.rowsSkipped, 0);
+
+    const Read kwordquiz =
+        readAs(ExchangeFormat::kvtml, readBytes(GLOSSIK_FIXTURES "/kwordquiz_umlauts.kvtml"));
+    EXPECT_EQ(kwordquiz.rows, (std::vector<Row>{{"Hund", "dog", "-", "-", 0},
+                                                {"K\xC3\xA4se", "cheese", "-", "-", 0},
+                                                {"Stra\xC3\x9F"
+                                                 "e",
+                                                 "street", "-", "-", 0},
+                                                {"M\xC3\xA4"
+                                                 "dchen",
+                                                 "girl", "-", "-", 0},
+                                                {"\xC3\xBC"
+                                                 "ber",
+                                                 "over", "-", "-", 0}}));
+    EXPECT_EQ(kwordquiz.result.rowsSkipped, 0);
+}
+
+TEST(KvtmlRead, GradeOfTheAnswerFirstThenOfTheQuestion) {
+    const std::string doc =
+        kvtmlHead +
+        "<entries><entry id=\"0\"><translation id=\"0\"><text>a</text><grade><currentgrade>1"
+        "</currentgrade></grade></translation><translation id=\"1\"><text>b</text><grade>"
+        "<currentgrade>4</currentgrade></grade></translation></entry>"
+        "<entry id=\"1\"><translation id=\"0\"><text>c</text><grade><currentgrade>3"
+        "</currentgrade></grade></translation><translation id=\"1\"><text>d</text>"
+        "</translation></entry></entries></kvtml>";
+    const Read r = readAs(ExchangeFormat::kvtml, doc);
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_EQ(r.rows[0].level, 4);
+    EXPECT_EQ(r.rows[1].level, 3);
+}
+
+TEST(KvtmlRead, MalformedFilesNameTheLine) {
+    const std::pair<std::string, std::pair<int, int>> cases[] = {
+        {kvtmlHead + "<entries>\n<entry id=\"0\">\n</entries>\n</kvtml>\n", {brokenXmlText, 6}},
+        {kvtmlHead + "<entries>\n", {brokenXmlText, 4}},
+        {"\n<vocabulary/>\n", {notKvtmlText, 2}},
+        {kvtmlHead + "<entries>\n<entry id=\"0>\n</entry></entries></kvtml>", {brokenXmlText, 5}},
+        {"<kvtml version=\"1.0\"><e><o>a</o></e></kvtml>", {notKvtmlText, 1}},
+        {"", {brokenXmlText, 1}},
+    };
+    for (const auto& [doc, expected] : cases) {
+        const Read r = readAs(ExchangeFormat::kvtml, doc);
+        EXPECT_EQ(r.result.status, 1) << doc;
+        EXPECT_EQ(r.result.errorText, expected.first) << doc;
+        EXPECT_EQ(r.result.errorLine, expected.second) << doc;
+        EXPECT_TRUE(r.rows.empty());
+    }
+}
+
+TEST(KvtmlGrade, BothWays) {
+    for (const auto& [level, grade] :
+         {std::pair{0, 0}, {3, 3}, {5, 5}, {7, 7}, {8, 7}, {100, 7}, {-1, 0}})
+        EXPECT_EQ(gradeOfLevel(level), grade) << level;
+    for (const auto& [grade, level] : {std::pair{0, 0}, {4, 4}, {7, 7}, {9, 7}, {-2, 0}})
+        EXPECT_EQ(levelOfGrade(grade), level) << grade;
+}
+
+// Each format's own writer, read back by its reader, keeps what the format holds.
+class RoundTrip : public ::testing::TestWithParam<ExchangeFormat> {};
+
+TEST_P(RoundTrip, KeepsQuestionAnswerLessonAndLevel) {
+    CardStore store;
+    const std::vector<Row> cards = {
+        {"Hund", "dog, hound", "Tiere", "ein Tier", 2},
+        {"\"zitiert\"", "quoted; \"really\"", "L 1", "-", 0},
+        {"K\xC3\xA4se", "cheese", "-", "-", 5},
+        {"#Raute", "<b>not bold</b> & more", "Zeichen", "x,y", 7},
+        {a100, a100, "0123456789", a100, 1},
+    };
+    for (const Row& r : cards)
+        store.addNewCard(store.allCards, r.question, r.answer, r.lesson, r.info)->level = r.level;
+    // A known card goes along too.
+    store.addNewCard(store.knownCards, "gelernt", "learnt", "L9", "-")->level = 6;
+
+    const ExchangeFormat format = GetParam();
+    std::string bytes;
+    switch (format) {
+        case ExchangeFormat::csv:
+            bytes = csvBytes(store);
+            break;
+        case ExchangeFormat::kvtml:
+            bytes = kvtmlBytes(store);
+            break;
+        case ExchangeFormat::ankiText:
+            bytes = ankiTextBytes(store);
+            break;
+    }
+    const Read r = readAs(format, bytes);
+    ASSERT_EQ(r.result.status, 0) << bytes;
+    std::vector<Row> expected = rowsOf(store.allCards);
+    for (const Row& known : rowsOf(store.knownCards)) expected.push_back(known);
+    for (Row& e : expected) {
+        if (format == ExchangeFormat::csv) e.level = 0;  // CSV has no level column
+        if (format == ExchangeFormat::ankiText) {
+            e.level = 0;                                               // nor has Anki text
+            std::replace(e.lesson.begin(), e.lesson.end(), ' ', '_');  // a tag holds no blank
+        }
+    }
+    EXPECT_EQ(r.rows, expected) << bytes;
+    EXPECT_EQ(r.result.textsCut, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip,
+                         ::testing::Values(ExchangeFormat::csv, ExchangeFormat::kvtml,
+                                           ExchangeFormat::ankiText));
+
+TEST(CsvWrite, ExactBytesAndWindows1252BecomesUtf8) {
+    CardStore store;
+    store.addNewCard(store.allCards, "K\xE4se", "cheese, hard", "L1", "-");
+    store.addNewCard(store.allCards, "say \"hi\"", "hallo", "-", "-");
+    EXPECT_EQ(csvBytes(store),
+              "K\xC3\xA4se,\"cheese, hard\",L1,-\r\n\"say \"\"hi\"\"\",hallo,-,-\r\n");
+}
+
+TEST(AnkiWrite, ExactBytes) {
+    CardStore store;
+    store.addNewCard(store.allCards, "Hund", "dog", "L 1", "-");
+    store.addNewCard(store.allCards, "#x", "say \"y\"", "-", "note");
+    EXPECT_EQ(ankiTextBytes(store),
+              "#separator:tab\r\n#html:false\r\n#tags column:3\r\n"
+              "#columns:Front\tBack\tTags\tInfo\r\n"
+              "Hund\tdog\tL_1\t\r\n\"#x\"\t\"say \"\"y\"\"\"\t\tnote\r\n");
+}
+
+TEST(KvtmlWrite, StructureOtherProgramsRead) {
+    CardStore store;
+    store.addNewCard(store.allCards, "Hund & Katze", "dog", "Tiere", "-")->level = 9;
+    store.addNewCard(store.allCards, "Baum", "tree\x01", "-", "-");
+    const std::string xml = kvtmlBytes(store);
+    EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE kvtml", 0), 0u)
+        << xml;
+    EXPECT_NE(xml.find("<kvtml version=\"2.0\">"), std::string::npos);
+    EXPECT_NE(xml.find("<text>Hund &amp; Katze</text>"), std::string::npos);
+    EXPECT_NE(xml.find("<currentgrade>7</currentgrade>"), std::string::npos);
+    EXPECT_NE(xml.find("<text>tree</text>"), std::string::npos) << "control byte left out";
+    EXPECT_NE(xml.find("<container>\n      <name>Tiere</name>"), std::string::npos) << xml;
+}
+
+TEST(Export, WritesThroughTheSafeWriterAndRefusesAnEmptyList) {
+    TempFolder folder;
+    FakeMessages messages;
+    CardStore store;
+    FileResult result;
+    const std::string path = folder.file("out.csv");
+    exportCsv(store, messages, path, result);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{loadText(102)});
+    EXPECT_EQ(folder.listing(), "");
+
+    store.addNewCard(store.knownCards, "nur", "bekannt", "-", "-");
+    exportKvtml(store, messages, folder.file("out.kvtml"), result);
+    EXPECT_EQ(result.status, 0);
+    exportAnkiText(store, messages, folder.file("out.txt"), result);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(readBytes(folder.file("out.txt")).find("nur\tbekannt"), std::string::npos);
+    EXPECT_EQ(messages.boxes.size(), 1u);
+
+    exportCsv(store, messages, folder.file("missing/out.csv"), result);
+    EXPECT_EQ(result.status, 1);
+}
+
+TEST(ImportedCardsToStore, NumberedInFileOrderAndModified) {
+    CardStore store;
+    const Read r = readAs(ExchangeFormat::csv, "a,b\nc,d,L\n");
+    ImportedCards cards;
+    ImportResult result;
+    readExchangeBytes(ExchangeFormat::csv, "a,b\nc,d,L\n", cards, result);
+    addImportedCards(store, cards);
+    EXPECT_EQ(rowsOf(store.allCards), r.rows);
+    EXPECT_EQ(store.allCards.cardAt(1)->id, 1);
+    EXPECT_EQ(store.nextCardId, 2);
+    EXPECT_TRUE(store.listModified);
+}
+
+TEST(ImportBoxes, SummaryAndErrorInTheTablesStyle) {
+    FakeMessages messages;
+    ImportResult result;
+    result.cardsRead = 12;
+    result.textsCut = 1;
+    result.rowsSkipped = 3;
+    showImportSummary(messages, result);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].kind, BoxKind::information);
+    EXPECT_EQ(messages.boxes[0].text, loadText(403) + " \n" + loadText(404) + " 12\n" +
+                                          loadText(405) + " 1\n" + loadText(406) + " 3");
+    result.errorText = brokenXmlText;
+    result.errorLine = 17;
+    showImportError(messages, result);
+    EXPECT_EQ(messages.boxes[1].kind, BoxKind::error);
+    EXPECT_EQ(messages.boxes[1].text, loadText(brokenXmlText) + " 17.");
+}
+
+TEST(OpenedFormat, ByContentThenByName) {
+    const struct {
+        const char* path;
+        std::string bytes;
+        OpenedFormat format;
+    } cases[] = {
+        {"a.glk", "\x7f#File", OpenedFormat::listFile},
+        {"a.csv", "\x7f#File", OpenedFormat::listFile},
+        {"a.txt", "Hund\tdog\n", OpenedFormat::listFile},
+        {"a.txt", "#separator:tab\n#html:true\n", OpenedFormat::ankiText},
+        {"a.txt", "\xEF\xBB\xBF#html:false\n", OpenedFormat::ankiText},
+        {"a.txt", "#not a header\n", OpenedFormat::listFile},
+        {"a.CSV", "Hund,dog\n", OpenedFormat::csv},
+        {"a.tsv", "Hund\tdog\n", OpenedFormat::csv},
+        {"a.kvtml", "garbage", OpenedFormat::kvtml},
+        {"noext", "<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\">", OpenedFormat::kvtml},
+        {"a.xml", "<?xml version=\"1.0\"?><other/>", OpenedFormat::listFile},
+        {"empty.csv", "", OpenedFormat::csv},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(detectOpenedFormat(c.path, c.bytes), c.format) << c.path << " " << c.bytes;
+}
+
+TEST(ReadExchangeFile, MissingFileIsAFailureWithoutText) {
+    ImportedCards cards;
+    ImportResult result;
+    readExchangeFile(ExchangeFormat::csv, "/nonexistent/x.csv", cards, result);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errorText, 0);
+    TempFolder folder;
+    writeBytes(folder.file("x.csv"), "a,b\n");
+    readExchangeFile(ExchangeFormat::csv, folder.file("x.csv"), cards, result);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.cardsRead, 1);
+}
+
+}  // namespace
+}  // namespace glossik
