@@ -1,7 +1,9 @@
 #include "editing/lesson_choice.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <cstring>
+#include <unordered_map>
+#include <utility>
 
 #include "base/integer_field.h"
 #include "base/texts.h"
@@ -9,20 +11,65 @@
 namespace glossik {
 namespace {
 
-std::string foldAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+// A lesson with ASCII letter case folded, packed into two words with its length,
+// so that the set of lessons met holds no text of its own.
+struct FoldedLesson {
+    std::uint64_t words[2] = {0, 0};
+    friend bool operator==(const FoldedLesson&, const FoldedLesson&) = default;
+};
+static_assert(decltype(Card::lesson)::capacity < sizeof(FoldedLesson));
+
+FoldedLesson fold(std::string_view text) {
+    char bytes[sizeof(FoldedLesson)] = {};
+    for (std::size_t i = 0; i < text.size(); ++i)
+        bytes[i] = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+    bytes[sizeof bytes - 1] = static_cast<char>(text.size() + 1);  // never 0: a used slot
+    FoldedLesson out;
+    std::memcpy(out.words, bytes, sizeof bytes);
     return out;
 }
+
+// Open addressing over fixed-size keys: a node-based set would allocate once per
+// lesson, and a list may hold a million of them.
+class FoldedLessonSet {
+public:
+    // At most that many lessons go in: the table stays at most half full.
+    explicit FoldedLessonSet(std::size_t expected) {
+        std::size_t size = 64;
+        while (size < 2 * expected) size *= 2;
+        slots_.resize(size);
+    }
+    // False when the lesson was there already.
+    bool insert(const FoldedLesson& lesson) {
+        FoldedLesson& slot = find(lesson);
+        if (slot.words[1] != 0) return false;
+        slot = lesson;
+        return true;
+    }
+
+private:
+    FoldedLesson& find(const FoldedLesson& lesson) {
+        const std::size_t mask = slots_.size() - 1;
+        // Mixed so that every byte reaches the low bits the mask keeps.
+        std::uint64_t h = lesson.words[0] * 0x9e3779b97f4a7c15u ^ lesson.words[1];
+        h = (h ^ (h >> 32)) * 0xc2b2ae3d27d4eb4fu;
+        auto at = static_cast<std::size_t>(h ^ (h >> 29));
+        for (;; ++at) {
+            FoldedLesson& slot = slots_[at & mask];
+            if (slot.words[1] == 0 || slot == lesson) return slot;
+        }
+    }
+    std::vector<FoldedLesson> slots_;
+};
 
 }  // namespace
 
 std::vector<std::string> listLessons(const CardList& allCards) {
     std::vector<std::string> firstMet;
-    std::unordered_set<std::string> seen;
+    // Room for a lesson per card at most, so the table never grows while filled.
+    FoldedLessonSet seen(static_cast<std::size_t>(allCards.countCards()));
     allCards.forEach([&](const Card& c) {
-        if (seen.insert(foldAscii(c.lesson.view())).second) firstMet.emplace_back(c.lesson.view());
+        if (seen.insert(fold(c.lesson.view()))) firstMet.emplace_back(c.lesson.view());
     });
     std::reverse(firstMet.begin(), firstMet.end());
     return firstMet;
@@ -34,10 +81,23 @@ bool chooseLessons(CardStore& store, const std::vector<std::string>& lessons, Me
         errorBox(messages, noCardsOpenText);
         return false;
     }
-    store.lessonSelection.clearList();
+    // One pass over the cards however many lessons are chosen: each card goes by
+    // the place of its lesson among the chosen ones, in list order within a lesson.
+    std::unordered_map<std::string_view, std::size_t> place;
+    place.reserve(lessons.size());
     for (const auto& lesson : lessons)
-        selectByLesson(store.allCards, store.lessonSelection,
-                       std::string_view(lesson).substr(0, decltype(Card::lesson)::capacity));
+        place.emplace(std::string_view(lesson).substr(0, decltype(Card::lesson)::capacity),
+                      place.size());
+    std::vector<std::pair<std::size_t, Card*>> picked;
+    store.allCards.forEach([&](Card& c) {
+        if (const auto at = place.find(c.lesson.view()); at != place.end())
+            picked.emplace_back(at->second, &c);
+    });
+    std::stable_sort(picked.begin(), picked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    store.lessonSelection.clearList();
+    store.lessonSelection.reserve(static_cast<int>(picked.size()));
+    for (const auto& [at, card] : picked) store.lessonSelection.addCard(card);
     const int n = store.lessonSelection.countCards();
     if (n == 0) {
         errorBox(messages, noCardsOfLessonText);

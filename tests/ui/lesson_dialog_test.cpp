@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -32,11 +33,16 @@ protected:
         if (open.isEmpty()) throw std::runtime_error("no lesson dialog");
         return *open.back();
     }
-    static QListWidget& lessons(LessonDialog& d) { return *control<QListWidget>(d, 1046); }
+    static QListView& lessons(LessonDialog& d) { return *control<QListView>(d, 1046); }
     static QStringList items(LessonDialog& d) {
         QStringList out;
-        for (int r = 0; r < lessons(d).count(); ++r) out << lessons(d).item(r)->text();
+        for (int r = 0; r < lessons(d).model()->rowCount(); ++r)
+            out << lessons(d).model()->index(r, 0).data().toString();
         return out;
+    }
+    static void select(LessonDialog& d, int row) {
+        lessons(d).selectionModel()->select(lessons(d).model()->index(row, 0),
+                                            QItemSelectionModel::Select);
     }
     void cardsOf(const char* lesson, int n) {
         for (int i = 0; i < n; ++i)
@@ -55,8 +61,8 @@ TEST_F(LessonDialogTest, ListsLessonsOnceAndChoosesSeveralUpperFirst) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Choose a lesson..."));
     EXPECT_EQ(items(d), texts({"Wed", "Tue", "Mon"}));
     EXPECT_EQ(lessons(d).selectionMode(), QAbstractItemView::ExtendedSelection);
-    lessons(d).item(0)->setSelected(true);
-    lessons(d).item(2)->setSelected(true);
+    select(d, 2);  // picked from the bottom up, still chosen from the top down
+    select(d, 0);
     pressButton(d, 1);
     EditingUi::settle();
     EXPECT_TRUE(fx.mainWindow->findChildren<LessonDialog*>().isEmpty());
@@ -76,7 +82,7 @@ TEST_F(LessonDialogTest, NothingSelectedStaysOpenWithError115AndSeveralMayBeOpen
     pressButton(first, 1);
     EXPECT_EQ(fx.messages.texts(), std::vector<std::string>{loadText(115)});
     EXPECT_TRUE(first.isVisible());
-    lessons(first).item(0)->setSelected(true);
+    select(first, 0);
     QTest::keyClick(&lessons(first), Qt::Key_Return);  // Enter presses OK
     EXPECT_TRUE(fx.state.commands.command(cmd::lessonOrderExam));
     EXPECT_FALSE(fx.state.commands.command(cmd::lessonSystematicExam));  // exactly 10 cards
@@ -90,7 +96,7 @@ TEST_F(LessonDialogTest, NothingSelectedStaysOpenWithError115AndSeveralMayBeOpen
 
 TEST_F(LessonDialogTest, WithoutCardsOkShowsText102) {
     LessonDialog& d = openDialog();
-    EXPECT_EQ(lessons(d).count(), 0);
+    EXPECT_EQ(lessons(d).model()->rowCount(), 0);
     pressButton(d, 1);
     EXPECT_EQ(fx.messages.texts(), std::vector<std::string>{loadText(102)});
     EXPECT_TRUE(d.isVisible());

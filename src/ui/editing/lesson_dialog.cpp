@@ -1,6 +1,9 @@
 #include "ui/editing/lesson_dialog.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,9 +15,24 @@
 namespace glossik {
 namespace {
 
-// Each item keeps its lesson's own bytes, so the choice does not depend on how
-// the text was shown.
-constexpr int lessonBytesRole = Qt::UserRole;
+// Measuring each of many rows is what makes a long list slow to show: beyond a few
+// thousand lessons every cell takes the size of the widest of the longest texts.
+void fitManyLessons(QListView& view, const QStringList& shown) {
+    constexpr qsizetype measuredAlways = 2000;
+    constexpr int measuredAtMost = 1000;
+    if (shown.size() <= measuredAlways) return;
+    qsizetype longest = 0;
+    for (const QString& lesson : shown) longest = std::max(longest, lesson.size());
+    QSize cell;
+    int measured = 0;
+    for (qsizetype row = 0; row < shown.size() && measured < measuredAtMost; ++row) {
+        if (shown[row].size() != longest) continue;
+        cell = cell.expandedTo(view.sizeHintForIndex(view.model()->index(static_cast<int>(row), 0)));
+        ++measured;
+    }
+    view.setUniformItemSizes(true);
+    view.setGridSize(cell);
+}
 
 }  // namespace
 
@@ -28,18 +46,22 @@ LessonDialog::LessonDialog(UiContext& ui) : QDialog(ui.mainWindow, titleBarFlags
                                             "select more than one lesson)"),
                              this);
 
-    lessons_ = new QListWidget(this);
+    lessonBytes_ = listLessons(ui_.state.store.allCards);
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(lessonBytes_.size()));
+    for (const std::string& lesson : lessonBytes_) shown.append(ui_.codec.toUnicode(lesson));
+    shown_ = new QStringListModel(shown, this);
+
+    lessons_ = new QListView(this);
     lessons_->setObjectName(QStringLiteral("1046"));
     lessons_->setViewMode(QListView::ListMode);
     lessons_->setFlow(QListView::TopToBottom);
     lessons_->setWrapping(true);
     lessons_->setResizeMode(QListView::Adjust);
     lessons_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    for (const std::string& lesson : listLessons(ui_.state.store.allCards)) {
-        auto* item = new QListWidgetItem(ui_.codec.toUnicode(lesson), lessons_);
-        item->setData(lessonBytesRole,
-                      QByteArray(lesson.data(), static_cast<qsizetype>(lesson.size())));
-    }
+    lessons_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lessons_->setModel(shown_);
+    fitManyLessons(*lessons_, shown);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(ok);
@@ -56,13 +78,12 @@ LessonDialog::LessonDialog(UiContext& ui) : QDialog(ui.mainWindow, titleBarFlags
 }
 
 void LessonDialog::accept() {
+    std::vector<int> rows;
+    for (const QModelIndex& index : lessons_->selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
     std::vector<std::string> chosen;
-    for (int row = 0; row < lessons_->count(); ++row) {
-        const QListWidgetItem* item = lessons_->item(row);
-        if (!item->isSelected()) continue;
-        const QByteArray bytes = item->data(lessonBytesRole).toByteArray();
-        chosen.emplace_back(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    }
+    for (const int row : rows) chosen.push_back(lessonBytes_[static_cast<std::size_t>(row)]);
     if (chooseLessons(ui_.state.store, chosen, ui_.messages, ui_.state.commands)) QDialog::accept();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
-#include <QListWidget>
+#include <QListView>
+#include <QStringListModel>
+#include <string>
+#include <vector>
 
 #include "ui/qt_ui_context.h"
 
@@ -19,7 +22,12 @@ public:
 
 private:
     UiContext ui_;
-    QListWidget* lessons_ = nullptr;
+    // The lessons' own bytes by row, so the choice does not depend on how the text
+    // was shown; the view shows them through a plain string model, which fills in
+    // one step however many lessons there are.
+    std::vector<std::string> lessonBytes_;
+    QStringListModel* shown_ = nullptr;
+    QListView* lessons_ = nullptr;
 };
 
 // Opens the modeless lesson choice.
