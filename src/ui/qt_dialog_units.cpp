@@ -1,6 +1,8 @@
 #include "ui/qt_dialog_units.h"
 
 #include <QFontMetrics>
+#include <QLayout>
+#include <algorithm>
 
 namespace glossik {
 namespace {
@@ -23,6 +25,18 @@ QRect dialogUnitsRect(const QWidget& widget, int x, int y, int width, int height
     const QSize topLeft = dialogUnitsToPixels(widget, x, y);
     const QSize size = dialogUnitsToPixels(widget, width, height);
     return {topLeft.width(), topLeft.height(), size.width(), size.height()};
+}
+
+void fixSizeInDialogUnits(QWidget& window, int width, int height) {
+    const QSize design = dialogUnitsToPixels(window, width, height);
+    QSize size = design;
+    if (QLayout* layout = window.layout()) {
+        layout->activate();
+        size = size.expandedTo(layout->totalMinimumSize());
+        if (layout->hasHeightForWidth())
+            size.setHeight(std::max(size.height(), layout->totalHeightForWidth(size.width())));
+    }
+    window.setFixedSize(size);
 }
 
 void placeInDialogUnits(QWidget& child, int x, int y, int width, int height) {

@@ -97,7 +97,7 @@ TEST_F(PrintUi, TheChoiceOpensWithNothingChosenAtItsPositions) {
             {1031, "Print all cards", 20, 47, 58, 10},
             {1032, "Print cards on level", 20, 67, 76, 10},
             {1033, "Prin cards of lesson", 20, 85, 77, 10},
-            {1034, "Print all cards you entered wrong during this examination", 20, 101, 192, 10},
+            {1034, "Print all cards you entered wrong during this examination", 20, 101, 243, 10},
             {1035, "Print all known cards", 20, 119, 81, 10},
             {1, "Print", 213, 7, 50, 14},
             {2, "Cancel", 213, 26, 50, 14},

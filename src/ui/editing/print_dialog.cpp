@@ -44,7 +44,7 @@ PrintChoiceDialog::PrintChoiceDialog(const CardStore& store, Messages& messages,
     placed(new QRadioButton(QStringLiteral("Prin cards of lesson"), this), lesson, 20, 85, 77, 10);
     placed(new QRadioButton(
                QStringLiteral("Print all cards you entered wrong during this examination"), this),
-           wrongCards, 20, 101, 192, 10);
+           wrongCards, 20, 101, 243, 10);  // to the right margin: the text needs it
     placed(new QRadioButton(QStringLiteral("Print all known cards"), this), knownCards, 20, 119, 81,
            10);
     level_ = placed(new QLineEdit(QStringLiteral("0"), this), levelEdit, 104, 67, 40, 14);

@@ -11,7 +11,6 @@ namespace glossik {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About Glossik"));
-    setFixedSize(dialogUnitsToPixels(*this, 221, 141));
 
     auto* layout = new QVBoxLayout(this);
     auto* icon = new QLabel(this);
@@ -40,6 +39,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignCenter);
+    fixSizeInDialogUnits(*this, 221, 141);
 }
 
 }  // namespace glossik

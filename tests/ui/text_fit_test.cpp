@@ -1,0 +1,187 @@
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include "ui/editing/lesson_dialog.h"
+#include "ui/editing/modify_card_dialog.h"
+#include "ui/editing/new_card_dialog.h"
+#include "ui/editing/overview_dialog.h"
+#include "ui/shell_fixture.h"
+
+namespace glossik::testing {
+namespace {
+
+// What a user sees of a text: mnemonic marks are not drawn.
+QString shownText(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+// Why the control's text does not show whole, or empty when it does.
+QString clipped(QWidget& w) {
+    const QFontMetrics fm = w.fontMetrics();
+    // Whatever a control shows must lie inside its window, not past the window's edge.
+    const QRect inWindow(w.mapTo(w.window(), QPoint(0, 0)), w.size());
+    auto* button = qobject_cast<QAbstractButton*>(&w);
+    auto* label = qobject_cast<QLabel*>(&w);
+    const QString text = button ? shownText(button->text())
+                         : label && label->textFormat() != Qt::RichText ? shownText(label->text())
+                                                                        : QString();
+    if (text.isEmpty()) return {};
+    if (!w.window()->rect().contains(inWindow)) return QStringLiteral("past the window's edge");
+
+    QRect room;
+    bool wraps = false;
+    if (label != nullptr) {
+        room = label->contentsRect();
+        wraps = label->wordWrap();
+    } else if (auto* push = qobject_cast<QPushButton*>(&w)) {
+        QStyleOptionButton option;
+        option.initFrom(push);
+        option.text = push->text();
+        room = w.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &w);
+        if (!push->icon().isNull()) room.setWidth(room.width() - push->iconSize().width() - 4);
+    } else if (qobject_cast<QCheckBox*>(&w) != nullptr || qobject_cast<QRadioButton*>(&w) != nullptr) {
+        QStyleOptionButton option;
+        option.initFrom(&w);
+        option.text = button->text();
+        const bool radio = qobject_cast<QRadioButton*>(&w) != nullptr;
+        room = w.style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &w);
+        // A button that draws its text wrapped says so with a height hint of two lines.
+        wraps = w.sizeHint().height() >= 2 * fm.lineSpacing();
+    } else {
+        return {};
+    }
+    const QRect needed =
+        wraps ? fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text)
+              : QRect(QPoint(0, 0), fm.size(0, text));
+    if (needed.width() > room.width() + 1)
+        return QStringLiteral("needs %1 px wide, has %2").arg(needed.width()).arg(room.width());
+    if (needed.height() > room.height() + 1)
+        return QStringLiteral("needs %1 px high, has %2").arg(needed.height()).arg(room.height());
+    return {};
+}
+
+// Every label, button, check box and radio button of the window shows its whole text.
+void expectWholeTexts(QWidget& window) {
+    window.show();
+    QApplication::processEvents();
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window)) continue;
+        const QString why = clipped(*w);
+        const QString text = qobject_cast<QAbstractButton*>(w)
+                                 ? qobject_cast<QAbstractButton*>(w)->text()
+                                 : qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                            : QString();
+        EXPECT_TRUE(why.isEmpty()) << window.windowTitle().toStdString() << ": \""
+                                   << text.toStdString() << "\" " << why.toStdString();
+    }
+}
+
+// The walk runs with the desktop font of the parameter (0: the platform's own).
+class TextFitTest : public ShellFixture, public ::testing::WithParamInterface<int> {
+protected:
+    TextFitTest() : ShellFixture(true) {}
+    static void SetUpTestSuite() { platformFont() = QApplication::font(); }
+    void SetUp() override {
+        if (GetParam() == 0) return;
+        QFont font = platformFont();
+        font.setPointSize(GetParam());
+        QApplication::setFont(font);
+        rebuildWindow();
+    }
+    void TearDown() override { QApplication::setFont(platformFont()); }
+    static QFont& platformFont() {
+        static QFont font;
+        return font;
+    }
+    void rebuildWindow() {
+        window.reset();
+        window = std::make_unique<MainWindow>(state, messages, tone, random,
+                                              QtExamPrompts::maker(modal, codec, messages),
+                                              modal, codec);
+        window->show();
+    }
+    // The next modal window gets its texts checked, then is closed with Escape's result.
+    void expectChecked(int result = QDialog::Rejected) {
+        modal.expect([result](QDialog& d) {
+            expectWholeTexts(d);
+            d.done(result);
+            return result;
+        });
+    }
+    template <class T>
+    T& modeless() {
+        auto* d = window->findChild<T*>();
+        if (d == nullptr) throw std::runtime_error("window not open");
+        return *d;
+    }
+};
+
+TEST_P(TextFitTest, EveryWindowShowsEveryTextWhole) {
+    expectWholeTexts(*window);
+    expectChecked();
+    action(cmd::about)->trigger();
+    expectChecked();
+    action(cmd::preferences)->trigger();
+
+    // Five cards, one right answer short of MAXLEVEL: the examination opens at once.
+    std::string bytes = listFileBytes(5, 0);
+    for (std::size_t at = 0; (at = bytes.find("\tL1\t-\t0\t", at)) != std::string::npos; ++at)
+        bytes.replace(at, 8, "\tL1\t-\t4\t");
+    expectFileDialog(QStringLiteral("Open a list:"), writeFile("five.glk", bytes));
+    expectChecked(QDialog::Accepted);  // the document information
+    action(cmd::openList)->trigger();
+    QDialog* exam = window->findChild<QDialog*>(QStringLiteral("103"));
+    ASSERT_NE(exam, nullptr);
+    expectWholeTexts(*exam);
+    expectChecked(1);  // "Do you really know that word?": Keep It
+    control<QLineEdit>(*exam, 1006)->setText(QStringLiteral("a0"));
+    pressButton(*exam, 3);
+    modal.expect([](QDialog& d) {  // "Is your answer right?"
+        expectWholeTexts(d);
+        return pressButton(d, 2);
+    });
+    control<QLineEdit>(*exam, 1006)->setText(QStringLiteral("wrong"));
+    pressButton(*exam, 3);
+
+    action(cmd::newCards)->trigger();
+    expectWholeTexts(modeless<NewCardDialog>());
+    button(button::modifyCard)->click();
+    auto& modify = modeless<ModifyCardDialog>();
+    expectWholeTexts(modify);
+    expectChecked();  // the search dialog, searching for its empty text
+    modal.expect([](QDialog& d) {
+        EXPECT_TRUE(dynamic_cast<QMessageBox&>(d).text().startsWith(QStringLiteral("The card")));
+        return QMessageBox::Ok;
+    });
+    pressButton(modify, 1009);
+    action(cmd::overview)->trigger();
+    expectWholeTexts(modeless<OverviewDialog>());
+    action(cmd::chooseLesson)->trigger();
+    expectWholeTexts(modeless<LessonDialog>());
+    expectChecked();
+    action(cmd::chooseLevel)->trigger();
+    expectChecked();
+    action(cmd::print)->trigger();
+
+    for (QDialog* d : window->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly))
+        d->close();
+    state.store.listModified = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopFonts, TextFitTest, ::testing::Values(0, 14),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("PlatformFont")
+                                                    : std::to_string(info.param) + "pt";
+                         });
+
+}  // namespace
+}  // namespace glossik::testing
