@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 #include "base/text_encoding.h"
 #include "base/texts.h"
@@ -164,6 +165,15 @@ OpenedFormat detectOpenedFormat(std::string_view path, std::string_view firstByt
     if (endsWithNoCase(path, ".kvtml")) return OpenedFormat::kvtml;
     if (endsWithNoCase(path, ".csv") || endsWithNoCase(path, ".tsv")) return OpenedFormat::csv;
     return OpenedFormat::listFile;
+}
+
+OpenedFormat detectOpenedFile(const std::string& path) {
+    // Enough for a BOM, an XML declaration and a document type before the root.
+    std::string first(4096, '\0');
+    std::ifstream in(path, std::ios::binary);
+    in.read(first.data(), static_cast<std::streamsize>(first.size()));
+    first.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return detectOpenedFormat(path, first);
 }
 
 }  // namespace glossik

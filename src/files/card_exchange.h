@@ -113,5 +113,8 @@ private:
 // and plain text stay with the list file reader.
 enum class OpenedFormat { listFile, csv, kvtml, ankiText };
 OpenedFormat detectOpenedFormat(std::string_view path, std::string_view firstBytes);
+// The same from the file's first bytes; a file that cannot be read is left to
+// the list file reader, which reports it.
+OpenedFormat detectOpenedFile(const std::string& path);
 
 }  // namespace glossik

@@ -19,7 +19,8 @@ void applyOpenListState(CommandState& s, int n, int k) {
     s.setCommand(cmd::openList, false);
     for (int c :
          {cmd::closeList, cmd::saveList, cmd::saveListAs, cmd::exportCards, cmd::exportQuestions,
-          cmd::exportAnswers, cmd::preferences, cmd::quit, cmd::newCards, cmd::overview})
+          cmd::exportAnswers, cmd::exportCsv, cmd::exportKvtml, cmd::exportAnkiText,
+          cmd::preferences, cmd::quit, cmd::newCards, cmd::overview})
         s.setCommand(c, true);
     for (int c : {cmd::print, cmd::orderExam, cmd::randomExam, cmd::modifyCards, cmd::sort,
                   cmd::exchange, cmd::chooseLesson, cmd::chooseLevel})
@@ -37,8 +38,9 @@ void applyOpenListState(CommandState& s, int n, int k) {
 
 void applyCardEnteredState(CommandState& s, int n) {
     for (int c : {cmd::closeList, cmd::saveList, cmd::saveListAs, cmd::exportCards,
-                  cmd::exportQuestions, cmd::exportAnswers, cmd::print, cmd::sort, cmd::exchange,
-                  cmd::modifyCards, cmd::chooseLesson, cmd::chooseLevel})
+                  cmd::exportQuestions, cmd::exportAnswers, cmd::exportCsv, cmd::exportKvtml,
+                  cmd::exportAnkiText, cmd::print, cmd::sort, cmd::exchange, cmd::modifyCards,
+                  cmd::chooseLesson, cmd::chooseLevel})
         s.setCommand(c, true);
     // Only the count that a list reaches one card at a time enables an examination;
     // a longer list keeps what Open List set.

@@ -16,6 +16,10 @@ constexpr int saveListAs = 40004;
 constexpr int exportCards = 40005;
 constexpr int exportQuestions = 40006;
 constexpr int exportAnswers = 40007;
+// Exports for other vocabulary programs.
+constexpr int exportCsv = 40041;
+constexpr int exportKvtml = 40042;
+constexpr int exportAnkiText = 40043;
 constexpr int print = 32775;
 constexpr int preferences = 40008;
 constexpr int quit = 40009;

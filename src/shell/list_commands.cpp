@@ -4,6 +4,9 @@
 #include <system_error>
 
 #include "editing/preferences.h"
+#include "files/anki_text.h"
+#include "files/csv_file.h"
+#include "files/kvtml_file.h"
 #include "files/text_export.h"
 #include "session/command_table.h"
 #include "base/texts.h"
@@ -21,7 +24,12 @@ const FileFilter allFiles{"All files (*)", "*"};
 
 FileRequest ListCommands::openRequest() {
     return {loadText(openListTitleText),
-            {{"Glossik Files (*.GLK)", "*.glk"}, {"Text Files (*.TXT)", "*.txt"}, allFiles},
+            {{"Glossik Files (*.GLK)", "*.glk"},
+             {"Text Files (*.TXT)", "*.txt"},
+             {"CSV Files (*.CSV)", "*.csv *.tsv"},
+             {"KVTML Files (*.KVTML)", "*.kvtml"},
+             {"Anki Text Files (*.TXT)", "*.txt"},
+             allFiles},
             "glk",
             ""};
 }
@@ -30,7 +38,16 @@ FileRequest ListCommands::saveRequest(SaveType type) {
     if (type == SaveType::list)
         return {
             loadText(saveListTitleText), {{"Glossik-File", "*.glk"}, allFiles}, "glk", untitled};
-    return {loadText(exportTitleText), {{"Text-datei", "*.txt"}, allFiles}, "txt", ""};
+    switch (type) {
+        case SaveType::csv:
+            return {loadText(exportTitleText), {{"CSV Files", "*.csv"}, allFiles}, "csv", ""};
+        case SaveType::kvtml:
+            return {loadText(exportTitleText), {{"KVTML Files", "*.kvtml"}, allFiles}, "kvtml", ""};
+        case SaveType::ankiText:
+            return {loadText(exportTitleText), {{"Anki Text Files", "*.txt"}, allFiles}, "txt", ""};
+        default:
+            return {loadText(exportTitleText), {{"Text-datei", "*.txt"}, allFiles}, "txt", ""};
+    }
 }
 
 std::span<const MenuTitle> ListCommands::menus() {
@@ -60,6 +77,11 @@ std::span<const Command> ListCommands::table() {
          [](L& c) { c.saveListAs(SaveType::questions); }},
         {cmd::exportAnswers, Menu::file, "Export Answer...", 0,
          [](L& c) { c.saveListAs(SaveType::answers); }},
+        {cmd::exportCsv, Menu::file, "CSV...", 0, [](L& c) { c.saveListAs(SaveType::csv); }},
+        {cmd::exportKvtml, Menu::file, "KVTML...", 0,
+         [](L& c) { c.saveListAs(SaveType::kvtml); }},
+        {cmd::exportAnkiText, Menu::file, "Anki text...", 0,
+         [](L& c) { c.saveListAs(SaveType::ankiText); }},
         {cmd::print, Menu::file, "&Print...", 0, [](L& c) { c.ports_.launcher.print(); }, true},
         {cmd::preferences, Menu::file, "&Preferences...", 0,
          [](L& c) { c.ports_.launcher.openPreferences(); }, true},
@@ -144,11 +166,17 @@ void ListCommands::openList() {
 }
 
 void ListCommands::openListFile(const std::string& path) {
-    // Cards typed into a new-card dialog left open after Close List form a list of
-    // their own: put it away, with the save prompt, rather than mix it with the file.
-    if (state_.store.allCards.countCards() > 0 || state_.store.knownCards.countCards() > 0) {
-        if (!closeList()) return;
+    switch (detectOpenedFile(path)) {
+        case OpenedFormat::csv:
+            return importListFile(path, ExchangeFormat::csv);
+        case OpenedFormat::kvtml:
+            return importListFile(path, ExchangeFormat::kvtml);
+        case OpenedFormat::ankiText:
+            return importListFile(path, ExchangeFormat::ankiText);
+        case OpenedFormat::listFile:
+            break;
     }
+    if (!putAwayTypedCards()) return;
     FileResult result;
     readListFile(state_.store, ports_.messages, path, result);
     if (result.status == 1) return;
@@ -159,7 +187,41 @@ void ListCommands::openListFile(const std::string& path) {
     // Only a list file is written back over; an imported file gets a name of its own.
     state_.currentFileName = result.listFile ? path : untitled;
     state_.importedFileName = result.listFile ? std::string() : path;
+    listOpened();
+}
 
+void ListCommands::importListFile(const std::string& path, ExchangeFormat format) {
+    ImportedCards cards;
+    ImportResult imported;
+    readExchangeFile(format, path, cards, imported);
+    if (imported.status == 1) {
+        if (imported.errorText != 0) showImportError(ports_.messages, imported);
+        return;
+    }
+    if (!putAwayTypedCards()) return;
+    addImportedCards(state_.store, cards);
+    ports_.launcher.listLoaded();
+    showImportSummary(ports_.messages, imported);
+    FileResult result;
+    result.fileName = path;
+    result.versionText = imported.versionText;
+    result.cardCount = imported.cardsRead;
+    ports_.info.showDocumentInfo(result);
+    // Never written back over: Save asks for a list file, proposing this name with ".glk".
+    state_.currentFileName = untitled;
+    state_.importedFileName = path;
+    listOpened();
+}
+
+bool ListCommands::putAwayTypedCards() {
+    // Cards typed into a new-card dialog left open after Close List form a list of
+    // their own: put it away, with the save prompt, rather than mix it with the file.
+    if (state_.store.allCards.countCards() > 0 || state_.store.knownCards.countCards() > 0)
+        return closeList();
+    return true;
+}
+
+void ListCommands::listOpened() {
     const int n = state_.store.allCards.countCards();
     applyOpenListState(state_.commands, n, state_.store.knownCards.countCards());
     if (n > 20)
@@ -216,6 +278,15 @@ bool ListCommands::saveListAs(SaveType type) {
             break;
         case SaveType::answers:
             exportAnswers(state_.store, ports_.messages, *path, result);
+            break;
+        case SaveType::csv:
+            exportCsv(state_.store, ports_.messages, *path, result);
+            break;
+        case SaveType::kvtml:
+            exportKvtml(state_.store, ports_.messages, *path, result);
+            break;
+        case SaveType::ankiText:
+            exportAnkiText(state_.store, ports_.messages, *path, result);
             break;
     }
     if (result.status == 1) reportSaveFailure(result);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exam/exam_variants.h"
+#include "files/card_exchange.h"
 #include "files/list_file.h"
 #include "session/app_state.h"
 #include "base/ports.h"
@@ -78,7 +79,15 @@ struct ShellPorts {
     Tone& tone;
 };
 
-enum class SaveType { list = 0, cards = 1, questions = 2, answers = 3 };
+enum class SaveType {
+    list = 0,
+    cards = 1,
+    questions = 2,
+    answers = 3,
+    csv = 4,
+    kvtml = 5,
+    ankiText = 6
+};
 
 class ListCommands;
 
@@ -151,6 +160,14 @@ private:
     std::optional<std::string> choosePathToSave(FileRequest request);
     bool writeList(const std::string& path);
     void reportSaveFailure(const FileResult& result);
+    // A CSV, KVTML or Anki file becomes a new list without a list file; a file that
+    // cannot be read leaves everything as it was.
+    void importListFile(const std::string& path, ExchangeFormat format);
+    // false when the user kept the cards of a new-card dialog open after Close List.
+    bool putAwayTypedCards();
+    // What follows every open and import: the command state, the examination that
+    // fits the list, the main window.
+    void listOpened();
 
     AppState& state_;
     ShellPorts ports_;

@@ -47,8 +47,9 @@ TEST(CommandTable, OpenListFollowsTheCardCounts) {
     // Commands on after Open List whatever the counts are.
     const std::set<int> always = {
         cmd::closeList,       cmd::saveList,      cmd::saveListAs,  cmd::exportCards,
-        cmd::exportQuestions, cmd::exportAnswers, cmd::preferences, cmd::quit,
-        cmd::newCards,        cmd::overview};
+        cmd::exportQuestions, cmd::exportAnswers, cmd::exportCsv,   cmd::exportKvtml,
+        cmd::exportAnkiText,  cmd::preferences, cmd::quit,        cmd::newCards,
+        cmd::overview};
     const std::set<int> withCards = {cmd::print,        cmd::orderExam,  cmd::randomExam,
                                      cmd::modifyCards,  cmd::sort,       cmd::exchange,
                                      cmd::chooseLesson, cmd::chooseLevel};
@@ -101,7 +102,8 @@ TEST(CommandTable, EnteredCardsEnableExaminationsAtOneFourAndEleven) {
     applyNewCardDialogOpened(s);
     const std::set<int> fileAndCards = {
         cmd::closeList,       cmd::saveList,      cmd::saveListAs,   cmd::exportCards,
-        cmd::exportQuestions, cmd::exportAnswers, cmd::print,        cmd::sort,
+        cmd::exportQuestions, cmd::exportAnswers, cmd::exportCsv,    cmd::exportKvtml,
+        cmd::exportAnkiText,  cmd::print,        cmd::sort,
         cmd::exchange,        cmd::modifyCards,   cmd::chooseLesson, cmd::chooseLevel,
         cmd::overview,        cmd::preferences,   cmd::quit};
     std::set<int> exams;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "session/command_table.h"
 #include "base/texts.h"
@@ -141,13 +142,15 @@ protected:
 TEST_F(ListCommandsTest, FileDialogsAskWithTheirTitlesFiltersAndNames) {
     const FileRequest open = ListCommands::openRequest();
     EXPECT_EQ(open.title, "Open a list:");
-    ASSERT_EQ(open.filters.size(), 3u);
-    EXPECT_EQ(open.filters[0].label, "Glossik Files (*.GLK)");
-    EXPECT_EQ(open.filters[0].pattern, "*.glk");
-    EXPECT_EQ(open.filters[1].label, "Text Files (*.TXT)");
-    EXPECT_EQ(open.filters[1].pattern, "*.txt");
-    EXPECT_EQ(open.filters[2].label, "All files (*)");
-    EXPECT_EQ(open.filters[2].pattern, "*");
+    const std::vector<std::pair<std::string, std::string>> openFilters = {
+        {"Glossik Files (*.GLK)", "*.glk"},   {"Text Files (*.TXT)", "*.txt"},
+        {"CSV Files (*.CSV)", "*.csv *.tsv"}, {"KVTML Files (*.KVTML)", "*.kvtml"},
+        {"Anki Text Files (*.TXT)", "*.txt"}, {"All files (*)", "*"}};
+    ASSERT_EQ(open.filters.size(), openFilters.size());
+    for (std::size_t i = 0; i < openFilters.size(); ++i) {
+        EXPECT_EQ(open.filters[i].label, openFilters[i].first);
+        EXPECT_EQ(open.filters[i].pattern, openFilters[i].second);
+    }
     EXPECT_EQ(open.defaultExtension, "glk");
     EXPECT_EQ(open.initialName, "");
 
@@ -160,6 +163,9 @@ TEST_F(ListCommandsTest, FileDialogsAskWithTheirTitlesFiltersAndNames) {
         {SaveType::cards, "Export this file as:", "Text-datei", "*.txt", "txt", ""},
         {SaveType::questions, "Export this file as:", "Text-datei", "*.txt", "txt", ""},
         {SaveType::answers, "Export this file as:", "Text-datei", "*.txt", "txt", ""},
+        {SaveType::csv, "Export this file as:", "CSV Files", "*.csv", "csv", ""},
+        {SaveType::kvtml, "Export this file as:", "KVTML Files", "*.kvtml", "kvtml", ""},
+        {SaveType::ankiText, "Export this file as:", "Anki Text Files", "*.txt", "txt", ""},
     };
     for (const auto& c : cases) {
         const FileRequest r = ListCommands::saveRequest(c.type);
@@ -335,9 +341,95 @@ TEST_F(ListCommandsTest, ImportedTextIsNeverOverwrittenSaveProposesAListFileBesi
     EXPECT_EQ(state.currentFileName, list);
 }
 
+TEST_F(ListCommandsTest, ImportsBecomeANewListAndTheSourceIsNeverWritten) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* version;
+    } files_[] = {
+        {"from_csv.csv", "Hund,dog,Tiere\n\"Katze, die\",cat\nlonely\n", "CSV"},
+        {"from_kvtml.kvtml",
+         "<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\"><entries><entry id=\"0\">"
+         "<translation id=\"0\"><text>Hund</text></translation><translation id=\"1\">"
+         "<text>dog</text></translation></entry><entry id=\"1\"><translation id=\"0\">"
+         "<text>Katze, die</text></translation><translation id=\"1\"><text>cat</text>"
+         "</translation></entry><entry id=\"2\"><translation id=\"0\"><text>lonely</text>"
+         "</translation></entry></entries><lessons><container><name>Tiere</name>"
+         "<entry id=\"0\"/></container></lessons></kvtml>\n",
+         "KVTML 2"},
+        // Anki's export ends in .txt: its header lines tell it from plain text.
+        {"from_anki.txt",
+         "#separator:tab\n#html:true\n#tags column:3\nHund\tdog\tTiere\n"
+         "Katze, die\tc<b>a</b>t\t\nlonely\n",
+         "Anki text"},
+    };
+    for (const auto& f : files_) {
+        SCOPED_TRACE(f.name);
+        const auto path = dir / f.name;
+        std::ofstream(path, std::ios::binary) << f.bytes;
+        choose(Outcome::chosen, path.string());
+        commands.openList();
+        ASSERT_EQ(state.store.allCards.countCards(), 2);
+        EXPECT_EQ(state.store.allCards.cardAt(0)->lesson, "Tiere");
+        EXPECT_EQ(state.store.allCards.cardAt(1)->question, "Katze, die");
+        EXPECT_EQ(state.store.allCards.cardAt(1)->answer, "cat");
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].kind, BoxKind::information);
+        EXPECT_EQ(messages.boxes[0].text, loadText(importSummaryText) + " \n" +
+                                              loadText(cardsReadText) + " 2\n" +
+                                              loadText(textsCutText) + " 0\n" +
+                                              loadText(rowsSkippedText) + " 1");
+        ASSERT_EQ(info.shown.size(), 1u);
+        EXPECT_EQ(info.shown[0].versionText, f.version);
+        EXPECT_EQ(info.shown[0].cardCount, 2);
+        EXPECT_EQ(launcher.loaded, 1);
+        EXPECT_EQ(state.currentFileName, "UNTITLED");
+        EXPECT_TRUE(state.commands.command(cmd::exportKvtml));
+
+        // Save asks for a list file beside it and leaves the source as it was.
+        const auto glk = std::filesystem::path(path).replace_extension(".glk");
+        choose(Outcome::chosen, glk.string());
+        EXPECT_TRUE(commands.saveList());
+        EXPECT_EQ(files.saved.back().initialName, glk.string());
+        EXPECT_EQ(readBytes(path), f.bytes);
+        EXPECT_EQ(readBytes(glk)[0], '\x7f');
+
+        commands.closeList();
+        messages.boxes.clear();
+        info.shown.clear();
+        launcher.loaded = 0;
+    }
+}
+
+TEST_F(ListCommandsTest, AMalformedImportNamesItsLineAndChangesNoList) {
+    // Cards of a new-card dialog left open after Close List stay, without a prompt.
+    commands.closeList();
+    listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
+    const auto csv = dir / "broken.csv";
+    std::ofstream(csv, std::ios::binary) << "a,b\n\"c,d\ne,f\n";
+    const auto kvtml = dir / "broken.kvtml";
+    std::ofstream(kvtml, std::ios::binary) << "<kvtml version=\"2.0\">\n<entries>\n</kvtml>\n";
+    for (const auto& [path, text, line] :
+         {std::tuple{csv, unclosedQuoteText, "2."}, std::tuple{kvtml, brokenXmlText, "3."}}) {
+        messages.boxes.clear();
+        choose(Outcome::chosen, path.string());
+        commands.openList();
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].kind, BoxKind::error);
+        EXPECT_EQ(messages.boxes[0].text, loadText(text) + " " + line);
+        EXPECT_TRUE(messages.questions.empty());
+        ASSERT_EQ(state.store.allCards.countCards(), 1);
+        EXPECT_EQ(state.store.allCards.cardAt(0)->question, "dog");
+        EXPECT_TRUE(info.shown.empty());
+        EXPECT_EQ(launcher.loaded, 0);
+        EXPECT_TRUE(state.commands.command(cmd::openList));
+    }
+}
+
 TEST_F(ListCommandsTest, ExportsWriteTheirFileAndKeepTheListName) {
     listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
-    for (SaveType type : {SaveType::cards, SaveType::questions, SaveType::answers}) {
+    for (SaveType type : {SaveType::cards, SaveType::questions, SaveType::answers, SaveType::csv,
+                          SaveType::kvtml, SaveType::ankiText}) {
         const auto path = dir / ("export" + std::to_string(static_cast<int>(type)) + ".txt");
         choose(Outcome::chosen, path.string());
         commands.saveListAs(type);
