@@ -73,6 +73,8 @@ constexpr std::pair<int, std::string_view> textTable[] = {
      "Some card lines of this file were damaged: their level or card number was no number. "
      "These cards have level 0 and a new card number. Damaged lines:"},
     {250, "This file already exists. Do you want to replace it?"},
+    {251, "Right answers in this examination:"},
+    {252, "Wrong answers:"},
     {300,
      "The preferences could not be saved, so the changes made to them in this run are lost. "
      "Preferences file:"},

@@ -60,6 +60,9 @@ inline constexpr int infoCaptionText = 164;
 inline constexpr int damagedLinesText = 172;
 // Text 250: the question before a save replaces an existing file; shown with its path.
 inline constexpr int replaceFileText = 250;
+// Texts 251 and 252: the right and wrong answers of an examination, told at its end.
+inline constexpr int rightAnswersText = 251;
+inline constexpr int wrongAnswersText = 252;
 
 // The note lines beside a tone: no examination can start without cards, or while
 // the examinations of the cards are open; OK in the modify window changed the card.

@@ -85,7 +85,9 @@ Card* ExamSession::inOrderFrom(int position) {
 
 void ExamSession::showCard() {
     if (currentCard_ == nullptr) {
-        infoBox(ports_.messages, endOfListText);
+        infoBox(ports_.messages, endOfListText,
+                "\n\n" + loadText(rightAnswersText) + " " + std::to_string(rightAnswers_) + "\n" +
+                    loadText(wrongAnswersText) + " " + std::to_string(wrongAnswers_));
         close();
         return;
     }
@@ -96,16 +98,20 @@ void ExamSession::judgeAnswer(std::string_view typedAnswer) {
     Card& card = *currentCard_;
     Progression progression{state_, ports_.prompts, ports_.shell};
     if (checkAnswer(card, typedAnswer, state_.settings, ports_.messages)) {
+        ++rightAnswers_;
         progression.answeredRight(card, questionNumber_);
         return;
     }
     ports_.tone.play(440, 50);
     const AnswerDecision decision = ports_.prompts.askAnswerRight(card, typedAnswer);
     if (decision.newAnswer) card.answer.assign(*decision.newAnswer);
-    if (decision.verdict == Verdict::right)
+    if (decision.verdict == Verdict::right) {
+        ++rightAnswers_;
         progression.answeredRight(card, questionNumber_);
-    else
+    } else {
+        ++wrongAnswers_;
         progression.answeredWrong(card, static_cast<std::int16_t>(questionNumber_));
+    }
 }
 
 void ExamSession::nextCard(std::string_view typedAnswer) {

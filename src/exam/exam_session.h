@@ -82,6 +82,9 @@ private:
     ExamWindow& window_;
     Card* currentCard_ = nullptr;
     std::int32_t questionNumber_ = 0;
+    // This examination's verdicts, told with the end of the list.
+    int rightAnswers_ = 0;
+    int wrongAnswers_ = 0;
     int slotPosition_ = -1;  // in-order rule: the slot the current card stood in
     std::unique_ptr<CardQueue> queue_;
     bool closed_ = false;

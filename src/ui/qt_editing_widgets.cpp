@@ -1,5 +1,7 @@
 #include "ui/qt_editing_widgets.h"
 
+#include <QPalette>
+
 namespace glossik {
 
 QPushButton* numberedButton(QWidget& parent, int number, const char* text) {
@@ -36,6 +38,14 @@ QLabel* noteLine(QWidget& parent) {
     // Room for the line from the start, so the window does not jump when it appears.
     note->setMinimumHeight(note->fontMetrics().lineSpacing());
     return note;
+}
+
+void showOnly(QLineEdit& field) {
+    field.setReadOnly(true);
+    field.setFocusPolicy(Qt::ClickFocus);
+    QPalette palette = field.palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    field.setPalette(palette);
 }
 
 void refocusField(QLineEdit& field) {

@@ -38,6 +38,10 @@ std::string fieldBytes(const TextCodec& codec, const QLineEdit& field);
 inline constexpr int noteLineNumber = 1090;
 QLabel* noteLine(QWidget& parent);
 
+// A field that only shows: it looks read-only (the window's background, not a
+// field's) and takes no Tab stop, though a click still selects its text to copy.
+void showOnly(QLineEdit& field);
+
 // Puts the focus back into the field with its whole text selected, after a warning.
 void refocusField(QLineEdit& field);
 

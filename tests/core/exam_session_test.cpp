@@ -43,7 +43,11 @@ protected:
                                                   "-", "-"));
         return made;
     }
-    static const std::string endOfList() { return "You reached the end of the list."; }
+    // The end box with this examination's right and wrong answers.
+    static std::string endOfList(int right = 0, int wrong = 0) {
+        return "You reached the end of the list. \n\nRight answers in this examination: " +
+               std::to_string(right) + "\nWrong answers: " + std::to_string(wrong);
+    }
 };
 
 TEST_F(ExamSessionTest, OpenGraysItsCommandAndButtonAndCloseGivesThemBack) {
@@ -91,7 +95,7 @@ TEST_F(ExamSessionTest, InOrderAsksEachCardOnceWithQuestionNumbersThenEnds) {
     EXPECT_EQ(asked,
               (std::vector<std::string>{"q0", "q2", "q3", "q4", "q5", "q6", "q7", "q12", "q13"}));
     EXPECT_EQ(made[12]->lastAskedAt, 7);
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{endOfList()});
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{endOfList(9, 0)});
     EXPECT_EQ(window.closes, 1);
     EXPECT_TRUE(state.commands.command(cmd::orderExam));
 }
@@ -121,6 +125,8 @@ TEST_F(ExamSessionTest, WrongJudgementBeepsAndAsksAndTheAnswerCanBeOverruled) {
     EXPECT_EQ(made[2]->level, 1);
     EXPECT_EQ(prompts.askedTyped, (std::vector<std::string>{"nope", "right really", "laufen"}));
     EXPECT_EQ(tone.played.size(), 3u);
+    // The end tells the verdicts as they finally stood, overruled ones as right.
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{endOfList(2, 1)});
 }
 
 TEST_F(ExamSessionTest, AnAnswerModeChangedMeanwhileCountsAtTheNextAnswer) {

@@ -100,7 +100,9 @@ TEST_F(ExamDialogTest, YesAddAndReplaceOverruleTheJudgement) {
     EXPECT_EQ(made[2]->answer, "laufen");
     for (Card* c : made) EXPECT_EQ(c->level, 1);
     EXPECT_EQ(state.store.wrongCards.countCards(), 0);
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"You reached the end of the list."});
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"You reached the end of the list. \n\nRight answers in "
+                                       "this examination: 3\nWrong answers: 0"});
     flushDeletes();
     EXPECT_FALSE(exam);
     EXPECT_TRUE(state.commands.command(cmd::orderExam));
@@ -203,6 +205,30 @@ TEST_F(ExamDialogTest, DestroyAllDialogsClosesEveryOpenExamination) {
     flushDeletes();
     EXPECT_TRUE(mainWindow->findChildren<Abfragedialog*>().isEmpty());
     delete mainWindow.data();
+}
+
+TEST_F(ExamDialogTest, ShownFieldsLookReadOnlyAndTabSkipsThem) {
+    listOf(state.store, state.store.allCards, {{"dog", "Hund"}, {"cat", "Katze"}});
+    QPointer<Abfragedialog> exam = openExam(ui, OrderExam);
+    ASSERT_TRUE(exam);
+    for (int number : {1005, 1004, 1012, 1007, 1008}) {
+        auto* f = control<QLineEdit>(*exam, number);
+        EXPECT_TRUE(f->isReadOnly()) << number;
+        EXPECT_FALSE(f->focusPolicy() & Qt::TabFocus) << number;
+        EXPECT_EQ(f->palette().color(QPalette::Base), f->palette().color(QPalette::Window))
+            << number;
+    }
+    // From the answer, Tab runs over the buttons only and comes back to the answer.
+    auto* answerField = control<QLineEdit>(*exam, 1006);
+    QWidget* w = answerField;
+    for (int i = 0; i < 3; ++i) {
+        w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(exam)) w = w->nextInFocusChain();
+        EXPECT_TRUE(w == answerField || qobject_cast<QPushButton*>(w) != nullptr)
+            << w->objectName().toStdString();
+    }
+    exam->close();
+    flushDeletes();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/qt_dialog_units.h"
+#include "ui/qt_editing_widgets.h"
 
 namespace glossik {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 QLineEdit* field(QWidget& parent, int number, int x, int y, int width, bool readOnly = true) {
     auto* edit = new QLineEdit(&parent);
     edit->setObjectName(QString::number(number));
-    edit->setReadOnly(readOnly);
+    if (readOnly) showOnly(*edit);
     placeInDialogUnits(*edit, x, y, width, 12);
     return edit;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ui/qt_dialog_units.h"
+#include "ui/qt_editing_widgets.h"
 
 namespace glossik {
 
@@ -40,7 +41,7 @@ DocumentInfoDialog::DocumentInfoDialog(const FileResult& result, QWidget* parent
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
         auto* field = new QLineEdit(r.value, this);
         field->setObjectName(QString::number(r.number));
-        field->setReadOnly(true);
+        showOnly(*field);
         field->setCursorPosition(0);
         placeInDialogUnits(*field, 76, r.fieldY, 147, 14);
     }
