@@ -220,6 +220,8 @@ void readCsvBytes(std::string_view bytes, ImportedCards& cards, ImportResult& re
     while (records.next(fields)) {
         if (fields.size() == 1 && fields[0].empty()) continue;  // a blank line holds nothing
         if (first) {
+            // KWordQuiz begins its CSV with the list's title and author.
+            if (fields[0] == "Title:" || fields[0] == "Author:") continue;
             first = false;
             if (isHeaderRow(fields)) continue;
         }

@@ -289,6 +289,20 @@ TEST(KvtmlRead, FilesOfParleyAndKWordQuiz) {
     EXPECT_EQ(kwordquiz.result.rowsSkipped, 0);
 }
 
+TEST(CsvRead, FileOfKWordQuiz) {
+    const Read r = readAs(ExchangeFormat::csv, readBytes(GLOSSIK_FIXTURES "/kwordquiz_export.csv"));
+    EXPECT_EQ(r.result.status, 0);
+    EXPECT_EQ(r.rows, (std::vector<Row>{{"Hund", "dog", "-", "-"},
+                                         {"M\xC3\xA4"
+                                          "dchen",
+                                          "girl", "-", "-"},
+                                         {"K\xC3\xA4se", "cheese", "-", "-"},
+                                         {"Stra\xC3\x9F"
+                                          "e",
+                                          "street, road", "-", "-"}}));
+    EXPECT_EQ(r.result.rowsSkipped, 0);
+}
+
 TEST(KvtmlRead, GradeOfTheAnswerFirstThenOfTheQuestion) {
     const std::string doc =
         kvtmlHead +
