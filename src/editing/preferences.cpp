@@ -121,9 +121,9 @@ PreferenceControls refreshPreferenceControls(Settings& settings) {
     PreferenceControls shown;
     shown.maxLevelText = std::to_string(settings.MAXLEVEL);
     shown.showInfoChecked = settings.showInfo == 1;
-    shown.radio = settings.exactOrder    ? prefs::exactOrder
-                  : settings.allMeanings ? prefs::allMeanings
-                                         : prefs::anyMeaning;
+    shown.answerMode = settings.exactOrder    ? AnswerMode::exactOrder
+                       : settings.allMeanings ? AnswerMode::allMeanings
+                                              : AnswerMode::anyMeaning;
     settings.prefsChanged = true;
     return shown;
 }
@@ -134,7 +134,7 @@ PreferenceControls defaultPreferenceValues(Settings& settings) {
     settings.allMeanings = defaults.allMeanings;
     settings.exactOrder = defaults.exactOrder;
     settings.prefsChanged = true;
-    return {std::to_string(defaults.MAXLEVEL), false, prefs::allMeanings};
+    return {std::to_string(defaults.MAXLEVEL), false, AnswerMode::allMeanings};
 }
 
 bool applyPreferenceControls(Settings& settings, const PreferenceControls& controls,
@@ -144,15 +144,16 @@ bool applyPreferenceControls(Settings& settings, const PreferenceControls& contr
     if (*level < 100) settings.MAXLEVEL = *level;
     settings.prefsChanged = true;
     settings.showInfo = controls.showInfoChecked ? 1 : 0;
-    switch (controls.radio) {
-        case prefs::exactOrder:
+    switch (controls.answerMode) {
+        case AnswerMode::exactOrder:
             settings.exactOrder = true;
             break;
-        case prefs::allMeanings:
+        case AnswerMode::allMeanings:
             settings.exactOrder = false;
             settings.allMeanings = true;
             break;
-        default:
+        case AnswerMode::anyMeaning:
+        case AnswerMode::none:
             settings.exactOrder = false;
             settings.allMeanings = false;
             break;

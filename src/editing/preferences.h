@@ -20,23 +20,14 @@ void parsePreferences(std::string_view bytes, Settings& settings);
 // The line savePreferences writes, CR LF included.
 std::string formatPreferences(const Settings& settings);
 
-// Control numbers of the preferences dialog.
-namespace prefs {
-constexpr int dialog = 137;
-constexpr int defaultValues = 1009;
-constexpr int maxLevel = 1012;
-constexpr int showInfo = 1030;
-constexpr int exactOrder = 1031;
-constexpr int allMeanings = 1032;
-constexpr int anyMeaning = 1033;
-}  // namespace prefs
+// The radio button of the answer mode that is chosen; none when none is.
+enum class AnswerMode { none, exactOrder, allMeanings, anyMeaning };
 
-// What the preferences dialog's controls show; radio is 1031, 1032, 1033 or 0
-// for none selected.
+// What the preferences dialog's controls show.
 struct PreferenceControls {
     std::string maxLevelText;
     bool showInfoChecked = false;
-    int radio = 0;
+    AnswerMode answerMode = AnswerMode::none;
     bool operator==(const PreferenceControls&) const = default;
 };
 

@@ -80,38 +80,37 @@ bool printQueue(PrintSurface& surface, const QueueNode* first, std::string_view 
 
 PrintChoiceResult choosePrintCards(const CardStore& store, const PrintChoice& choice,
                                    Messages& messages) {
-    using namespace printChoice;
     PrintChoiceResult result;
     const auto level = takeIntegerField(choice.levelText, 0, 100, messages);
     if (!level) {
-        result.failedField = levelEdit;
+        result.failedField = PrintField::level;
         return result;
     }
-    if (choice.lesson.size() > static_cast<std::size_t>(lessonLimit)) {
-        messages.fieldWarning(lengthWarning(lessonLimit));
-        result.failedField = lessonEdit;
+    if (choice.lesson.size() > static_cast<std::size_t>(printLessonLimit)) {
+        messages.fieldWarning(lengthWarning(printLessonLimit));
+        result.failedField = PrintField::lesson;
         return result;
     }
     CardList selection;
-    switch (choice.radio) {
-        case allCards:
+    switch (choice.selection) {
+        case PrintSelection::allCards:
             result.queue = buildQueue(store.allCards, messages);
             break;
-        case printChoice::level:
+        case PrintSelection::level:
             selectByLevel(store.allCards, selection, *level);
             result.queue = buildQueue(selection, messages);
             break;
-        case lesson:
+        case PrintSelection::lesson:
             selectByLesson(store.allCards, selection, choice.lesson);
             result.queue = buildQueue(selection, messages);
             break;
-        case wrongCards:
+        case PrintSelection::wrongCards:
             result.queue = buildQueue(store.wrongCards, messages);
             break;
-        case knownCards:
+        case PrintSelection::knownCards:
             result.queue = buildQueue(store.knownCards, messages);
             break;
-        default:
+        case PrintSelection::none:
             errorBox(messages, chooseRadioButtonText);
             break;
     }

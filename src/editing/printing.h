@@ -55,29 +55,24 @@ const QueueNode* printPage(PrintSurface& surface, const QueueNode* first);
 bool printQueue(PrintSurface& surface, const QueueNode* first, std::string_view documentName,
                 Messages& messages);
 
-// Control numbers of the print choice (dialog 154).
-namespace printChoice {
-constexpr int dialog = 154;
-constexpr int allCards = 1031;
-constexpr int level = 1032;
-constexpr int lesson = 1033;
-constexpr int wrongCards = 1034;
-constexpr int knownCards = 1035;
-constexpr int levelEdit = 1012;
-constexpr int lessonEdit = 1004;
-constexpr int lessonLimit = 10;
-}  // namespace printChoice
+// Which cards the print choice prints; none while no radio button is chosen.
+enum class PrintSelection { none, allCards, level, lesson, wrongCards, knownCards };
+// The edit of the print choice that a warning was shown for.
+enum class PrintField { none, level, lesson };
 
-// What the choice dialog holds when Print is pressed; radio 0 is none selected.
+// The lesson edit of the print choice holds at most this many bytes.
+inline constexpr int printLessonLimit = 10;
+
+// What the choice dialog holds when Print is pressed.
 struct PrintChoice {
-    int radio = 0;
+    PrintSelection selection = PrintSelection::none;
     std::string levelText = "0";
     std::string lesson;  // bytes
 };
 
 struct PrintChoiceResult {
     std::unique_ptr<CardQueue> queue;  // nullptr: the dialog stays open
-    int failedField = 0;               // the edit whose warning was shown, 0 for none
+    PrintField failedField = PrintField::none;
 };
 
 // Print: the edits' validation, text 126 without a choice, then the queue of the

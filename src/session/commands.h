@@ -107,8 +107,12 @@ private:
     CommandView* view_ = nullptr;
 };
 
-// Only the menu commands; the main-window button 1005 keeps its state.
-inline void enableWrongWordsExam(CommandState& s) { s.setCommand(cmd::wrongWordsExam, true); }
-inline void enableKnownWordsExam(CommandState& s) { s.setCommand(cmd::knownWordsExam, true); }
+// Only the menu commands; the Wrong Words button keeps its state.
+inline void enableWrongWordsExam(CommandState& s) {
+    s.setCommand(cmd::wrongWordsExam, true);
+}
+inline void enableKnownWordsExam(CommandState& s) {
+    s.setCommand(cmd::knownWordsExam, true);
+}
 
 }  // namespace glossik

@@ -11,10 +11,10 @@ QPushButton* numberedButton(QWidget& parent, int number, const char* text) {
 }
 
 OkCancelButtons okCancelButtons(QDialog& dialog) {
-    auto* ok = numberedButton(dialog, 1, "OK");
+    auto* ok = numberedButton(dialog, standardButton::ok, "OK");
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    auto* cancel = numberedButton(dialog, 2, "Cancel");
+    auto* cancel = numberedButton(dialog, standardButton::cancel, "Cancel");
     cancel->setAutoDefault(false);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     return {ok, cancel};

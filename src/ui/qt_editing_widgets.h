@@ -12,6 +12,12 @@
 
 namespace glossik {
 
+// The OK and Cancel buttons of the dialogs that have them.
+namespace standardButton {
+constexpr int ok = 1;
+constexpr int cancel = 2;
+}  // namespace standardButton
+
 // Title bar with system menu and close box, as the editing dialogs have.
 inline constexpr Qt::WindowFlags titleBarFlags =
     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -23,7 +29,7 @@ struct OkCancelButtons {
     QPushButton* ok;
     QPushButton* cancel;
 };
-// The default button 1 "OK" accepting and button 2 "Cancel" rejecting the dialog.
+// The default button "OK" accepting and the button "Cancel" rejecting the dialog.
 OkCancelButtons okCancelButtons(QDialog& dialog);
 // An edit field with its control number; Qt refuses what the list's encoding cannot
 // hold and anything beyond byteLimit bytes.

@@ -153,11 +153,11 @@ TEST(PreferenceControls, ShowTheSettingsAndMarkThemChanged) {
         PreferenceControls shown;
     };
     const Case cases[] = {
-        {5, 0, true, false, {"5", false, prefs::allMeanings}},
-        {-4, 1, true, false, {"-4", true, prefs::allMeanings}},
-        {7, 2, false, true, {"7", false, prefs::exactOrder}},  // exactOrder wins
-        {0, 1, true, true, {"0", true, prefs::exactOrder}},
-        {100, -48, false, false, {"100", false, prefs::anyMeaning}},
+        {5, 0, true, false, {"5", false, AnswerMode::allMeanings}},
+        {-4, 1, true, false, {"-4", true, AnswerMode::allMeanings}},
+        {7, 2, false, true, {"7", false, AnswerMode::exactOrder}},  // exactOrder wins
+        {0, 1, true, true, {"0", true, AnswerMode::exactOrder}},
+        {100, -48, false, false, {"100", false, AnswerMode::anyMeaning}},
     };
     for (const auto& c : cases) {
         Settings s = settingsOf(0, c.maxLevel, c.showInfo, c.allMeanings, c.exactOrder, false, "");
@@ -168,7 +168,8 @@ TEST(PreferenceControls, ShowTheSettingsAndMarkThemChanged) {
 
 TEST(PreferenceControls, DefaultValuesSetTheAnswerSettingsAtOnceButNotMaxLevel) {
     Settings s = settingsOf(2, 9, 1, false, true, false, "r");
-    EXPECT_EQ(defaultPreferenceValues(s), (PreferenceControls{"5", false, prefs::allMeanings}));
+    EXPECT_EQ(defaultPreferenceValues(s),
+              (PreferenceControls{"5", false, AnswerMode::allMeanings}));
     EXPECT_EQ(s, settingsOf(2, 9, 0, true, false, true, "r"));
 }
 
@@ -190,7 +191,7 @@ TEST(PreferenceControls, OkValidatesTheMaxLevelFieldBeforeApplyingAnything) {
     for (const auto& c : cases) {
         Settings s = settingsOf(0, 9, 0, false, false, false, "");
         FakeMessages m;
-        const bool closed = applyPreferenceControls(s, {c.text, true, prefs::allMeanings}, m);
+        const bool closed = applyPreferenceControls(s, {c.text, true, AnswerMode::allMeanings}, m);
         if (c.warning.empty()) {
             EXPECT_TRUE(closed) << c.text;
             EXPECT_TRUE(m.warnings.empty()) << c.text;
@@ -206,25 +207,28 @@ TEST(PreferenceControls, OkValidatesTheMaxLevelFieldBeforeApplyingAnything) {
 TEST(PreferenceControls, OkAppliesTheRadioRules) {
     struct Case {
         bool allMeaningsBefore;
-        int radio;
+        AnswerMode mode;
         bool allMeanings, exactOrder;
     };
     const Case cases[] = {
-        {false, prefs::exactOrder, false, true},  // 1031 keeps allMeanings
-        {true, prefs::exactOrder, true, true},   {false, prefs::allMeanings, true, false},
-        {true, prefs::anyMeaning, false, false}, {true, 0, false, false},  // none selected
+        {false, AnswerMode::exactOrder, false, true},  // keeps allMeanings
+        {true, AnswerMode::exactOrder, true, true},
+        {false, AnswerMode::allMeanings, true, false},
+        {true, AnswerMode::anyMeaning, false, false},
+        {true, AnswerMode::none, false, false},  // none selected
     };
     for (const auto& c : cases) {
         Settings s = settingsOf(0, 5, 1, c.allMeaningsBefore, false, false, "");
         FakeMessages m;
-        ASSERT_TRUE(applyPreferenceControls(s, {"5", false, c.radio}, m));
-        EXPECT_EQ(s, settingsOf(0, 5, 0, c.allMeanings, c.exactOrder, true, "")) << c.radio;
+        ASSERT_TRUE(applyPreferenceControls(s, {"5", false, c.mode}, m));
+        EXPECT_EQ(s, settingsOf(0, 5, 0, c.allMeanings, c.exactOrder, true, ""))
+            << static_cast<int>(c.mode);
     }
-    // the dialog shows 1031 next time, because exactOrder wins
+    // the dialog shows exact order next time, because exactOrder wins
     Settings s = settingsOf(0, 5, 0, false, false, false, "");
     FakeMessages m;
-    ASSERT_TRUE(applyPreferenceControls(s, {"5", false, prefs::exactOrder}, m));
-    EXPECT_EQ(refreshPreferenceControls(s).radio, prefs::exactOrder);
+    ASSERT_TRUE(applyPreferenceControls(s, {"5", false, AnswerMode::exactOrder}, m));
+    EXPECT_EQ(refreshPreferenceControls(s).answerMode, AnswerMode::exactOrder);
     EXPECT_FALSE(s.allMeanings);
 }
 

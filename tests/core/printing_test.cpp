@@ -206,8 +206,9 @@ protected:
         listOf(store, store.knownCards, {{"known", "a"}});
         store.wrongCards.addCard(store.allCards.cardAt(1));
     }
-    PrintChoiceResult choose(int radio, std::string level = "0", std::string lesson = "") {
-        return choosePrintCards(store, {radio, std::move(level), std::move(lesson)}, messages);
+    PrintChoiceResult choose(PrintSelection selection, std::string level = "0",
+                             std::string lesson = "") {
+        return choosePrintCards(store, {selection, std::move(level), std::move(lesson)}, messages);
     }
 
     CardStore store;
@@ -216,44 +217,47 @@ protected:
 
 TEST_F(PrintChoiceRules, EachChoiceGivesItsCards) {
     using V = std::vector<std::string>;
-    EXPECT_EQ(questionsOf(choose(printChoice::allCards)), (V{"one", "two", "three", "four"}));
-    EXPECT_EQ(questionsOf(choose(printChoice::level, "2")), (V{"one", "three"}));
-    EXPECT_EQ(questionsOf(choose(printChoice::lesson, "0", "L1")), (V{"one", "four"}));
-    EXPECT_EQ(questionsOf(choose(printChoice::wrongCards)), (V{"two"}));
-    EXPECT_EQ(questionsOf(choose(printChoice::knownCards)), (V{"known"}));
+    EXPECT_EQ(questionsOf(choose(PrintSelection::allCards)), (V{"one", "two", "three", "four"}));
+    EXPECT_EQ(questionsOf(choose(PrintSelection::level, "2")), (V{"one", "three"}));
+    EXPECT_EQ(questionsOf(choose(PrintSelection::lesson, "0", "L1")), (V{"one", "four"}));
+    EXPECT_EQ(questionsOf(choose(PrintSelection::wrongCards)), (V{"two"}));
+    EXPECT_EQ(questionsOf(choose(PrintSelection::knownCards)), (V{"known"}));
     EXPECT_TRUE(messages.boxes.empty());
     EXPECT_TRUE(messages.warnings.empty());
 }
 
 TEST_F(PrintChoiceRules, NothingToPrintShowsText117AndKeepsTheDialogOpen) {
-    const auto noLevel = choose(printChoice::level, "7");
-    const auto noLesson = choose(printChoice::lesson, "0", "L");
+    const auto noLevel = choose(PrintSelection::level, "7");
+    const auto noLesson = choose(PrintSelection::lesson, "0", "L");
     store.closeCardStore();
-    const auto noCards = choose(printChoice::allCards);
+    const auto noCards = choose(PrintSelection::allCards);
     for (const auto* r : {&noLevel, &noLesson, &noCards}) {
         EXPECT_EQ(r->queue, nullptr);
-        EXPECT_EQ(r->failedField, 0);
+        EXPECT_EQ(r->failedField, PrintField::none);
     }
     EXPECT_EQ(messages.texts(), std::vector<std::string>(3, loadText(117)));
 }
 
 TEST_F(PrintChoiceRules, TheEditsAreCheckedBeforeTheChoice) {
     struct Case {
-        int radio;
+        PrintSelection selection;
         std::string level, lesson;
         std::string warning;
-        int field;
+        PrintField field;
     };
     const Case cases[] = {
-        {printChoice::level, "101", "", "Please enter an integer between 0 and 100.", 1012},
-        {printChoice::allCards, "-1", "", "Please enter an integer between 0 and 100.", 1012},
-        {0, "x", "", "Please enter an integer.", 1012},
-        {0, "", "", "Please enter an integer.", 1012},
-        {printChoice::lesson, "0", "L1234567890", "Please enter no more than 10 characters.", 1004},
+        {PrintSelection::level, "101", "", "Please enter an integer between 0 and 100.",
+         PrintField::level},
+        {PrintSelection::allCards, "-1", "", "Please enter an integer between 0 and 100.",
+         PrintField::level},
+        {PrintSelection::none, "x", "", "Please enter an integer.", PrintField::level},
+        {PrintSelection::none, "", "", "Please enter an integer.", PrintField::level},
+        {PrintSelection::lesson, "0", "L1234567890", "Please enter no more than 10 characters.",
+         PrintField::lesson},
     };
     for (const auto& c : cases) {
         FakeMessages m;
-        const auto r = choosePrintCards(store, {c.radio, c.level, c.lesson}, m);
+        const auto r = choosePrintCards(store, {c.selection, c.level, c.lesson}, m);
         EXPECT_EQ(r.queue, nullptr);
         EXPECT_EQ(r.failedField, c.field) << c.level << c.lesson;
         EXPECT_EQ(m.warnings, std::vector<std::string>{c.warning}) << c.level << c.lesson;
@@ -262,9 +266,9 @@ TEST_F(PrintChoiceRules, TheEditsAreCheckedBeforeTheChoice) {
 }
 
 TEST_F(PrintChoiceRules, NoChoiceShowsText126) {
-    const auto r = choose(0, " 5 ", "L1234567\xc3\xa4");  // ten bytes pass
+    const auto r = choose(PrintSelection::none, " 5 ", "L1234567\xc3\xa4");  // ten bytes pass
     EXPECT_EQ(r.queue, nullptr);
-    EXPECT_EQ(r.failedField, 0);
+    EXPECT_EQ(r.failedField, PrintField::none);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{loadText(126)});
 }
 

@@ -53,7 +53,7 @@ LessonDialog::LessonDialog(UiContext& ui) : QDialog(ui.mainWindow, titleBarFlags
     shown_ = new QStringListModel(shown, this);
 
     lessons_ = new QListView(this);
-    lessons_->setObjectName(QStringLiteral("1046"));
+    lessons_->setObjectName(QString::number(lessonDialog::lessons));
     lessons_->setViewMode(QListView::ListMode);
     lessons_->setFlow(QListView::TopToBottom);
     lessons_->setWrapping(true);

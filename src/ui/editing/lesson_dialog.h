@@ -10,6 +10,11 @@
 
 namespace glossik {
 
+// Control numbers of the lesson choice, beside its OK and Cancel.
+namespace lessonDialog {
+constexpr int lessons = 1046;
+}  // namespace lessonDialog
+
 // "Choose a lesson...": the lessons of the list, several selectable; OK fills the
 // lesson selection. Modeless; several may be open; deletes itself when closed.
 class LessonDialog final : public QDialog {

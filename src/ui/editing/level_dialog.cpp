@@ -18,7 +18,7 @@ LevelDialog::LevelDialog(UiContext& ui) : QDialog(ui.mainWindow, titleBarFlags),
     auto* prompt = new QLabel(QStringLiteral("Please choose a level:"), this);
     // No length limit: the text is judged by OK alone; the check is on ASCII.
     level_ = new QLineEdit(QStringLiteral("0"), this);
-    level_->setObjectName(QStringLiteral("1012"));
+    level_->setObjectName(QString::number(levelDialog::level));
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(prompt, 0, 0);

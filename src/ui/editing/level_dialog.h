@@ -7,6 +7,11 @@
 
 namespace glossik {
 
+// Control numbers of the level choice, beside its OK and Cancel.
+namespace levelDialog {
+constexpr int level = 1012;
+}  // namespace levelDialog
+
 // "Choose a level": one level; OK fills the level selection. Modal.
 class LevelDialog final : public QDialog {
     Q_OBJECT

@@ -41,13 +41,14 @@ ModifyCardDialog::ModifyCardDialog(UiContext& ui)
     setWindowTitle(QStringLiteral("Change that card"));
     setFixedSize(dialogUnitsToPixels(*this, 341, 154));
 
-    auto* ok = numberedButton(*this, 3, "OK");
+    auto* ok = numberedButton(*this, modifyCardDialog::ok, "OK");
     ok->setDefault(true);
-    auto* close = numberedButton(*this, 4, "Close");
-    auto* byId = numberedButton(*this, 1011, "Search ID...");
-    auto* byQuestion = numberedButton(*this, 1009, "Search Question...");
-    auto* byAnswer = numberedButton(*this, 1010, "Search Answer...");
-    auto* remove = numberedButton(*this, 1020, "Delete Card...");
+    auto* close = numberedButton(*this, modifyCardDialog::close, "Close");
+    auto* byId = numberedButton(*this, modifyCardDialog::searchId, "Search ID...");
+    auto* byQuestion =
+        numberedButton(*this, modifyCardDialog::searchQuestion, "Search Question...");
+    auto* byAnswer = numberedButton(*this, modifyCardDialog::searchAnswer, "Search Answer...");
+    auto* remove = numberedButton(*this, modifyCardDialog::deleteCard, "Delete Card...");
     for (QPushButton* b : {close, byId, byQuestion, byAnswer, remove}) b->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &ModifyCardDialog::ok);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -56,12 +57,12 @@ ModifyCardDialog::ModifyCardDialog(UiContext& ui)
     connect(byAnswer, &QPushButton::clicked, this, &ModifyCardDialog::searchAnswer);
     connect(remove, &QPushButton::clicked, this, &ModifyCardDialog::deleteCard);
 
-    question_ = numberedField(*this, 1007, ui_.codec, unlimited);
-    answer_ = numberedField(*this, 1006, ui_.codec, unlimited);
-    lesson_ = numberedField(*this, 1008, ui_.codec, unlimited);
-    info_ = numberedField(*this, 1013, ui_.codec, unlimited);
-    id_ = readOnlyNumber(*this, 1012);
-    level_ = readOnlyNumber(*this, 1004);
+    question_ = numberedField(*this, modifyCardDialog::question, ui_.codec, unlimited);
+    answer_ = numberedField(*this, modifyCardDialog::answer, ui_.codec, unlimited);
+    lesson_ = numberedField(*this, modifyCardDialog::lesson, ui_.codec, unlimited);
+    info_ = numberedField(*this, modifyCardDialog::info, ui_.codec, unlimited);
+    id_ = readOnlyNumber(*this, modifyCardDialog::cardId);
+    level_ = readOnlyNumber(*this, modifyCardDialog::level);
 
     auto* intro = new QLabel(
         QStringLiteral("Please press 'search ID', 'search question' or 'search answer' to look for "

@@ -9,6 +9,22 @@
 
 namespace glossik {
 
+// Control numbers of the modify window.
+namespace modifyCardDialog {
+constexpr int ok = 3;
+constexpr int close = 4;
+constexpr int searchId = 1011;
+constexpr int searchQuestion = 1009;
+constexpr int searchAnswer = 1010;
+constexpr int deleteCard = 1020;
+constexpr int question = 1007;
+constexpr int answer = 1006;
+constexpr int lesson = 1008;
+constexpr int info = 1013;
+constexpr int cardId = 1012;
+constexpr int level = 1004;
+}  // namespace modifyCardDialog
+
 // "Change that card": finds a card by number, question or answer, changes or
 // deletes it. Modeless; deletes itself when closed.
 class ModifyCardDialog final : public QDialog, public NoteView {

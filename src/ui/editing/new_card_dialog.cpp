@@ -16,12 +16,12 @@ NewCardDialog::NewCardDialog(UiContext& ui)
     setFixedSize(dialogUnitsToPixels(*this, 345, 166));
 
     auto* enter = new QPushButton(QStringLiteral("Enter this word"), this);
-    enter->setObjectName(QStringLiteral("1"));
+    enter->setObjectName(QString::number(newCardDialog::enter));
     enter->setDefault(true);
     placeInDialogUnits(*enter, 280, 40, 58, 14);
     connect(enter, &QPushButton::clicked, this, &NewCardDialog::enterThisWord);
     auto* close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("2"));
+    close->setObjectName(QString::number(newCardDialog::close));
     close->setAutoDefault(false);
     placeInDialogUnits(*close, 147, 142, 50, 14);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -33,10 +33,10 @@ NewCardDialog::NewCardDialog(UiContext& ui)
     intro->setWordWrap(true);
     placeInDialogUnits(*intro, 7, 7, 331, 26);
 
-    question_ = addField(1004, "Question", 40, newCardLimit::question);
-    answer_ = addField(1005, "Answer", 62, newCardLimit::answer);
-    info_ = addField(1007, "Additional Information", 84, newCardLimit::info);
-    lesson_ = addField(1008, "Lesson", 106, newCardLimit::lesson);
+    question_ = addField(newCardDialog::question, "Question", 40, newCardLimit::question);
+    answer_ = addField(newCardDialog::answer, "Answer", 62, newCardLimit::answer);
+    info_ = addField(newCardDialog::info, "Additional Information", 84, newCardLimit::info);
+    lesson_ = addField(newCardDialog::lesson, "Lesson", 106, newCardLimit::lesson);
     setTabOrder(enter, close);
     setTabOrder(close, question_);
     setTabOrder(question_, answer_);
@@ -93,7 +93,7 @@ void openNewCardDialog(UiContext& ui) {
     applyNewCardDialogOpened(ui.state.commands);
     auto* dialog = new NewCardDialog(ui);  // owned by the main window, deletes itself on closing
     dialog->show();
-    dialog->findChild<QLineEdit*>(QStringLiteral("1004"))->setFocus();
+    dialog->findChild<QLineEdit*>(QString::number(newCardDialog::question))->setFocus();
 }
 
 }  // namespace glossik

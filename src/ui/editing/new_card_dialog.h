@@ -7,6 +7,16 @@
 
 namespace glossik {
 
+// Control numbers of the new-card dialog.
+namespace newCardDialog {
+constexpr int enter = 1;
+constexpr int close = 2;
+constexpr int question = 1004;
+constexpr int answer = 1005;
+constexpr int info = 1007;
+constexpr int lesson = 1008;
+}  // namespace newCardDialog
+
 // The modeless window in which new cards are typed one after another.
 class NewCardDialog final : public QDialog {
     Q_OBJECT

@@ -100,10 +100,10 @@ OverviewDialog::OverviewDialog(UiContext& ui)
     setWindowTitle(QStringLiteral("Contents of your vocabulary list:"));
     setFixedSize(dialogUnitsToPixels(*this, 427, 255));
 
-    auto* ok = numberedButton(*this, 1, "OK");
+    auto* ok = numberedButton(*this, overviewDialog::ok, "OK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* refreshButton = numberedButton(*this, 1009, "Refresh List");
+    auto* refreshButton = numberedButton(*this, overviewDialog::refresh, "Refresh List");
     refreshButton->setAutoDefault(false);
     connect(refreshButton, &QPushButton::clicked, this, &OverviewDialog::refresh);
     auto* intro = new QLabel(QStringLiteral("Here you can see an overview over your cards. Click "
@@ -112,7 +112,7 @@ OverviewDialog::OverviewDialog(UiContext& ui)
 
     model_ = new OverviewModel(ui_.codec, this);
     table_ = new QTableView(this);
-    table_->setObjectName(QStringLiteral("1046"));
+    table_->setObjectName(QString::number(overviewDialog::table));
     table_->setModel(model_);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);

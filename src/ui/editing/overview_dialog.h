@@ -10,6 +10,13 @@
 
 namespace glossik {
 
+// Control numbers of the overview.
+namespace overviewDialog {
+constexpr int ok = 1;
+constexpr int refresh = 1009;
+constexpr int table = 1046;
+}  // namespace overviewDialog
+
 // The overview's rows for the table view: a thin layer over the snapshot that turns
 // card bytes into characters only for the cells the view asks for.
 class OverviewModel final : public QAbstractTableModel {

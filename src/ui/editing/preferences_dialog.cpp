@@ -60,8 +60,8 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Messages& messages, QWi
     setObjectName(QString::number(prefs::dialog));
     setWindowTitle(QStringLiteral("Preferences"));
 
-    auto* ok = numbered(new QPushButton(QStringLiteral("OK"), this), 1);
-    auto* cancel = numbered(new QPushButton(QStringLiteral("Cancel"), this), 2);
+    auto* ok = numbered(new QPushButton(QStringLiteral("OK"), this), prefs::ok);
+    auto* cancel = numbered(new QPushButton(QStringLiteral("Cancel"), this), prefs::cancel);
     auto* defaults =
         numbered(new QPushButton(QStringLiteral("Default Values"), this), prefs::defaultValues);
     ok->setDefault(true);
@@ -133,16 +133,18 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Messages& messages, QWi
 void PreferencesDialog::showControls(const PreferenceControls& controls) {
     maxLevel_->setText(QString::fromStdString(controls.maxLevelText));
     showInfo_->setChecked(controls.showInfoChecked);
-    for (QRadioButton* b : {exactOrder_, allMeanings_, anyMeaning_})
-        b->setChecked(b->objectName().toInt() == controls.radio);
+    exactOrder_->setChecked(controls.answerMode == AnswerMode::exactOrder);
+    allMeanings_->setChecked(controls.answerMode == AnswerMode::allMeanings);
+    anyMeaning_->setChecked(controls.answerMode == AnswerMode::anyMeaning);
 }
 
 PreferenceControls PreferencesDialog::shown() const {
     PreferenceControls controls;
     controls.maxLevelText = maxLevel_->text().toStdString();
     controls.showInfoChecked = showInfo_->isChecked();
-    for (const QRadioButton* b : {exactOrder_, allMeanings_, anyMeaning_})
-        if (b->isChecked()) controls.radio = b->objectName().toInt();
+    if (exactOrder_->isChecked()) controls.answerMode = AnswerMode::exactOrder;
+    if (allMeanings_->isChecked()) controls.answerMode = AnswerMode::allMeanings;
+    if (anyMeaning_->isChecked()) controls.answerMode = AnswerMode::anyMeaning;
     return controls;
 }
 

@@ -11,6 +11,19 @@ class QRadioButton;
 
 namespace glossik {
 
+// Control numbers of the preferences dialog.
+namespace prefs {
+constexpr int dialog = 137;
+constexpr int ok = 1;
+constexpr int cancel = 2;
+constexpr int defaultValues = 1009;
+constexpr int maxLevel = 1012;
+constexpr int showInfo = 1030;
+constexpr int exactOrder = 1031;
+constexpr int allMeanings = 1032;
+constexpr int anyMeaning = 1033;
+}  // namespace prefs
+
 // Dialog 137: MAXLEVEL, the additional information and the answer mode. It works
 // on the settings in the AppState, so an open examination judges its next answer
 // by what OK applied.

@@ -35,21 +35,28 @@ PrintChoiceDialog::PrintChoiceDialog(const CardStore& store, Messages& messages,
     setWindowTitle(QStringLiteral("Choose a list..."));
     setFixedSize(dialogUnitsToPixels(*this, 270, 149));
 
-    auto* print = placed(new QPushButton(QStringLiteral("Print"), this), 1, 213, 7, 50, 14);
-    auto* cancel = placed(new QPushButton(QStringLiteral("Cancel"), this), 2, 213, 26, 50, 14);
+    auto* print =
+        placed(new QPushButton(QStringLiteral("Print"), this), printChoice::print, 213, 7, 50, 14);
+    auto* cancel = placed(new QPushButton(QStringLiteral("Cancel"), this), printChoice::cancel, 213,
+                          26, 50, 14);
     print->setDefault(true);
     placed(new QLabel(QStringLiteral("Please choose the list to print"), this), 0, 17, 18, 169, 17);
-    placed(new QRadioButton(QStringLiteral("Print all cards"), this), allCards, 20, 47, 58, 10);
-    placed(new QRadioButton(QStringLiteral("Print cards on level"), this), level, 20, 67, 76, 10);
-    placed(new QRadioButton(QStringLiteral("Prin cards of lesson"), this), lesson, 20, 85, 77, 10);
-    placed(new QRadioButton(
-               QStringLiteral("Print all cards you entered wrong during this examination"), this),
-           wrongCards, 20, 101, 243, 10);  // to the right margin: the text needs it
-    placed(new QRadioButton(QStringLiteral("Print all known cards"), this), knownCards, 20, 119, 81,
-           10);
+    radios_[PrintSelection::allCards] =
+        placed(new QRadioButton(QStringLiteral("Print all cards"), this), allCards, 20, 47, 58, 10);
+    radios_[PrintSelection::level] = placed(
+        new QRadioButton(QStringLiteral("Print cards on level"), this), level, 20, 67, 76, 10);
+    radios_[PrintSelection::lesson] = placed(
+        new QRadioButton(QStringLiteral("Prin cards of lesson"), this), lesson, 20, 85, 77, 10);
+    radios_[PrintSelection::wrongCards] = placed(
+        new QRadioButton(
+            QStringLiteral("Print all cards you entered wrong during this examination"), this),
+        wrongCards, 20, 101, 243, 10);  // to the right margin: the text needs it
+    radios_[PrintSelection::knownCards] =
+        placed(new QRadioButton(QStringLiteral("Print all known cards"), this), knownCards, 20, 119,
+               81, 10);
     level_ = placed(new QLineEdit(QStringLiteral("0"), this), levelEdit, 104, 67, 40, 14);
     lesson_ = placed(new QLineEdit(this), lessonEdit, 104, 85, 40, 14);
-    lesson_->setValidator(new ByteLimitValidator(codec_, lessonLimit, lesson_));
+    lesson_->setValidator(new ByteLimitValidator(codec_, printLessonLimit, lesson_));
 
     connect(print, &QPushButton::clicked, this, &PrintChoiceDialog::print);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -57,8 +64,8 @@ PrintChoiceDialog::PrintChoiceDialog(const CardStore& store, Messages& messages,
 
 void PrintChoiceDialog::print() {
     PrintChoice choice;
-    for (const auto* radio : findChildren<QRadioButton*>())
-        if (radio->isChecked()) choice.radio = radio->objectName().toInt();
+    for (const auto& [selection, radio] : radios_)
+        if (radio->isChecked()) choice.selection = selection;
     choice.levelText = level_->text().toStdString();
     // The validator lets only characters the list can hold into the lesson edit.
     choice.lesson = codec_.fromUnicode(lesson_->text()).value_or(lesson_->text().toStdString());
@@ -68,9 +75,9 @@ void PrintChoiceDialog::print() {
         accept();
         return;
     }
-    QLineEdit* field = result.failedField == printChoice::levelEdit    ? level_
-                       : result.failedField == printChoice::lessonEdit ? lesson_
-                                                                       : nullptr;
+    QLineEdit* field = result.failedField == PrintField::level    ? level_
+                       : result.failedField == PrintField::lesson ? lesson_
+                                                                  : nullptr;
     if (field != nullptr) {
         field->setFocus(Qt::OtherFocusReason);
         field->selectAll();

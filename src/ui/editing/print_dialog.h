@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <map>
 #include <memory>
 
 #include "editing/printing.h"
@@ -10,6 +11,20 @@ class QLineEdit;
 class QRadioButton;
 
 namespace glossik {
+
+// Control numbers of the print choice.
+namespace printChoice {
+constexpr int dialog = 154;
+constexpr int print = 1;
+constexpr int cancel = 2;
+constexpr int allCards = 1031;
+constexpr int level = 1032;
+constexpr int lesson = 1033;
+constexpr int wrongCards = 1034;
+constexpr int knownCards = 1035;
+constexpr int levelEdit = 1012;
+constexpr int lessonEdit = 1004;
+}  // namespace printChoice
 
 // Dialog 154 "Choose a list...": which cards to print. Print closes it only once
 // the cards are gathered into a queue.
@@ -27,6 +42,7 @@ private:
     const TextCodec& codec_;
     QLineEdit* level_;
     QLineEdit* lesson_;
+    std::map<PrintSelection, QRadioButton*> radios_;
     std::unique_ptr<CardQueue> queue_;
 };
 

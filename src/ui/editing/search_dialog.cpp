@@ -15,13 +15,13 @@ SearchDialog::SearchDialog(UiContext& ui, int promptText, std::string_view start
     setFixedSize(dialogUnitsToPixels(*this, 186, 95));
 
     auto* prompt = new QLabel(QString::fromUtf8(loadText(promptText)), this);
-    prompt->setObjectName(QStringLiteral("1021"));
+    prompt->setObjectName(QString::number(searchDialog::prompt));
     prompt->setWordWrap(true);
     // The field may start with more than it accepts from the keyboard; Search says so.
-    field_ = numberedField(*this, 1022, ui_.codec, searchTextLimit);
+    field_ = numberedField(*this, searchDialog::field, ui_.codec, searchTextLimit);
     field_->setText(ui_.codec.toUnicode(start));
     field_->selectAll();
-    auto* searchButton = numberedButton(*this, 1, "Search");
+    auto* searchButton = numberedButton(*this, searchDialog::search, "Search");
     searchButton->setDefault(true);
     connect(searchButton, &QPushButton::clicked, this, &SearchDialog::search);
 
@@ -31,6 +31,10 @@ SearchDialog::SearchDialog(UiContext& ui, int promptText, std::string_view start
     layout->addStretch();
     layout->addWidget(searchButton, 0, Qt::AlignHCenter);
     field_->setFocus();
+}
+
+std::string SearchDialog::text() const {
+    return fieldBytes(ui_.codec, *field_);
 }
 
 void SearchDialog::search() {
@@ -45,7 +49,7 @@ std::string runSearchDialog(UiContext& ui, QWidget* parent, int promptText,
                             std::string_view start) {
     SearchDialog dialog(ui, promptText, start, parent);
     if (ui.modal.run(dialog) != QDialog::Accepted) return std::string(start);
-    return fieldBytes(ui.codec, *dialog.findChild<QLineEdit*>(QStringLiteral("1022")));
+    return dialog.text();
 }
 
 }  // namespace glossik

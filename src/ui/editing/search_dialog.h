@@ -10,12 +10,21 @@
 
 namespace glossik {
 
+// Control numbers of "Search for...".
+namespace searchDialog {
+constexpr int search = 1;
+constexpr int prompt = 1021;
+constexpr int field = 1022;
+}  // namespace searchDialog
+
 // The small modal "Search for..." dialog: a prompt, the search text and "Search".
 class SearchDialog final : public QDialog {
     Q_OBJECT
 
 public:
     SearchDialog(UiContext& ui, int promptText, std::string_view start, QWidget* parent);
+    // The field's text as card bytes.
+    std::string text() const;
 
 private:
     void search();

@@ -12,7 +12,8 @@ AnswerDiffersDialog::AnswerDiffersDialog(const Card& card, std::string_view type
                                          const TextCodec& codec, Messages& messages,
                                          QWidget* parent)
     : QDialog(parent), prompt_(card, typedAnswer), codec_(codec), messages_(messages) {
-    setObjectName(QStringLiteral("104"));
+    using namespace answerDiffersDialog;
+    setObjectName(QString::number(dialog));
     setWindowTitle(QStringLiteral("Is your answer right?"));
     setFixedSize(dialogUnitsToPixels(*this, 334, 127));
 
@@ -28,12 +29,13 @@ AnswerDiffersDialog::AnswerDiffersDialog(const Card& card, std::string_view type
         QString text;
     };
     const Row rows[] = {
-        {"Card Number (ID)", 1008, 7, 22, 62, 50, QString::number(card.id)},
-        {"Stufe", 1012, 134, 22, 22, 30, QString::number(card.level)},
-        {"Question", 1005, 7, 38, 80, 230, codec.toUnicode(card.question.view())},
-        {"Your Answer", 1006, 7, 53, 80, 230, codec.toUnicode(typedAnswer)},
-        {"Answer in the Database", 1007, 7, 68, 80, 230, codec.toUnicode(card.answer.view())},
-        {"Lesson", 1004, 7, 83, 80, 60, codec.toUnicode(card.lesson.view())},
+        {"Card Number (ID)", cardId, 7, 22, 62, 50, QString::number(card.id)},
+        {"Stufe", level, 134, 22, 22, 30, QString::number(card.level)},
+        {"Question", question, 7, 38, 80, 230, codec.toUnicode(card.question.view())},
+        {"Your Answer", yourAnswer, 7, 53, 80, 230, codec.toUnicode(typedAnswer)},
+        {"Answer in the Database", storedAnswer, 7, 68, 80, 230,
+         codec.toUnicode(card.answer.view())},
+        {"Lesson", lesson, 7, 83, 80, 60, codec.toUnicode(card.lesson.view())},
     };
     for (const Row& r : rows) {
         auto* l = new QLabel(QString::fromLatin1(r.label), this);
@@ -43,8 +45,8 @@ AnswerDiffersDialog::AnswerDiffersDialog(const Card& card, std::string_view type
         edit->setReadOnly(true);
         edit->setCursorPosition(0);
         placeInDialogUnits(*edit, r.x + r.labelWidth + 2, r.y, r.width, 12);
-        if (r.number == 1012) level_ = edit;
-        if (r.number == 1007) stored_ = edit;
+        if (r.number == level) level_ = edit;
+        if (r.number == storedAnswer) stored_ = edit;
     }
 
     struct Button {

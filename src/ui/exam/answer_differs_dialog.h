@@ -12,6 +12,17 @@ class QLineEdit;
 
 namespace glossik {
 
+// Control numbers of "Is your answer right?"; its buttons are AnswerDiffersButton's.
+namespace answerDiffersDialog {
+constexpr int dialog = 104;
+constexpr int cardId = 1008;
+constexpr int level = 1012;
+constexpr int question = 1005;
+constexpr int yourAnswer = 1006;
+constexpr int storedAnswer = 1007;
+constexpr int lesson = 1004;
+}  // namespace answerDiffersDialog
+
 // "Is your answer right?" (dialog 104): ends with 1 when the user accepts the
 // typed answer, 2 otherwise. Its buttons follow AnswerDiffersPrompt; the card
 // stays as it is.

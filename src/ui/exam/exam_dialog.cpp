@@ -28,7 +28,7 @@ void label(QWidget& parent, const QString& text, int x, int y, int width) {
 
 Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
     : QDialog(ui.mainWindow), ui_(ui) {
-    setObjectName(QStringLiteral("103"));
+    setObjectName(QString::number(examWindow::dialog));
     setModal(false);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setFixedSize(dialogUnitsToPixels(*this, 239, 101));
@@ -37,26 +37,26 @@ Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
     placeInDialogUnits(*frame, 7, 47, 225, 49);
     label(*this, QStringLiteral("Please enter the meaning of this word:"), 7, 5, 160);
     label(*this, QStringLiteral("Question"), 7, 18, 40);
-    question_ = field(*this, 1005, 50, 16, 124);
+    question_ = field(*this, examWindow::question, 50, 16, 124);
     label(*this, QStringLiteral("Answer"), 7, 33, 40);
-    answer_ = field(*this, 1006, 50, 31, 124, false);
+    answer_ = field(*this, examWindow::answerField, 50, 31, 124, false);
     answer_->setValidator(new ByteLimitValidator(ui.codec, 60, answer_));
     label(*this, QStringLiteral("Card Number (ID)"), 12, 57, 60);
-    id_ = field(*this, 1004, 75, 55, 40);
+    id_ = field(*this, examWindow::cardId, 75, 55, 40);
     label(*this, QStringLiteral("Level"), 125, 57, 22);
-    level_ = field(*this, 1012, 150, 55, 30);
+    level_ = field(*this, examWindow::level, 150, 55, 30);
     label(*this, QStringLiteral("Add. Inform."), 12, 70, 60);
-    info_ = field(*this, 1007, 75, 68, 150);
+    info_ = field(*this, examWindow::info, 75, 68, 150);
     label(*this, QStringLiteral("Lesson"), 12, 83, 60);
-    lesson_ = field(*this, 1008, 75, 81, 60);
+    lesson_ = field(*this, examWindow::lesson, 75, 81, 60);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("3"));
+    ok->setObjectName(QString::number(examWindow::ok));
     ok->setDefault(true);
     placeInDialogUnits(*ok, 182, 7, 50, 14);
     connect(ok, &QPushButton::clicked, this, &Abfragedialog::judge);
     auto* close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("4"));
+    close->setObjectName(QString::number(examWindow::close));
     close->setAutoDefault(false);
     placeInDialogUnits(*close, 182, 24, 50, 14);
     connect(close, &QPushButton::clicked, this, &Abfragedialog::reject);

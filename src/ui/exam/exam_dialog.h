@@ -11,6 +11,19 @@ class QLineEdit;
 
 namespace glossik {
 
+// Control numbers of the examination window.
+namespace examWindow {
+constexpr int dialog = 103;
+constexpr int question = 1005;
+constexpr int answerField = 1006;
+constexpr int cardId = 1004;
+constexpr int level = 1012;
+constexpr int info = 1007;
+constexpr int lesson = 1008;
+constexpr int ok = 3;
+constexpr int close = 4;
+}  // namespace examWindow
+
 // The examination window (dialog 103), modeless beside the main window. The
 // session decides; the window shows what it says.
 class Abfragedialog final : public QDialog, public ExamWindow {

@@ -8,7 +8,7 @@
 namespace glossik {
 
 KnownWordDialog::KnownWordDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("136"));
+    setObjectName(QString::number(knownWordDialog::dialog));
     setWindowTitle(QStringLiteral("Do you really know that word?"));
     setFixedSize(dialogUnitsToPixels(*this, 186, 95));
 
@@ -21,12 +21,12 @@ KnownWordDialog::KnownWordDialog(QWidget* parent) : QDialog(parent) {
     placeInDialogUnits(*text, 7, 7, 172, 50);
 
     auto* keep = new QPushButton(QStringLiteral("Keep It"), this);
-    keep->setObjectName(QStringLiteral("1"));
+    keep->setObjectName(QString::number(knownWordDialog::keepIt));
     keep->setDefault(true);
     placeInDialogUnits(*keep, 20, 70, 65, 14);
     connect(keep, &QPushButton::clicked, this, [this] { done(1); });
     auto* known = new QPushButton(QStringLiteral("Known Cards"), this);
-    known->setObjectName(QStringLiteral("2"));
+    known->setObjectName(QString::number(knownWordDialog::knownCards));
     known->setAutoDefault(false);
     placeInDialogUnits(*known, 101, 70, 65, 14);
     connect(known, &QPushButton::clicked, this, [this] { done(2); });

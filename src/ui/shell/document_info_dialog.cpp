@@ -17,7 +17,7 @@ DocumentInfoDialog::DocumentInfoDialog(const FileResult& result, QWidget* parent
     setFixedSize(dialogUnitsToPixels(*this, 270, 121));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("1"));
+    ok->setObjectName(QString::number(documentInfoDialog::ok));
     ok->setDefault(true);
     placeInDialogUnits(*ok, 213, 7, 50, 14);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -29,10 +29,13 @@ DocumentInfoDialog::DocumentInfoDialog(const FileResult& result, QWidget* parent
         QString value;
     };
     const Row rows[] = {
-        {"Filename", 24, 50, 11, 1012, 22, QFile::decodeName(name)},
-        {"Version", 44, 24, 8, 1014, 42, QString::fromLatin1(result.versionText.c_str())},
-        {"Number of cards", 63, 53, 8, 1015, 62, QString::number(result.cardCount)},
-        {"Known cards", 84, 42, 8, 1013, 82, QString::number(result.knownCount)},
+        {"Filename", 24, 50, 11, documentInfoDialog::fileName, 22, QFile::decodeName(name)},
+        {"Version", 44, 24, 8, documentInfoDialog::version, 42,
+         QString::fromLatin1(result.versionText.c_str())},
+        {"Number of cards", 63, 53, 8, documentInfoDialog::cardCount, 62,
+         QString::number(result.cardCount)},
+        {"Known cards", 84, 42, 8, documentInfoDialog::knownCount, 82,
+         QString::number(result.knownCount)},
     };
     for (const Row& r : rows) {
         auto* label = new QLabel(QString::fromLatin1(r.label), this);

@@ -8,6 +8,15 @@
 
 namespace glossik {
 
+// Control numbers of the document information.
+namespace documentInfoDialog {
+constexpr int ok = 1;
+constexpr int fileName = 1012;
+constexpr int version = 1014;
+constexpr int cardCount = 1015;
+constexpr int knownCount = 1013;
+}  // namespace documentInfoDialog
+
 // What an open or a save reported: file name, version and the two counts.
 class DocumentInfoDialog final : public QDialog {
     Q_OBJECT

@@ -102,8 +102,9 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     grid->setColumnStretch(1, 1);
     const int counterWidth = QFontMetrics(font()).horizontalAdvance(QStringLiteral("10000000"));
     int row = 0;
-    for (auto [counter, number, text] : {std::tuple{&cardCount_, 1018, "Number of cards"},
-                                         std::tuple{&knownCount_, 1019, "Known cards"}}) {
+    for (auto [counter, number, text] :
+         {std::tuple{&cardCount_, counterLabel::cards, "Number of cards"},
+          std::tuple{&knownCount_, counterLabel::knownCards, "Known cards"}}) {
         *counter = new QLabel(QStringLiteral("0"), group);
         (*counter)->setObjectName(QString::number(number));
         (*counter)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -178,7 +179,7 @@ void MainWindow::buildMenu(QMenuBar& bar) {
 QPushButton* MainWindow::addButton(QWidget& client, int number, const char* text, int x, int y,
                                    int w, int h) {
     QPushButton* b = *text == '\0' ? new PictureButton(&client)
-                                    : new QPushButton(QString::fromLatin1(text), &client);
+                                   : new QPushButton(QString::fromLatin1(text), &client);
     b->setObjectName(QString::number(number));
     b->setAutoDefault(false);
     placeInDialogUnits(*b, x, y, w, h);
@@ -217,8 +218,8 @@ void MainWindow::showListInTitle() {
     const bool named = state_.currentFileName != "UNTITLED";
     setWindowFilePath(named ? decoded(state_.currentFileName) : QString());
     // An imported list shows the file it came from, though it is saved under another.
-    QString name = QFileInfo(decoded(named ? state_.currentFileName : state_.importedFileName))
-                       .fileName();
+    QString name =
+        QFileInfo(decoded(named ? state_.currentFileName : state_.importedFileName)).fileName();
     const bool cards =
         state_.store.allCards.countCards() > 0 || state_.store.knownCards.countCards() > 0;
     if (name.isEmpty() && (cards || state_.store.listModified)) name = QStringLiteral("UNTITLED");

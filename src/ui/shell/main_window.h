@@ -17,6 +17,12 @@
 
 namespace glossik {
 
+// Control numbers of the main window's counters; its buttons are button's.
+namespace counterLabel {
+constexpr int cards = 1018;
+constexpr int knownCards = 1019;
+}  // namespace counterLabel
+
 // The program's one main window: the menu bar, the buttons, the two picture
 // buttons and the counters, built from the command table. It mirrors the command
 // state and opens the dialogs that the commands ask for.
