@@ -7,10 +7,10 @@
 
 namespace glossik::bench {
 
-// A realistic word of 3 to 12 letters, now and then with an umlaut in UTF-8.
+// A realistic word of 3 to 11 letters, now and then with an umlaut in UTF-8.
 inline std::string makeWord(std::mt19937& rng) {
     static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzeeennrrsstt";
-    std::uniform_int_distribution<int> length(3, 12);
+    std::uniform_int_distribution<int> length(3, 11);
     std::uniform_int_distribution<int> letter(0, sizeof letters - 2);
     std::uniform_int_distribution<int> umlaut(0, 30);
     std::string w;
@@ -23,10 +23,12 @@ inline std::string makeWord(std::mt19937& rng) {
 }
 
 // Fills the list with n cards: questions of one or two words, answers of one to
-// three meanings, fifty lessons, levels 0 to 5 and card numbers in mixed order.
+// three meanings, fifty lessons, a note on one card in four, levels 0 to 5 and card
+// numbers in mixed order; about 34 bytes of text a card, as in real word lists.
 inline void fillRealisticCards(CardStore& store, CardList& list, int n, unsigned seed = 42) {
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> two(0, 1);
+    std::uniform_int_distribution<int> four(0, 3);
     std::uniform_int_distribution<int> meanings(1, 3);
     std::uniform_int_distribution<int> lesson(1, 50);
     std::uniform_int_distribution<int> level(0, 5);
@@ -38,7 +40,7 @@ inline void fillRealisticCards(CardStore& store, CardList& list, int n, unsigned
         for (int m = meanings(rng); m > 1; --m) a += ", " + makeWord(rng);
         const std::string lessonName = std::string("L").append(std::to_string(lesson(rng)));
         Card* c = store.addNewCard(list, q, a, lessonName,
-                                   two(rng) != 0 ? "-" : "note " + makeWord(rng));
+                                   four(rng) != 0 ? "-" : "note " + makeWord(rng));
         c->level = level(rng);
         c->id = id(rng);
     }

@@ -3,15 +3,18 @@
 // written from memory to a file (with and without the fsync the safe writer does).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "bench_cards.h"
+#include "bench_report.h"
 #include "files/list_file.h"
 #include "support/silent_messages.h"
 
@@ -69,35 +72,45 @@ void setBytes(benchmark::State& state) {
     state.counters["cards"] = cardCount;
 }
 
-void BM_ReadFloor_BytesAndLineEnds(benchmark::State& state) {
-    const Fixture& f = fixture();
-    for (auto _ : state) {
-        const int fd = ::open(f.sourcePath.c_str(), O_RDONLY | O_CLOEXEC);
-        std::string bytes(f.bytes.size() + 1, '\0');
-        std::size_t used = 0;
-        for (ssize_t n; (n = ::read(fd, bytes.data() + used, bytes.size() - used)) > 0;)
-            used += static_cast<std::size_t>(n);
-        ::close(fd);
-        benchmark::DoNotOptimize(std::count(bytes.data(), bytes.data() + used, '\n'));
-    }
-    setBytes(state);
+// The floor of reading: the same bytes into a new buffer, with the line ends counted.
+std::size_t readFloor(const Fixture& f) {
+    const int fd = ::open(f.sourcePath.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string bytes(f.bytes.size() + 1, '\0');
+    std::size_t used = 0;
+    for (ssize_t n; (n = ::read(fd, bytes.data() + used, bytes.size() - used)) > 0;)
+        used += static_cast<std::size_t>(n);
+    ::close(fd);
+    return static_cast<std::size_t>(std::count(bytes.data(), bytes.data() + used, '\n'));
 }
 
+using Clock = std::chrono::steady_clock;
+
+// readListFile and its floor in the same iterations, both on fresh pages (main
+// keeps large blocks from being reused), with the store freed untimed.
 void BM_ReadListFile(benchmark::State& state) {
     const Fixture& f = fixture();
     glossik::testing::SilentMessages messages;
+    double readSeconds = 0;
+    double floorSeconds = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         auto store = std::make_unique<glossik::CardStore>();
-        state.ResumeTiming();
+        auto start = Clock::now();
         glossik::FileResult result;
         glossik::readListFile(*store, messages, f.sourcePath, result);
+        const double readTime = std::chrono::duration<double>(Clock::now() - start).count();
         if (result.cardCount + result.knownCount != cardCount) state.SkipWithError("cards lost");
-        state.PauseTiming();
         store.reset();
-        state.ResumeTiming();
+
+        start = Clock::now();
+        benchmark::DoNotOptimize(readFloor(f));
+        floorSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        readSeconds += readTime;
+        state.SetIterationTime(readTime);
     }
     setBytes(state);
+    state.counters["floor_ms"] =
+        benchmark::Counter(floorSeconds * 1e3 / static_cast<double>(state.iterations()));
+    glossik::bench::reportRatio(state, readSeconds / floorSeconds, 3.0);
 }
 
 // What the store itself costs for as many cards, whoever fills them.
@@ -145,8 +158,7 @@ void BM_WriteListFile(benchmark::State& state) {
     setBytes(state);
 }
 
-BENCHMARK(BM_ReadFloor_BytesAndLineEnds)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadListFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadListFile)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_StoreFloor_CreateCards)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFloor_Bytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFloor_BytesAndFsync)->Unit(benchmark::kMillisecond);
@@ -155,4 +167,12 @@ BENCHMARK(BM_WriteListFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Blocks of 64 KiB and more come fresh from the system each time, for the list
+    // and for its floor alike, instead of pages one iteration left warm for the next.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "files/file_writer.h"
 #include "base/texts.h"
@@ -120,10 +121,10 @@ std::int32_t readCardLines(CardStore& store, CardList& list, Cursor& in, std::in
         Card* card = store.createCard();
         list.addCard(card);
         ++count;
-        card->question.assign(in.field('\t', 100));
-        card->answer.assign(in.field('\t', 100));
-        card->lesson.assign(in.field('\t', 10));
-        card->info.assign(in.field('\t', 100));
+        card->question.refer(in.field('\t', 100));
+        card->answer.refer(in.field('\t', 100));
+        card->lesson.refer(in.field('\t', 10));
+        card->info.refer(in.field('\t', 100));
         const char* numbersStart = in.position();
         const auto level = in.number();
         std::optional<std::int32_t> id;
@@ -154,8 +155,8 @@ std::int32_t readPlainText(CardStore& store, CardList& list, Cursor& in) {
         Card* card = store.createCard();
         list.addCard(card);
         ++count;
-        card->question.assign(in.field('\t', 99));
-        card->answer.assign(in.field('\n', 99));
+        card->question.refer(in.field('\t', 99));
+        card->answer.refer(in.field('\n', 99));
     }
     return count;
 }
@@ -191,6 +192,7 @@ void parseList(CardStore& store, Messages& messages, std::string& bytes, FileRes
         result.cardCount = readPlainText(store, store.allCards, in);
         result.knownCount = 0;
     }
+    store.keepBytes(std::move(bytes));  // the long texts stay where they were read
     result.status = 0;
     store.listModified = false;
 }
@@ -281,6 +283,7 @@ void readPlainTextBytes(CardStore& store, std::string_view bytes, FileResult& re
     Cursor in(copy);
     result.versionText = "ASCII-tabsep-file";
     result.cardCount = readPlainText(store, store.allCards, in);
+    store.keepBytes(std::move(copy));
     store.listModified = false;
 }
 

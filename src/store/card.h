@@ -9,23 +9,66 @@
 namespace glossik {
 
 // A card text: at most Capacity bytes, kept with its length so that every byte a
-// list file holds survives a read and a write.
+// list file holds survives a read and a write. Short texts live in the card itself;
+// a longer one in a block of its own, or in bytes that outlive the card (the file
+// bytes its store keeps), so that a card takes a few dozen bytes, not the room of
+// its longest possible texts.
 template <std::size_t Capacity>
 class CardText {
     static_assert(Capacity < 256);
+    static constexpr bool alwaysInside = Capacity <= 15;
+    static constexpr std::size_t inside = alwaysInside ? Capacity : 15;
 
 public:
     static constexpr std::size_t capacity = Capacity;
 
     CardText() = default;
     CardText(std::string_view text) { assign(text); }  // NOLINT(google-explicit-constructor)
-
-    // Takes at most Capacity bytes of text; the rest is cut.
-    void assign(std::string_view text) {
-        size_ = static_cast<std::uint8_t>(std::min(text.size(), Capacity));
-        std::memcpy(data_.data(), text.data(), size_);
+    CardText(const CardText& other) { assign(other.view()); }
+    CardText(CardText&& other) noexcept { take(other); }
+    CardText& operator=(const CardText& other) {
+        if (this != &other) assign(other.view());
+        return *this;
     }
-    std::string_view view() const { return {data_.data(), size_}; }
+    CardText& operator=(CardText&& other) noexcept {
+        if (this != &other) {
+            release();
+            take(other);
+        }
+        return *this;
+    }
+    ~CardText() { release(); }
+
+    // Takes at most Capacity bytes of text; the rest is cut. The text may be this
+    // one's own: the old bytes go only once the new ones are in place.
+    void assign(std::string_view text) {
+        const std::size_t n = std::min(text.size(), Capacity);
+        if (n <= inside) {
+            char copy[inside == 0 ? 1 : inside];
+            if (n != 0) std::memcpy(copy, text.data(), n);
+            release();
+            if (n != 0) std::memcpy(bytes_, copy, n);
+        } else {
+            char* block = new char[n];
+            std::memcpy(block, text.data(), n);
+            release();
+            point(block, true);
+        }
+        size_ = static_cast<std::uint8_t>(n);
+    }
+    // The same without a copy of a long text: its bytes must stay where they are for
+    // as long as the card, as the file bytes a store keeps do.
+    void refer(std::string_view text) {
+        const std::size_t n = std::min(text.size(), Capacity);
+        if (n <= inside) return assign(text);
+        release();
+        point(text.data(), false);
+        size_ = static_cast<std::uint8_t>(n);
+    }
+    std::string_view view() const {
+        if (size_ <= inside) return {bytes_, size_};
+        return {pointer(), size_};
+    }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 
@@ -33,8 +76,34 @@ public:
     friend bool operator==(const CardText& a, std::string_view b) { return a.view() == b; }
 
 private:
+    // A long text's place is kept in the first bytes, whether the card owns it after.
+    static constexpr std::size_t ownedFlag = sizeof(const char*);
+
+    const char* pointer() const {
+        const char* p = nullptr;
+        std::memcpy(&p, bytes_, sizeof p);
+        return p;
+    }
+    void point(const char* p, bool owned) {
+        if constexpr (!alwaysInside) {
+            std::memcpy(bytes_, &p, sizeof p);
+            bytes_[ownedFlag] = owned ? 1 : 0;
+        }
+    }
+    void release() {
+        if constexpr (!alwaysInside) {
+            if (size_ > inside && bytes_[ownedFlag] != 0) delete[] pointer();
+            size_ = 0;
+        }
+    }
+    void take(CardText& other) {
+        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        size_ = other.size_;
+        other.size_ = 0;
+    }
+
+    alignas(alwaysInside ? 1 : alignof(const char*)) char bytes_[inside == 0 ? 1 : inside] = {};
     std::uint8_t size_ = 0;
-    std::array<char, Capacity> data_{};
 };
 
 // Byte-wise order on unsigned values; a text that begins another is the smaller.

@@ -1,5 +1,7 @@
 #include "store/card_store.h"
 
+#include <utility>
+
 namespace glossik {
 
 Card* CardStore::createCard() {
@@ -32,11 +34,17 @@ void CardStore::freeCards(CardList& list) {
     list.emptySlots();
 }
 
+void CardStore::keepBytes(std::string bytes) {
+    keptBytes_.push_back(std::move(bytes));
+}
+
 void CardStore::closeCardStore() {
     for (CardList* list : {&allCards, &knownCards, &wrongCards, &lessonSelection, &levelSelection})
         list->clearList();
     chunks_.clear();
     chunks_.shrink_to_fit();
+    keptBytes_.clear();
+    keptBytes_.shrink_to_fit();
     usedInLastChunk_ = chunkSize;
     nextCardId = 0;
     ++generation_;

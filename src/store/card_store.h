@@ -2,8 +2,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/card.h"
 #include "store/card_list.h"
@@ -28,6 +29,8 @@ public:
                      std::string_view lesson, std::string_view info);
     // Drops the list's references; card memory goes with the store or closeCardStore.
     void freeCards(CardList& list);
+    // Keeps the bytes of a file whose long texts the cards refer to, until the cards go.
+    void keepBytes(std::string bytes);
     // Frees every card, empties all five lists, nextCardId back to 0.
     void closeCardStore();
     std::size_t ownedCards() const {
@@ -44,6 +47,9 @@ private:
     static constexpr std::size_t chunkSize = 1024;
     std::vector<std::unique_ptr<Card[]>> chunks_;
     std::size_t usedInLastChunk_ = chunkSize;
+    // A string's bytes stay put when the string moves, for any string longer than
+    // a card's texts kept inside it.
+    std::vector<std::string> keptBytes_;
 };
 
 }  // namespace glossik

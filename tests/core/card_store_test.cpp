@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <climits>
 #include <string>
+#include <utility>
 
 #include "support/fakes.h"
 
@@ -71,6 +74,52 @@ TEST(CardStore, CloseEmptiesAllFiveListsAndRestartsNumbering) {
     EXPECT_EQ(store.ownedCards(), 0u);
     EXPECT_NE(store.generation(), before);
     EXPECT_EQ(store.createCard()->id, 0);
+}
+
+}  // namespace
+}  // namespace glossik
+
+namespace glossik {
+namespace {
+
+TEST(CardText, KeepsItsBytesThroughCopiesMovesAndSelfAssignment) {
+    // Up to 15 bytes stay in the card, longer texts in a block of their own.
+    for (const std::size_t length : {0u, 1u, 15u, 16u, 60u, 100u, 140u}) {
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i) text += static_cast<char>('a' + i % 26);
+        const std::string kept = text.substr(0, 100);
+        CardText<100> a(text);
+        EXPECT_EQ(a.view(), kept) << length;
+        CardText<100> copy = a;
+        CardText<100> moved = std::move(copy);
+        EXPECT_EQ(moved.view(), kept) << length;
+        CardText<100> b("other text, longer than fifteen");
+        std::swap(a, b);
+        EXPECT_EQ(b.view(), kept) << length;
+        const CardText<100>& same = b;
+        b = same;
+        b.assign(b.view().substr(length > 0 ? 1 : 0));  // from its own bytes
+        EXPECT_EQ(b.view(), kept.substr(length > 0 ? 1 : 0)) << length;
+        b.refer(a.view());
+        EXPECT_EQ(b, a) << length;
+    }
+}
+
+TEST(CardText, RepeatedEditsDoNotGrowMemory) {
+    Card card;
+    const std::string longer(90, 'x');
+    const std::string shorter(20, 'y');
+    auto edit = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            card.answer.assign(i % 2 == 0 ? longer : shorter);
+            card.question = card.answer;
+            std::swap(card.question, card.info);
+        }
+    };
+    edit(1000);
+    const std::size_t before = mallinfo2().uordblks;
+    edit(100000);
+    EXPECT_LT(mallinfo2().uordblks, before + 4096);
 }
 
 }  // namespace
