@@ -106,6 +106,32 @@ void loadPreferences(Settings& settings, const std::string& path) {
     parsePreferences(bytes, settings);
 }
 
+std::string lastFolderFile(const std::string& prefsPath) { return prefsPath + ".folder"; }
+
+std::string loadLastFolder(const std::string& prefsPath) {
+    const std::string file = lastFolderFile(prefsPath);
+    std::error_code error;
+    // A path is short; anything larger is not ours.
+    if (!std::filesystem::is_regular_file(file, error) ||
+        std::filesystem::file_size(file, error) > 65536)
+        return {};
+    std::ifstream in(file, std::ios::binary);
+    std::string folder;
+    std::getline(in, folder);
+    if (!folder.empty() && folder.back() == '\r') folder.pop_back();
+    return folder;
+}
+
+bool saveLastFolder(const std::string& prefsPath, const std::string& folder) {
+    const std::filesystem::path parent = std::filesystem::path(prefsPath).parent_path();
+    std::error_code ignored;
+    if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
+    std::ofstream out(lastFolderFile(prefsPath), std::ios::binary | std::ios::trunc);
+    out << folder << '\n';
+    out.close();
+    return static_cast<bool>(out);
+}
+
 bool savePreferences(const Settings& settings, const std::string& path) {
     if (!settings.prefsChanged) return true;
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();

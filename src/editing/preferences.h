@@ -10,6 +10,12 @@ namespace glossik {
 
 // Reads "prefs" from the current folder once at start-up.
 void loadPreferences(Settings& settings, const std::string& path = "prefs");
+// The folder the open and save dialogs start in lives beside the preferences, in
+// "<prefs>.folder" (its one line the path): the preferences' one line has no room.
+std::string lastFolderFile(const std::string& prefsPath);
+// Empty when there is none, or it is no regular file.
+std::string loadLastFolder(const std::string& prefsPath);
+bool saveLastFolder(const std::string& prefsPath, const std::string& folder);
 // Writes it when prefsChanged is set, creating its folder when missing; false when
 // the file could not be written.
 bool savePreferences(const Settings& settings, const std::string& path = "prefs");

@@ -26,6 +26,10 @@ struct AppState {
     std::string importedFileName;
     // Where the preferences were looked for at start-up and are written back at Quit.
     std::string prefsFile = "prefs";
+    // The folder of the file chosen last in an open or save dialog, where the next
+    // one starts; kept across runs beside the preferences.
+    std::string lastFolder;
+    bool lastFolderChanged = false;
     DialogRegistry dialogs;
     RecentPicks recentPicks;
     bool knownWordsJudging = false;

@@ -31,22 +31,22 @@ FileRequest ListCommands::openRequest() {
              {"Anki Text Files (*.TXT)", "*.txt"},
              allFiles},
             "glk",
-            ""};
+            "", {}};
 }
 
 FileRequest ListCommands::saveRequest(SaveType type) {
     if (type == SaveType::list)
         return {
-            loadText(saveListTitleText), {{"Glossik-File", "*.glk"}, allFiles}, "glk", untitled};
+            loadText(saveListTitleText), {{"Glossik-File", "*.glk"}, allFiles}, "glk", untitled, {}};
     switch (type) {
         case SaveType::csv:
-            return {loadText(exportTitleText), {{"CSV Files", "*.csv"}, allFiles}, "csv", ""};
+            return {loadText(exportTitleText), {{"CSV Files", "*.csv"}, allFiles}, "csv", "", {}};
         case SaveType::kvtml:
-            return {loadText(exportTitleText), {{"KVTML Files", "*.kvtml"}, allFiles}, "kvtml", ""};
+            return {loadText(exportTitleText), {{"KVTML Files", "*.kvtml"}, allFiles}, "kvtml", "", {}};
         case SaveType::ankiText:
-            return {loadText(exportTitleText), {{"Anki Text Files", "*.txt"}, allFiles}, "txt", ""};
+            return {loadText(exportTitleText), {{"Anki Text Files", "*.txt"}, allFiles}, "txt", "", {}};
         default:
-            return {loadText(exportTitleText), {{"Text-datei", "*.txt"}, allFiles}, "txt", ""};
+            return {loadText(exportTitleText), {{"Text-datei", "*.txt"}, allFiles}, "txt", "", {}};
     }
 }
 
@@ -156,12 +156,15 @@ void ListCommands::newList() {
 }
 
 void ListCommands::openList() {
-    const FileChoice choice = ports_.files.chooseToOpen(openRequest());
+    FileRequest request = openRequest();
+    request.startFolder = state_.lastFolder;
+    const FileChoice choice = ports_.files.chooseToOpen(request);
     if (choice.outcome != FileChoice::Outcome::chosen) {
         if (choice.outcome == FileChoice::Outcome::failed)
             errorBox(ports_.messages, openFailedText);
         return;
     }
+    rememberFolderOf(choice.path);
     openListFile(choice.path);
 }
 
@@ -244,6 +247,7 @@ bool ListCommands::saveList() {
 }
 
 std::optional<std::string> ListCommands::choosePathToSave(FileRequest request) {
+    request.startFolder = state_.lastFolder;
     for (;;) {
         const FileChoice choice = ports_.files.chooseToSave(request);
         if (choice.outcome != FileChoice::Outcome::chosen) {
@@ -251,6 +255,7 @@ std::optional<std::string> ListCommands::choosePathToSave(FileRequest request) {
                 errorBox(ports_.messages, saveFailedText);
             return std::nullopt;
         }
+        rememberFolderOf(choice.path);
         std::error_code ignored;
         if (!std::filesystem::exists(choice.path, ignored)) return choice.path;
         const std::string question = loadText(replaceFileText) + "\n\n" + choice.path;
@@ -291,6 +296,13 @@ bool ListCommands::saveListAs(SaveType type) {
     }
     if (result.status == 1) reportSaveFailure(result);
     return result.status == 0;
+}
+
+void ListCommands::rememberFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty() || folder == state_.lastFolder) return;
+    state_.lastFolder = folder;
+    state_.lastFolderChanged = true;
 }
 
 bool ListCommands::writeList(const std::string& path) {
@@ -341,6 +353,8 @@ bool ListCommands::quit() {
     // Settings that cannot be kept are worth one box; the program ends all the same.
     if (!savePreferences(state_.settings, state_.prefsFile))
         errorBox(ports_.messages, prefsNotSavedText, state_.prefsFile);
+    // Only a convenience: a folder that cannot be kept is not worth a box.
+    if (state_.lastFolderChanged) saveLastFolder(state_.prefsFile, state_.lastFolder);
     state_.store.freeCards(state_.store.allCards);
     state_.store.freeCards(state_.store.knownCards);
     ports_.launcher.quitProgram();

@@ -23,7 +23,8 @@ struct FileRequest {
     std::string title;
     std::vector<FileFilter> filters;
     std::string defaultExtension;  // added to a name typed without one
-    std::string initialName;
+    std::string initialName;  // a whole path starts the dialog in its folder
+    std::string startFolder;  // otherwise the dialog starts here; empty: its own choice
 };
 
 struct FileChoice {
@@ -159,6 +160,8 @@ private:
     // the user cancelled or the dialog failed (reported).
     std::optional<std::string> choosePathToSave(FileRequest request);
     bool writeList(const std::string& path);
+    // The dialogs start where the user chose a file last.
+    void rememberFolderOf(const std::string& path);
     void reportSaveFailure(const FileResult& result);
     // A CSV, KVTML or Anki file becomes a new list without a list file; a file that
     // cannot be read leaves everything as it was.

@@ -37,6 +37,7 @@ FileChoice QtFileChooser::choose(const FileRequest& request, bool save) {
     dialog.setNameFilters(filters);
     if (!filters.isEmpty()) dialog.selectNameFilter(filters.front());
     dialog.setDefaultSuffix(qs(request.defaultExtension));
+    if (!request.startFolder.empty()) dialog.setDirectory(qs(request.startFolder));
     if (!request.initialName.empty()) dialog.selectFile(qs(request.initialName));
 
     if (modal_.run(dialog) != QDialog::Accepted) return {FileChoice::Outcome::cancelled, {}};

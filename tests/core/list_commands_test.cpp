@@ -10,6 +10,7 @@
 #include <set>
 #include <tuple>
 
+#include "editing/preferences.h"
 #include "session/command_table.h"
 #include "base/texts.h"
 #include "support/fakes.h"
@@ -717,6 +718,40 @@ TEST(CommandTableRows, NumbersAndButtonsAreUniqueAndEveryMenuHasATitle) {
             EXPECT_EQ(numbers.count(c.button), 0u) << c.button;
         }
     }
+}
+
+}  // namespace
+}  // namespace glossik
+
+namespace glossik {
+namespace {
+
+TEST_F(ListCommandsTest, DialogsStartInTheFolderChosenLastKeptBesideThePreferences) {
+    state.prefsFile = (dir / "config" / "prefs").string();
+    const auto sub = dir / "lists";
+    std::filesystem::create_directories(sub);
+    const auto list = sub / "two.glk";
+    std::ofstream(list, std::ios::binary) << listFileBytes(2, 0);
+    choose(Outcome::chosen, list.string());
+    commands.openList();
+    EXPECT_EQ(files.opened.back().startFolder, "");
+    commands.openList();  // cancelled: the script ran out
+    EXPECT_EQ(files.opened.back().startFolder, sub.string());
+    commands.saveListAs(SaveType::cards);
+    EXPECT_EQ(files.saved.back().startFolder, sub.string());
+
+    EXPECT_TRUE(commands.quit());
+    EXPECT_EQ(loadLastFolder(state.prefsFile), sub.string());
+    EXPECT_EQ(readBytes(dir / "config" / "prefs.folder"), sub.string() + "\n");
+    // Nothing chosen since: the file is left as it is.
+    AppState next;
+    next.prefsFile = state.prefsFile;
+    next.lastFolder = loadLastFolder(next.prefsFile);
+    std::filesystem::remove(dir / "config" / "prefs.folder");
+    ListCommands again{next, {messages, shell, files, info, launcher, tone}};
+    again.quit();
+    EXPECT_FALSE(std::filesystem::exists(dir / "config" / "prefs.folder"));
+    EXPECT_EQ(loadLastFolder((dir / "nowhere" / "prefs").string()), "");
 }
 
 }  // namespace

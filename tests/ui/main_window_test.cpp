@@ -337,6 +337,20 @@ TEST_F(MainWindowTest, TitleBarShowsTheListsFileAndAChangeMark) {
     EXPECT_FALSE(window->isWindowModified());
 }
 
+TEST_F(MainWindowTest, FileDialogsStartInTheFolderUsedLast) {
+    QDir().mkdir(QStringLiteral("lists"));
+    const std::string path = writeFile("lists/two.glk", listFileBytes(2, 0));
+    openList(path, 2, 0);
+    closeList();
+    modal.expect([](QDialog& d) {
+        EXPECT_EQ(dynamic_cast<QFileDialog&>(d).directory().absolutePath(),
+                  QDir::current().absoluteFilePath(QStringLiteral("lists")));
+        d.reject();
+        return d.result();
+    });
+    action(cmd::openList)->trigger();
+}
+
 TEST_F(MainWindowTest, PathsOfAnyLengthAreOpenedAndSavedWhole) {
     std::filesystem::path folder = std::filesystem::current_path();
     for (int i = 0; i < 12; ++i) folder /= std::string(50, static_cast<char>('a' + i));
