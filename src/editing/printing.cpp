@@ -63,16 +63,22 @@ const QueueNode* printPage(PrintSurface& surface, const QueueNode* first) {
 }
 
 bool printQueue(PrintSurface& surface, const QueueNode* first, std::string_view documentName,
-                Messages& messages) {
+                Messages& messages, PrintProgress* progress, std::size_t total) {
     if (!surface.startDocument(documentName)) {
         errorBox(messages, pageFailedText);
         return false;
     }
     const QueueNode* node = first;
+    std::size_t printed = 0;
     do {
         surface.startPage();  // failures of single pages are not reported
-        node = printPage(surface, node);
+        const QueueNode* next = printPage(surface, node);
         surface.endPage();
+        for (; node != next; node = node->next) ++printed;
+        if (progress != nullptr && next != nullptr && !progress->printed(printed, total)) {
+            surface.abortDocument();
+            return true;
+        }
     } while (node != nullptr);
     surface.endDocument();
     return true;

@@ -29,6 +29,15 @@ public:
     virtual bool startPage() = 0;
     virtual void endPage() = 0;
     virtual void endDocument() = 0;
+    // Stops the document midway: what was printed is thrown away where the device can.
+    virtual void abortDocument() { endDocument(); }
+};
+
+// Told after each page how many of the cards are printed; false cancels the rest.
+class PrintProgress {
+public:
+    virtual ~PrintProgress() = default;
+    virtual bool printed(std::size_t cards, std::size_t total) = 0;
 };
 
 // The page layout in device units.
@@ -51,9 +60,10 @@ int printWrapped(PrintSurface& surface, int x, int y, int lineHeight, int width,
 // not printed, nullptr when the queue is done.
 const QueueNode* printPage(PrintSurface& surface, const QueueNode* first);
 // The print document: every page of the queue. Text 139 and false when the
-// document cannot be started.
+// document cannot be started. With progress, total is the number of cards and the
+// document stops (aborted) when progress says so.
 bool printQueue(PrintSurface& surface, const QueueNode* first, std::string_view documentName,
-                Messages& messages);
+                Messages& messages, PrintProgress* progress = nullptr, std::size_t total = 0);
 
 // Which cards the print choice prints; none while no radio button is chosen.
 enum class PrintSelection { none, allCards, level, lesson, wrongCards, knownCards };

@@ -55,6 +55,8 @@ public:
     }
     void endPage() override { ++endedPages; }
     void endDocument() override { documentEnded = true; }
+    void abortDocument() override { aborted = true; }
+    bool aborted = false;
 
     std::vector<std::string> lines() const {
         std::vector<std::string> out;
@@ -270,6 +272,41 @@ TEST_F(PrintChoiceRules, NoChoiceShowsText126) {
     EXPECT_EQ(r.queue, nullptr);
     EXPECT_EQ(r.failedField, PrintField::none);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{loadText(126)});
+}
+
+// Answers each page with a count it keeps, until it cancels after stopAfter pages.
+class CancellingProgress final : public PrintProgress {
+public:
+    explicit CancellingProgress(int stopAfter) : stopAfter_(stopAfter) {}
+    std::vector<std::pair<std::size_t, std::size_t>> told;
+    bool printed(std::size_t cards, std::size_t total) override {
+        told.emplace_back(cards, total);
+        return static_cast<int>(told.size()) < stopAfter_;
+    }
+
+private:
+    int stopAfter_;
+};
+
+TEST_F(PrintPages, ProgressCountsThePrintedCardsAndCancelStopsTheDocument) {
+    addOneLineCards(200);  // 62 cards a page: four pages
+    queue = buildQueue(store.allCards, messages);
+    ASSERT_NE(queue, nullptr);
+    CancellingProgress goOn(100);
+    ASSERT_TRUE(printQueue(surface, queue->first(), "deck.glk", messages, &goOn, 200));
+    EXPECT_EQ(goOn.told, (std::vector<std::pair<std::size_t, std::size_t>>{
+                             {62, 200}, {124, 200}, {186, 200}}));
+    EXPECT_EQ(surface.pages, 4);
+    EXPECT_TRUE(surface.documentEnded);
+    EXPECT_FALSE(surface.aborted);
+
+    FakeSurface second;
+    CancellingProgress cancel(2);
+    ASSERT_TRUE(printQueue(second, queue->first(), "deck.glk", messages, &cancel, 200));
+    EXPECT_EQ(second.pages, 2);
+    EXPECT_TRUE(second.aborted);
+    EXPECT_FALSE(second.documentEnded);
+    EXPECT_TRUE(messages.boxes.empty());
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <climits>
 
 #include "ui/editing/qt_print_surface.h"
 #include "ui/qt_dialog_units.h"
@@ -93,11 +96,35 @@ std::unique_ptr<CardQueue> chooseCards(UiContext& ui) {
     return choice.takeQueue();
 }
 
+// Many pages take a while: a progress window with Cancel shows after a moment, and
+// the windows are redrawn meanwhile. It is modal to the whole program, so nothing
+// can close the list whose cards are being printed.
+class QtPrintProgress final : public PrintProgress {
+public:
+    explicit QtPrintProgress(QWidget* parent)
+        : dialog_(QStringLiteral("Printing..."), QStringLiteral("Cancel"), 0, 1, parent) {
+        dialog_.setWindowModality(Qt::ApplicationModal);
+        dialog_.setMinimumDuration(300);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+    }
+    bool printed(std::size_t cards, std::size_t total) override {
+        dialog_.setMaximum(static_cast<int>(std::min<std::size_t>(total, INT_MAX)));
+        dialog_.setValue(static_cast<int>(std::min(cards, total)));  // processes events too
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    QProgressDialog dialog_;
+};
+
 // The pages of the cards, for a printer and for the preview alike.
 void printPages(QPrinter& printer, const CardQueue& queue, UiContext& ui) {
     printer.setResolution(printResolution);  // a chosen printer may have brought its own
     QtPrintSurface surface(printer, ui.codec);
-    printQueue(surface, queue.first(), ui.state.currentFileName, ui.messages);
+    QtPrintProgress progress(ui.mainWindow);
+    printQueue(surface, queue.first(), ui.state.currentFileName, ui.messages, &progress,
+               queue.length());
 }
 
 }  // namespace

@@ -39,4 +39,9 @@ void QtPrintSurface::endDocument() {
     painter_.end();
 }
 
+void QtPrintSurface::abortDocument() {
+    printer_.abort();
+    painter_.end();
+}
+
 }  // namespace glossik

@@ -22,6 +22,7 @@ public:
     bool startPage() override;
     void endPage() override {}
     void endDocument() override;
+    void abortDocument() override;
 
 private:
     QPrinter& printer_;
