@@ -26,7 +26,7 @@ public:
 class SilentShell final : public ShellView {
 public:
     void refreshMainWindow() override {}
-    void showNote(std::string_view) override {}
+    void showNote(const Text&) override {}
 };
 // Wrong stays wrong; a card at MAXLEVEL is kept.
 class FixedPrompts final : public ExamPrompts {
@@ -36,7 +36,7 @@ public:
 };
 class NoWindow final : public ExamWindow {
 public:
-    void setTitle(std::string_view) override {}
+    void setTitle(const Text&) override {}
     void showFields(const ExamFields& f) override { benchmark::DoNotOptimize(f.question.data()); }
     void closeWindow() override {}
 };

@@ -9,6 +9,7 @@
 #include "ui/qt_application.h"
 #include "ui/qt_messages.h"
 #include "ui/qt_tone.h"
+#include "ui/qt_texts.h"
 
 int main(int argc, char** argv) {
     using namespace glossik;
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     if (!commandLine.options) return commandLine.exitStatus;
 
     GlossikApplication app(argc, argv);
+    // LANGUAGE, LC_ALL, LC_MESSAGES and LANG choose the language, as everywhere on the desktop.
+    const Translations translations(QLocale::system());
     ExecModalRunner modal;
     QtMessages messages(modal);
     app.setMessages(&messages);

@@ -6,120 +6,175 @@
 namespace glossik {
 namespace {
 
-#define GLOSSIK_TEXT_132 \
-    "Error in the error-handling. Please mail us this error IMMEDIATELY! (" GLOSSIK_CONTACT ")"
-
-constexpr std::pair<int, std::string_view> textTable[] = {
-    {101, "About Glossik 1.1 PC"},
-    {102, "You have not opened any cards yet. Please try 'open' or 'new list'"},
-    {103,
-     "The systematic examination has been written for more than 10 cards. It makes sense if you "
-     "have more than 20 cards... But there are less than 10 cards in your list."},
-    {104, "Internal fatal error while inserting a card. Please mail us this error. Thanks!"},
-    {111, "An error occured while opening a file. No vocabulary has been read."},
-    {112, "Too few words for a random examination"},
-    {114, "Sorry: there are no cards on this level."},
-    {115, "Sorry: There are no cards of this lesson."},
-    {117, "Too few memory for this operation."},
-    {119, "Sorry, your answer cannot be added because it is too long."},
-    {123,
-     "Du benutzt ein altes, nicht kompatibles Glossik-Format! Nimm das Programm, mit welchem Du "
-     "das Dokument erzeugt hast, und exportiere es dort. Anschliessend solltest Du es problemlos "
-     "einlesen koennen."},
-    {125, "No more memory. Bye!"},
-    {126, "Please choose a Radio-Button."},
-    {127, "Your answer does not make sense: The question or the anser do not contain any words."},
-    {129, "The card was not found."},
-    {130, "There is no card chosen. Before you can delete a card, you have to search for it."},
-    {131, "There was an error while saving cards."},
-    {132, GLOSSIK_TEXT_132},
-    {133, "You reached the end of the list."},
-    {136, "Caution:"},
-    {137,
-     "You have entered new cards or you have modified some words. Do you want to save them "
-     "beforeyou close the list?"},
-    {138, "There was an error while building a 'Device Context'. Check your printer/driver."},
-    {139,
-     "There was an error while beginning a new page. Check: memory, disk space, printer and "
-     "printer driver."},
-    {140, "There was an error while opening a picture."},
-    {143, "There is no card selected to modify. Please choose 'close' or 'search ...'"},
-    {145, "You are trying to delete a card. Do you really want to delete it?"},
-    {146, "Question"},
-    {147, "Answer"},
-    {148, "Add. Information"},
-    {149, "Lesson"},
-    {150, "id"},
-    {151, "Level"},
-    {152, "Examination in order"},
-    {153, "Examination of the wrong words"},
-    {154, "Examination in order (Level)"},
-    {155, "Examination in order (Lesson)"},
-    {156, "Examination in order (known words)"},
-    {157, "Examination in random order"},
-    {158, "Examination in random order (Lesson)"},
-    {159, "Systematic examination"},
-    {160, "Systematic examination (Lesson)"},
-    {161, "There was a try to delete a nonexistant dialog. Bye..."},
-    {162, "Open a list:"},
-    {163, "An error occured"},
-    {164, "Message:"},
-    {167, "Please enter the question to search. - unused string"},
-    {168, "Please enter the answer to search."},
-    {169, "Please enter the ID (card number) to search."},
-    {170, "Save this file as:"},
-    {171, "Export this file as:"},
-    {172,
-     "Some card lines of this file were damaged: their level or card number was no number. "
-     "These cards have level 0 and a new card number. Damaged lines:"},
-    {250, "This file already exists. Do you want to replace it?"},
-    {251, "Right answers in this examination:"},
-    {252, "Wrong answers:"},
-    {300,
-     "The preferences could not be saved, so the changes made to them in this run are lost. "
-     "Preferences file:"},
-    {350, "No examination can start: there are no cards to examine."},
-    {351, "No examination can start: the examinations of these cards are already open."},
-    {352, "The card was changed."},
-    {400,
-     "This file cannot be read: a quoted text is not closed. No list has been changed. The "
-     "quote opens in line"},
-    {401,
-     "This file cannot be read: its XML is broken. No list has been changed. The fault stands "
-     "in line"},
-    {402,
-     "This file is no KVTML 2 vocabulary file. No list has been changed. Its first element "
-     "stands in line"},
-    {403, "The file has been read into a new list. Save it to keep it as a Glossik list."},
-    {404, "Cards read:"},
-    {405, "Texts cut to the length of a card field:"},
-    {406, "Rows skipped because they hold fewer than two fields:"},
+// One entry of the table. Its context names its number, "Text 137", so that lupdate
+// (which reads textEntry as QT_TRANSLATE_NOOP) keys each number apart, even where two
+// numbers share their English.
+struct TextEntry {
+    int number;
+    TextKey key;
 };
 
-// Message bodies and captions are loaded into buffers of 400 and 50 bytes.
-constexpr std::size_t messageBuffer = 399;
-constexpr std::size_t captionBuffer = 49;
+consteval TextEntry textEntry(const char* context, const char* source) {
+    const std::string_view prefix = "Text ";
+    const std::string_view name = context;
+    if (!name.starts_with(prefix) || name.size() == prefix.size())
+        throw "context is not \"Text N\"";
+    int number = 0;
+    for (const char c : name.substr(prefix.size())) {
+        if (c < '0' || c > '9') throw "context is not \"Text N\"";
+        number = number * 10 + (c - '0');
+    }
+    return {number, {context, source}};
+}
+
+constexpr TextEntry textTable[] = {
+    textEntry("Text 101", "About Glossik 1.1 PC"),
+    textEntry("Text 102", "You have not opened any cards yet. Please try 'open' or 'new list'"),
+    textEntry(
+        "Text 103",
+        "The systematic examination has been written for more than 10 cards. It makes sense if you "
+        "have more than 20 cards... But there are less than 10 cards in your list."),
+    textEntry("Text 104",
+              "Internal fatal error while inserting a card. Please mail us this error. Thanks!"),
+    textEntry("Text 111", "An error occured while opening a file. No vocabulary has been read."),
+    textEntry("Text 112", "Too few words for a random examination"),
+    textEntry("Text 114", "Sorry: there are no cards on this level."),
+    textEntry("Text 115", "Sorry: There are no cards of this lesson."),
+    textEntry("Text 117", "Too few memory for this operation."),
+    textEntry("Text 119", "Sorry, your answer cannot be added because it is too long."),
+    textEntry(
+        "Text 123",
+        "Du benutzt ein altes, nicht kompatibles Glossik-Format! Nimm das Programm, mit welchem Du "
+        "das Dokument erzeugt hast, und exportiere es dort. Anschliessend solltest Du es "
+        "problemlos "
+        "einlesen koennen."),
+    textEntry("Text 125", "No more memory. Bye!"),
+    textEntry("Text 126", "Please choose a Radio-Button."),
+    textEntry(
+        "Text 127",
+        "Your answer does not make sense: The question or the anser do not contain any words."),
+    textEntry("Text 129", "The card was not found."),
+    textEntry("Text 130",
+              "There is no card chosen. Before you can delete a card, you have to search for it."),
+    textEntry("Text 131", "There was an error while saving cards."),
+    textEntry("Text 132",
+              "Error in the error-handling. Please mail us this error IMMEDIATELY! (%1)"),
+    textEntry("Text 133", "You reached the end of the list."),
+    textEntry("Text 136", "Caution:"),
+    textEntry(
+        "Text 137",
+        "You have entered new cards or you have modified some words. Do you want to save them "
+        "beforeyou close the list?"),
+    textEntry("Text 138",
+              "There was an error while building a 'Device Context'. Check your printer/driver."),
+    textEntry(
+        "Text 139",
+        "There was an error while beginning a new page. Check: memory, disk space, printer and "
+        "printer driver."),
+    textEntry("Text 140", "There was an error while opening a picture."),
+    textEntry("Text 143",
+              "There is no card selected to modify. Please choose 'close' or 'search ...'"),
+    textEntry("Text 145", "You are trying to delete a card. Do you really want to delete it?"),
+    textEntry("Text 146", "Question"),
+    textEntry("Text 147", "Answer"),
+    textEntry("Text 148", "Add. Information"),
+    textEntry("Text 149", "Lesson"),
+    textEntry("Text 150", "id"),
+    textEntry("Text 151", "Level"),
+    textEntry("Text 152", "Examination in order"),
+    textEntry("Text 153", "Examination of the wrong words"),
+    textEntry("Text 154", "Examination in order (Level)"),
+    textEntry("Text 155", "Examination in order (Lesson)"),
+    textEntry("Text 156", "Examination in order (known words)"),
+    textEntry("Text 157", "Examination in random order"),
+    textEntry("Text 158", "Examination in random order (Lesson)"),
+    textEntry("Text 159", "Systematic examination"),
+    textEntry("Text 160", "Systematic examination (Lesson)"),
+    textEntry("Text 161", "There was a try to delete a nonexistant dialog. Bye..."),
+    textEntry("Text 162", "Open a list:"),
+    textEntry("Text 163", "An error occured"),
+    textEntry("Text 164", "Message:"),
+    textEntry("Text 167", "Please enter the question to search. - unused string"),
+    textEntry("Text 168", "Please enter the answer to search."),
+    textEntry("Text 169", "Please enter the ID (card number) to search."),
+    textEntry("Text 170", "Save this file as:"),
+    textEntry("Text 171", "Export this file as:"),
+    textEntry(
+        "Text 172",
+        "Some card lines of this file were damaged: their level or card number was no number. "
+        "These cards have level 0 and a new card number. Damaged lines:"),
+    textEntry("Text 250", "This file already exists. Do you want to replace it?"),
+    textEntry("Text 251", "Right answers in this examination:"),
+    textEntry("Text 252", "Wrong answers:"),
+    textEntry("Text 300",
+              "The preferences could not be saved, so the changes made to them in this run are "
+              "lost. Preferences file:"),
+    textEntry("Text 350", "No examination can start: there are no cards to examine."),
+    textEntry("Text 351",
+              "No examination can start: the examinations of these cards are already open."),
+    textEntry("Text 352", "The card was changed."),
+    textEntry("Text 400",
+              "This file cannot be read: a quoted text is not closed. No list has been changed. "
+              "The quote opens in line"),
+    textEntry("Text 401",
+              "This file cannot be read: its XML is broken. No list has been changed. The fault "
+              "stands in line"),
+    textEntry("Text 402",
+              "This file is no KVTML 2 vocabulary file. No list has been changed. Its first "
+              "element stands in line"),
+    textEntry("Text 403",
+              "The file has been read into a new list. Save it to keep it as a Glossik list."),
+    textEntry("Text 404", "Cards read:"),
+    textEntry("Text 405", "Texts cut to the length of a card field:"),
+    textEntry("Text 406", "Rows skipped because they hold fewer than two fields:"),
+};
 
 void showNumbered(Messages& messages, BoxKind kind, int captionNumber, int textNumber,
                   std::string_view detail) {
-    const auto text = findText(textNumber);
-    const std::string caption = loadText(captionNumber).substr(0, captionBuffer);
-    if (!text) errorBox(messages, errorHandlingText);
-    std::string body(text ? text->substr(0, messageBuffer) : std::string_view{});
-    if (!detail.empty()) (body += ' ') += detail;
-    messages.showBox(kind, caption, body);
+    Text text = tableText(textNumber);
+    if (*text.key.source == '\0') errorBox(messages, errorHandlingText);
+    text.detail = detail;
+    messages.showBox(kind, tableText(captionNumber), text);
 }
 
 }  // namespace
 
+std::string Text::english() const {
+    // One pass over the source, so that a value holding "%2" stays as it is.
+    std::string out;
+    const std::string_view source = key.source;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const char next = i + 1 < source.size() ? source[i + 1] : '\0';
+        const std::size_t arg = static_cast<std::size_t>(next - '1');
+        if (source[i] == '%' && next >= '1' && next <= '9' && arg < args.size()) {
+            out += args[arg];
+            ++i;
+        } else {
+            out += source[i];
+        }
+    }
+    if (!detail.empty()) (out += ' ') += detail;
+    return out;
+}
+
+Text tableText(int number) {
+    for (const TextEntry& entry : textTable) {
+        if (entry.number != number) continue;
+        Text text(entry.key);
+        if (number == errorHandlingText) text.args = {GLOSSIK_CONTACT};
+        return text;
+    }
+    return {};
+}
+
 std::optional<std::string_view> findText(int number) {
-    for (const auto& [n, text] : textTable)
-        if (n == number) return text;
+    for (const TextEntry& entry : textTable)
+        if (entry.number == number) return entry.key.source;
     return std::nullopt;
 }
 
 std::string loadText(int number) {
-    return std::string(findText(number).value_or(""));
+    return tableText(number).english();
 }
 
 void errorBox(Messages& messages, int textNumber, std::string_view detail) {
@@ -132,7 +187,17 @@ void infoBox(Messages& messages, int textNumber, std::string_view detail) {
 
 void toneWithNote(Tone& tone, NoteView& view, int hertz, int milliseconds, int textNumber) {
     tone.play(hertz, milliseconds);
-    view.showNote(loadText(textNumber));
+    view.showNote(tableText(textNumber));
+}
+
+Reply askYesNoCancel(Messages& messages, int captionNumber, int textNumber) {
+    return messages.askYesNoCancel(tableText(captionNumber), tableText(textNumber));
+}
+
+Reply askYesNo(Messages& messages, int captionNumber, int textNumber, std::string_view detail) {
+    Text text = tableText(textNumber);
+    text.detail = detail;
+    return messages.askYesNo(tableText(captionNumber), text);
 }
 
 void fatalError(Messages& messages, int textNumber) {
@@ -141,13 +206,12 @@ void fatalError(Messages& messages, int textNumber) {
     std::exit(8);  // a port that returns must not let the run go on
 }
 
-std::string rangeWarning(long low, long high) {
-    return "Please enter an integer between " + std::to_string(low) + " and " +
-           std::to_string(high) + ".";
+Text rangeWarning(long low, long high) {
+    return {rangeWarningText, {std::to_string(low), std::to_string(high)}, {}};
 }
 
-std::string lengthWarning(long limit) {
-    return "Please enter no more than " + std::to_string(limit) + " characters.";
+Text lengthWarning(long limit) {
+    return {lengthWarningText, {std::to_string(limit)}, {}};
 }
 
 }  // namespace glossik

@@ -8,9 +8,12 @@
 
 namespace glossik {
 
-// The numbered text table. nullopt for a number without a text.
+// The numbered text table, in English. A text of it goes to a port as tableText(n),
+// keyed "Text n", so the Qt layer translates each number apart.
+Text tableText(int number);  // the empty text for a number without one
+// The table's English source (%1 where a value goes in); nullopt for a number without a text.
 std::optional<std::string_view> findText(int number);
-// The text, or empty when the number has none; for titles, headers and prompts.
+// The English as shown, or empty when the number has none; for titles, headers and prompts.
 std::string loadText(int number);
 
 // Every message to the user goes through these two. A number without a text
@@ -18,6 +21,11 @@ std::string loadText(int number);
 // A detail, such as a count, follows the text after a blank.
 void errorBox(Messages& messages, int textNumber, std::string_view detail = {});
 void infoBox(Messages& messages, int textNumber, std::string_view detail = {});
+// The Yes/No(/Cancel) questions, with caption and text from the table; a detail
+// follows the text after a blank.
+Reply askYesNoCancel(Messages& messages, int captionNumber, int textNumber);
+Reply askYesNo(Messages& messages, int captionNumber, int textNumber,
+               std::string_view detail = {});
 
 // The numbered texts that code uses by name (titles of the examinations stand in
 // their variants).
@@ -90,8 +98,12 @@ inline constexpr int rowsSkippedText = 406;
 [[noreturn]] void fatalError(Messages& messages, int textNumber);
 
 // The dialog layer's own warnings for validated fields.
-inline constexpr std::string_view enterIntegerText = "Please enter an integer.";
-std::string rangeWarning(long low, long high);  // "Please enter an integer between %1 and %2."
-std::string lengthWarning(long limit);          // "Please enter no more than %1 characters."
+inline constexpr TextKey enterIntegerText = coreText("FieldWarning", "Please enter an integer.");
+inline constexpr TextKey rangeWarningText =
+    coreText("FieldWarning", "Please enter an integer between %1 and %2.");
+inline constexpr TextKey lengthWarningText =
+    coreText("FieldWarning", "Please enter no more than %1 characters.");
+Text rangeWarning(long low, long high);
+Text lengthWarning(long limit);
 
 }  // namespace glossik

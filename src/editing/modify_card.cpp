@@ -126,7 +126,7 @@ void ModifyCard::deleteCard(Messages& messages, ShellView& shell) {
         errorBox(messages, noCardToDeleteText);
         return;
     }
-    if (messages.askYesNo(loadText(cautionText), loadText(deleteCardText)) != Reply::yes) return;
+    if (askYesNo(messages, cautionText, deleteCardText) != Reply::yes) return;
     // The other lists keep their entries; the store still owns the card.
     // Exactly the chosen card goes, even when another card carries its number.
     store_.allCards.removeCard(card);

@@ -38,7 +38,7 @@ void ExamSession::close() {
 }
 
 void ExamSession::start() {
-    window_.setTitle(loadText(variant_.title));
+    window_.setTitle(tableText(variant_.title));
     currentCard_ = firstCard();
     if (closed_) return;
     showCard();
@@ -85,9 +85,12 @@ Card* ExamSession::inOrderFrom(int position) {
 
 void ExamSession::showCard() {
     if (currentCard_ == nullptr) {
-        infoBox(ports_.messages, endOfListText,
-                "\n\n" + loadText(rightAnswersText) + " " + std::to_string(rightAnswers_) + "\n" +
-                    loadText(wrongAnswersText) + " " + std::to_string(wrongAnswers_));
+        // The counts below a blank line, each a text of its own.
+        Text end = tableText(endOfListText);
+        end.lines = {Text(),
+                     Text(tableText(rightAnswersText).key, {}, std::to_string(rightAnswers_)),
+                     Text(tableText(wrongAnswersText).key, {}, std::to_string(wrongAnswers_))};
+        infoBox(ports_.messages, end);
         close();
         return;
     }

@@ -28,7 +28,7 @@ struct ExamFields {
 class ExamWindow {
 public:
     virtual ~ExamWindow() = default;
-    virtual void setTitle(std::string_view title) = 0;
+    virtual void setTitle(const Text& title) = 0;
     // Shows a card, empties the answer field and gives it the focus.
     virtual void showFields(const ExamFields& fields) = 0;
     // The examination has ended: take the window away without calling back.

@@ -20,44 +20,64 @@ constexpr const char* untitled = "UNTITLED";
 }  // namespace
 
 // Last in every file dialog, for a list whose name does not end as expected.
-const FileFilter allFiles{"All files (*)", "*"};
+const FileFilter allFiles{{coreText("FileFilter", "All files (*)")}, "*"};
 
 FileRequest ListCommands::openRequest() {
-    return {loadText(openListTitleText),
-            {{"Glossik Files (*.GLK)", "*.glk"},
-             {"Text Files (*.TXT)", "*.txt"},
-             {"CSV Files (*.CSV)", "*.csv *.tsv"},
-             {"KVTML Files (*.KVTML)", "*.kvtml"},
-             {"Anki Text Files (*.TXT)", "*.txt"},
+    return {tableText(openListTitleText),
+            {{{coreText("FileFilter", "Glossik Files (*.GLK)")}, "*.glk"},
+             {{coreText("FileFilter", "Text Files (*.TXT)")}, "*.txt"},
+             {{coreText("FileFilter", "CSV Files (*.CSV)")}, "*.csv *.tsv"},
+             {{coreText("FileFilter", "KVTML Files (*.KVTML)")}, "*.kvtml"},
+             {{coreText("FileFilter", "Anki Text Files (*.TXT)")}, "*.txt"},
              allFiles},
             "glk",
-            "", {}};
+            "",
+            {}};
 }
 
 FileRequest ListCommands::saveRequest(SaveType type) {
     if (type == SaveType::list)
-        return {
-            loadText(saveListTitleText), {{"Glossik-File", "*.glk"}, allFiles}, "glk", untitled, {}};
+        return {tableText(saveListTitleText),
+                {{{coreText("FileFilter", "Glossik-File")}, "*.glk"}, allFiles},
+                "glk",
+                untitled,
+                {}};
     switch (type) {
         case SaveType::csv:
-            return {loadText(exportTitleText), {{"CSV Files", "*.csv"}, allFiles}, "csv", "", {}};
+            return {tableText(exportTitleText),
+                    {{{coreText("FileFilter", "CSV Files")}, "*.csv"}, allFiles},
+                    "csv",
+                    "",
+                    {}};
         case SaveType::kvtml:
-            return {loadText(exportTitleText), {{"KVTML Files", "*.kvtml"}, allFiles}, "kvtml", "", {}};
+            return {tableText(exportTitleText),
+                    {{{coreText("FileFilter", "KVTML Files")}, "*.kvtml"}, allFiles},
+                    "kvtml",
+                    "",
+                    {}};
         case SaveType::ankiText:
-            return {loadText(exportTitleText), {{"Anki Text Files", "*.txt"}, allFiles}, "txt", "", {}};
+            return {tableText(exportTitleText),
+                    {{{coreText("FileFilter", "Anki Text Files")}, "*.txt"}, allFiles},
+                    "txt",
+                    "",
+                    {}};
         default:
-            return {loadText(exportTitleText), {{"Text-datei", "*.txt"}, allFiles}, "txt", "", {}};
+            return {tableText(exportTitleText),
+                    {{{coreText("FileFilter", "Text-datei")}, "*.txt"}, allFiles},
+                    "txt",
+                    "",
+                    {}};
     }
 }
 
 std::span<const MenuTitle> ListCommands::menus() {
     static constexpr MenuTitle titles[] = {
-        {Menu::file, "&File"},
-        {Menu::edit, "&Edit"},
-        {Menu::examination, "&Examination"},
-        {Menu::cards, "&Cards"},
-        {Menu::specialExamination, "&Special Examination"},
-        {Menu::help, "&Help"},
+        {Menu::file, coreText("Menu", "&File")},
+        {Menu::edit, coreText("Menu", "&Edit")},
+        {Menu::examination, coreText("Menu", "&Examination")},
+        {Menu::cards, coreText("Menu", "&Cards")},
+        {Menu::specialExamination, coreText("Menu", "&Special Examination")},
+        {Menu::help, coreText("Menu", "&Help")},
     };
     return titles;
 }
@@ -65,78 +85,103 @@ std::span<const MenuTitle> ListCommands::menus() {
 std::span<const Command> ListCommands::table() {
     using L = ListCommands;
     static const Command rows[] = {
-        {cmd::newList, Menu::file, "&New List...", 0, [](L& c) { c.newList(); }},
-        {cmd::openList, Menu::file, "&Open List...", 0, [](L& c) { c.openList(); }},
-        {cmd::closeList, Menu::file, "&Close List", 0, [](L& c) { c.closeList(); }},
-        {cmd::saveList, Menu::file, "&Save List...", 0, [](L& c) { c.saveList(); }},
-        {cmd::saveListAs, Menu::file, "Save List &As...", 0,
+        {cmd::newList, Menu::file, coreText("Menu", "&New List..."), 0, [](L& c) { c.newList(); }},
+        {cmd::openList, Menu::file, coreText("Menu", "&Open List..."), 0,
+         [](L& c) { c.openList(); }},
+        {cmd::closeList, Menu::file, coreText("Menu", "&Close List"), 0,
+         [](L& c) { c.closeList(); }},
+        {cmd::saveList, Menu::file, coreText("Menu", "&Save List..."), 0,
+         [](L& c) { c.saveList(); }},
+        {cmd::saveListAs, Menu::file, coreText("Menu", "Save List &As..."), 0,
          [](L& c) { c.saveListAs(SaveType::list); }},
-        {cmd::exportCards, Menu::file, "&Export Cards...", 0,
+        {cmd::exportCards, Menu::file, coreText("Menu", "&Export Cards..."), 0,
          [](L& c) { c.saveListAs(SaveType::cards); }, true},
-        {cmd::exportQuestions, Menu::file, "Export Question...", 0,
+        {cmd::exportQuestions, Menu::file, coreText("Menu", "Export Question..."), 0,
          [](L& c) { c.saveListAs(SaveType::questions); }},
-        {cmd::exportAnswers, Menu::file, "Export Answer...", 0,
+        {cmd::exportAnswers, Menu::file, coreText("Menu", "Export Answer..."), 0,
          [](L& c) { c.saveListAs(SaveType::answers); }},
-        {cmd::exportCsv, Menu::file, "CSV...", 0, [](L& c) { c.saveListAs(SaveType::csv); }},
-        {cmd::exportKvtml, Menu::file, "KVTML...", 0,
+        {cmd::exportCsv, Menu::file, coreText("Menu", "CSV..."), 0,
+         [](L& c) { c.saveListAs(SaveType::csv); }},
+        {cmd::exportKvtml, Menu::file, coreText("Menu", "KVTML..."), 0,
          [](L& c) { c.saveListAs(SaveType::kvtml); }},
-        {cmd::exportAnkiText, Menu::file, "Anki text...", 0,
+        {cmd::exportAnkiText, Menu::file, coreText("Menu", "Anki text..."), 0,
          [](L& c) { c.saveListAs(SaveType::ankiText); }},
-        {cmd::print, Menu::file, "&Print...", 0, [](L& c) { c.ports_.launcher.print(); }, true},
-        {cmd::preferences, Menu::file, "&Preferences...", 0,
+        {cmd::print, Menu::file, coreText("Menu", "&Print..."), 0,
+         [](L& c) { c.ports_.launcher.print(); }, true},
+        {cmd::preferences, Menu::file, coreText("Menu", "&Preferences..."), 0,
          [](L& c) { c.ports_.launcher.openPreferences(); }, true},
-        {cmd::quit, Menu::file, "&Quit", 0, [](L& c) { c.quit(); }, true},
+        {cmd::quit, Menu::file, coreText("Menu", "&Quit"), 0, [](L& c) { c.quit(); }, true},
 
-        {cmd::undo, Menu::edit, "Undo"},
-        {cmd::cut, Menu::edit, "Cut", 0, nullptr, true},
-        {cmd::copy, Menu::edit, "Copy"},
-        {cmd::paste, Menu::edit, "Paste"},
-        {cmd::clear, Menu::edit, "Clear"},
-        {cmd::selectAll, Menu::edit, "Select All"},
+        {cmd::undo, Menu::edit, coreText("Menu", "Undo")},
+        {cmd::cut, Menu::edit, coreText("Menu", "Cut"), 0, nullptr, true},
+        {cmd::copy, Menu::edit, coreText("Menu", "Copy")},
+        {cmd::paste, Menu::edit, coreText("Menu", "Paste")},
+        {cmd::clear, Menu::edit, coreText("Menu", "Clear")},
+        {cmd::selectAll, Menu::edit, coreText("Menu", "Select All")},
 
-        {cmd::systematicExam, Menu::examination, "Systematic Examination...",
+        {cmd::systematicExam, Menu::examination, coreText("Menu", "Systematic Examination..."),
          button::systematicExam, [](L& c) { c.ports_.launcher.startExam(SystematicExam); }},
-        {cmd::orderExam, Menu::examination, "Examination in &Order...", button::orderExam,
-         [](L& c) { c.ports_.launcher.startExam(OrderExam); }, true},
-        {cmd::randomExam, Menu::examination, "Examination in &Random Order...", button::randomExam,
-         [](L& c) { c.ports_.launcher.startExam(RandomExam); }},
-        {cmd::wrongWordsExam, Menu::examination, "Examination of &Wrong Words",
+        {cmd::orderExam, Menu::examination, coreText("Menu", "Examination in &Order..."),
+         button::orderExam, [](L& c) { c.ports_.launcher.startExam(OrderExam); }, true},
+        {cmd::randomExam, Menu::examination, coreText("Menu", "Examination in &Random Order..."),
+         button::randomExam, [](L& c) { c.ports_.launcher.startExam(RandomExam); }},
+        {cmd::wrongWordsExam, Menu::examination, coreText("Menu", "Examination of &Wrong Words"),
          button::wrongWordsExam, [](L& c) { c.ports_.launcher.startExam(WrongWordsExam); }, true},
 
-        {cmd::newCards, Menu::cards, "&New Cards...", button::newCard,
+        {cmd::newCards, Menu::cards, coreText("Menu", "&New Cards..."), button::newCard,
          [](L& c) { c.ports_.launcher.openNewCards(); }},
-        {cmd::modifyCards, Menu::cards, "&Modify Cards...", button::modifyCard,
+        {cmd::modifyCards, Menu::cards, coreText("Menu", "&Modify Cards..."), button::modifyCard,
          [](L& c) { c.ports_.launcher.openModifyCards(); }},
-        {cmd::sort, Menu::cards, "&Sort", 0, [](L& c) { c.sortList(); }, true},
-        {cmd::exchange, Menu::cards, "&Exchange Question and Answer", button::exchange,
-         [](L& c) { c.exchangeQuestionsAndAnswers(); }},
-        {cmd::overview, Menu::cards, "&Overview...", 0,
+        {cmd::sort, Menu::cards, coreText("Menu", "&Sort"), 0, [](L& c) { c.sortList(); }, true},
+        {cmd::exchange, Menu::cards, coreText("Menu", "&Exchange Question and Answer"),
+         button::exchange, [](L& c) { c.exchangeQuestionsAndAnswers(); }},
+        {cmd::overview, Menu::cards, coreText("Menu", "&Overview..."), 0,
          [](L& c) { c.ports_.launcher.openOverview(); }, true},
 
-        {cmd::knownWordsExam, Menu::specialExamination, "Examination of the &Known Words...", 0,
+        {cmd::knownWordsExam, Menu::specialExamination,
+         coreText("Menu", "Examination of the &Known Words..."), 0,
          [](L& c) { c.ports_.launcher.startExam(KnownWordsExam); }},
-        {cmd::chooseLesson, Menu::specialExamination, "&Choose a Lesson...", 0,
+        {cmd::chooseLesson, Menu::specialExamination, coreText("Menu", "&Choose a Lesson..."), 0,
          [](L& c) { c.ports_.launcher.openLessonChoice(); }, true},
-        {cmd::lessonOrderExam, Menu::specialExamination, "Lesson in &Order...", 0,
+        {cmd::lessonOrderExam, Menu::specialExamination, coreText("Menu", "Lesson in &Order..."), 0,
          [](L& c) { c.ports_.launcher.startExam(LessonOrderExam); }, true},
-        {cmd::lessonRandomExam, Menu::specialExamination, "Lesson in &Random Order...", 0,
+        {cmd::lessonRandomExam, Menu::specialExamination,
+         coreText("Menu", "Lesson in &Random Order..."), 0,
          [](L& c) { c.ports_.launcher.startExam(LessonRandomExam); }},
-        {cmd::lessonSystematicExam, Menu::specialExamination, "Lesson - &Systematic Examination...",
-         0, [](L& c) { c.ports_.launcher.startExam(LessonSystematicExam); }},
-        {cmd::chooseLevel, Menu::specialExamination, "Choose a &Level...", 0,
+        {cmd::lessonSystematicExam, Menu::specialExamination,
+         coreText("Menu", "Lesson - &Systematic Examination..."), 0,
+         [](L& c) { c.ports_.launcher.startExam(LessonSystematicExam); }},
+        {cmd::chooseLevel, Menu::specialExamination, coreText("Menu", "Choose a &Level..."), 0,
          [](L& c) { c.ports_.launcher.openLevelChoice(); }, true},
-        {cmd::levelOrderExam, Menu::specialExamination, "&Stufe  nach Reihenfolge...", 0,
+        {cmd::levelOrderExam, Menu::specialExamination,
+         coreText("Menu", "&Stufe  nach Reihenfolge..."), 0,
          [](L& c) { c.ports_.launcher.startExam(LevelOrderExam); }, true},
 
         // The window system offers no system menu here; the about box lives in Help,
         // under the system menu's text.
-        {cmd::about, Menu::help, nullptr, 0, [](L& c) { c.ports_.launcher.showAbout(); }, false,
-         true, aboutText},
+        {cmd::about,
+         Menu::help,
+         {},
+         0,
+         [](L& c) { c.ports_.launcher.showAbout(); },
+         false,
+         true,
+         aboutText},
 
-        {button::listButton, Menu::none, nullptr, button::listButton, [](L& c) { c.listButton(); },
-         false, true},
-        {button::examButton, Menu::none, nullptr, button::examButton, [](L& c) { c.examButton(); },
-         false, true},
+        {button::listButton,
+         Menu::none,
+         {},
+         button::listButton,
+         [](L& c) { c.listButton(); },
+         false,
+         true},
+        {button::examButton,
+         Menu::none,
+         {},
+         button::examButton,
+         [](L& c) { c.examButton(); },
+         false,
+         true},
     };
     return rows;
 }
@@ -258,8 +303,8 @@ std::optional<std::string> ListCommands::choosePathToSave(FileRequest request) {
         rememberFolderOf(choice.path);
         std::error_code ignored;
         if (!std::filesystem::exists(choice.path, ignored)) return choice.path;
-        const std::string question = loadText(replaceFileText) + "\n\n" + choice.path;
-        if (ports_.messages.askYesNo(loadText(cautionText), question) == Reply::yes)
+        const std::string where = "\n\n" + choice.path;
+        if (askYesNo(ports_.messages, cautionText, replaceFileText, where) == Reply::yes)
             return choice.path;
         // No: back to the dialog, with the name the user had chosen.
         request.initialName = choice.path;
@@ -327,8 +372,7 @@ void ListCommands::reportSaveFailure(const FileResult& result) {
 
 bool ListCommands::offerToSave() {
     if (!state_.store.listModified) return true;
-    const Reply reply =
-        ports_.messages.askYesNoCancel(loadText(cautionText), loadText(saveChangesText));
+    const Reply reply = askYesNoCancel(ports_.messages, cautionText, saveChangesText);
     if (reply == Reply::cancel) return false;
     if (reply == Reply::yes) return saveList();
     return true;

@@ -14,13 +14,13 @@
 namespace glossik {
 
 struct FileFilter {
-    std::string label;    // "Glossik Files (*.GLK)"
+    Text label;           // "Glossik Files (*.GLK)"
     std::string pattern;  // "*.glk"
 };
 
 // What a file dialog is opened with; the first filter is the selected one.
 struct FileRequest {
-    std::string title;
+    Text title;
     std::vector<FileFilter> filters;
     std::string defaultExtension;  // added to a name typed without one
     std::string initialName;  // a whole path starts the dialog in its folder
@@ -98,7 +98,7 @@ enum class Menu { none, file, edit, examination, cards, specialExamination, help
 
 struct MenuTitle {
     Menu menu;
-    const char* title;
+    TextKey title;
 };
 
 // One row of the command table. The window builds its menus from the rows in
@@ -106,7 +106,7 @@ struct MenuTitle {
 struct Command {
     int number;  // the QAction's objectName
     Menu menu;
-    const char* text;                      // the menu text; nullptr: the numbered text textNumber
+    TextKey text;                          // the menu text; {}: the numbered text textNumber
     int button = 0;                        // the main-window button that runs it too, 0 for none
     void (*run)(ListCommands&) = nullptr;  // nullptr: shown, never run (the Edit menu)
     bool separatorBefore = false;

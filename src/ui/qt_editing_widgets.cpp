@@ -1,20 +1,21 @@
 #include "ui/qt_editing_widgets.h"
+#include <QCoreApplication>
 
 #include <QPalette>
 
 namespace glossik {
 
-QPushButton* numberedButton(QWidget& parent, int number, const char* text) {
-    auto* b = new QPushButton(QString::fromLatin1(text), &parent);
+QPushButton* numberedButton(QWidget& parent, int number, const QString& text) {
+    auto* b = new QPushButton(text, &parent);
     b->setObjectName(QString::number(number));
     return b;
 }
 
 OkCancelButtons okCancelButtons(QDialog& dialog) {
-    auto* ok = numberedButton(dialog, standardButton::ok, "OK");
+    auto* ok = numberedButton(dialog, standardButton::ok, QCoreApplication::translate("Buttons", "OK"));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    auto* cancel = numberedButton(dialog, standardButton::cancel, "Cancel");
+    auto* cancel = numberedButton(dialog, standardButton::cancel, QCoreApplication::translate("Buttons", "Cancel"));
     cancel->setAutoDefault(false);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     return {ok, cancel};

@@ -23,7 +23,7 @@ inline constexpr Qt::WindowFlags titleBarFlags =
     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 // A push button with its control number as objectName.
-QPushButton* numberedButton(QWidget& parent, int number, const char* text);
+QPushButton* numberedButton(QWidget& parent, int number, const QString& text);
 
 struct OkCancelButtons {
     QPushButton* ok;

@@ -1,4 +1,5 @@
 #include "ui/qt_file_chooser.h"
+#include "ui/qt_texts.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -24,7 +25,7 @@ FileChoice QtFileChooser::chooseToSave(const FileRequest& request) {
 FileChoice QtFileChooser::choose(const FileRequest& request, bool save) {
     // The desktop's own dialog (native or portal); the widget tests ask for Qt's
     // through Qt::AA_DontUseNativeDialogs.
-    QFileDialog dialog(parent_, qs(request.title));
+    QFileDialog dialog(parent_, translatedText(request.title));
     dialog.setOption(QFileDialog::ReadOnly, false);
     // The label already names its pattern; the real pattern follows it hidden.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -33,7 +34,8 @@ FileChoice QtFileChooser::choose(const FileRequest& request, bool save) {
     if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     QStringList filters;
     for (const auto& f : request.filters)
-        filters << qs(f.label) + QStringLiteral(" (") + qs(f.pattern) + QLatin1Char(')');
+        filters << translatedText(f.label) + QStringLiteral(" (") + qs(f.pattern) +
+                       QLatin1Char(')');
     dialog.setNameFilters(filters);
     if (!filters.isEmpty()) dialog.selectNameFilter(filters.front());
     dialog.setDefaultSuffix(qs(request.defaultExtension));

@@ -5,14 +5,14 @@
 
 namespace glossik {
 
-// Message boxes: caption, icon, buttons; no owner window.
+// Message boxes: caption, icon, buttons; no owner window. Texts are shown translated.
 class QtMessages final : public Messages {
 public:
     explicit QtMessages(ModalRunner& modal) : modal_(modal) {}
-    void showBox(BoxKind kind, std::string_view caption, std::string_view text) override;
-    Reply askYesNoCancel(std::string_view caption, std::string_view text) override;
-    Reply askYesNo(std::string_view caption, std::string_view text) override;
-    void fieldWarning(std::string_view text) override;
+    void showBox(BoxKind kind, const Text& caption, const Text& text) override;
+    Reply askYesNoCancel(const Text& caption, const Text& text) override;
+    Reply askYesNo(const Text& caption, const Text& text) override;
+    void fieldWarning(const Text& text) override;
     void endProgram(int status) override;
 
 private:

@@ -53,7 +53,7 @@ public:
     std::string title;
     std::vector<ExamFields> shown;
     int closes = 0;
-    void setTitle(std::string_view t) override { title = t; }
+    void setTitle(const Text& t) override { title = t.english(); }
     void showFields(const ExamFields& fields) override { shown.push_back(fields); }
     void closeWindow() override { ++closes; }
 };

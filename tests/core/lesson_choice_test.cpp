@@ -111,7 +111,7 @@ TEST(ChooseLevel, ChecksTheFieldThenTheListThenTheLevel) {
         std::vector<std::string> boxes;
         int selected;
     };
-    const std::string range = rangeWarning(0, 10000);
+    const std::string range = rangeWarning(0, 10000).english();
     const Case cases[] = {
         {"0", LevelOutcome::chosen, {}, {}, 2},
         {" 3 ", LevelOutcome::chosen, {}, {}, 1},

@@ -142,14 +142,14 @@ protected:
 
 TEST_F(ListCommandsTest, FileDialogsAskWithTheirTitlesFiltersAndNames) {
     const FileRequest open = ListCommands::openRequest();
-    EXPECT_EQ(open.title, "Open a list:");
+    EXPECT_EQ(open.title.english(), "Open a list:");
     const std::vector<std::pair<std::string, std::string>> openFilters = {
         {"Glossik Files (*.GLK)", "*.glk"},   {"Text Files (*.TXT)", "*.txt"},
         {"CSV Files (*.CSV)", "*.csv *.tsv"}, {"KVTML Files (*.KVTML)", "*.kvtml"},
         {"Anki Text Files (*.TXT)", "*.txt"}, {"All files (*)", "*"}};
     ASSERT_EQ(open.filters.size(), openFilters.size());
     for (std::size_t i = 0; i < openFilters.size(); ++i) {
-        EXPECT_EQ(open.filters[i].label, openFilters[i].first);
+        EXPECT_EQ(open.filters[i].label.english(), openFilters[i].first);
         EXPECT_EQ(open.filters[i].pattern, openFilters[i].second);
     }
     EXPECT_EQ(open.defaultExtension, "glk");
@@ -170,11 +170,11 @@ TEST_F(ListCommandsTest, FileDialogsAskWithTheirTitlesFiltersAndNames) {
     };
     for (const auto& c : cases) {
         const FileRequest r = ListCommands::saveRequest(c.type);
-        EXPECT_EQ(r.title, c.title);
+        EXPECT_EQ(r.title.english(), c.title);
         ASSERT_EQ(r.filters.size(), 2u);
-        EXPECT_EQ(r.filters[0].label, c.filter);
+        EXPECT_EQ(r.filters[0].label.english(), c.filter);
         EXPECT_EQ(r.filters[0].pattern, c.pattern);
-        EXPECT_EQ(r.filters[1].label, "All files (*)");
+        EXPECT_EQ(r.filters[1].label.english(), "All files (*)");
         EXPECT_EQ(r.filters[1].pattern, "*");
         EXPECT_EQ(r.defaultExtension, c.extension);
         EXPECT_EQ(r.initialName, c.initial);
@@ -376,10 +376,9 @@ TEST_F(ListCommandsTest, ImportsBecomeANewListAndTheSourceIsNeverWritten) {
         EXPECT_EQ(state.store.allCards.cardAt(1)->answer, "cat");
         ASSERT_EQ(messages.boxes.size(), 1u);
         EXPECT_EQ(messages.boxes[0].kind, BoxKind::information);
-        EXPECT_EQ(messages.boxes[0].text, loadText(importSummaryText) + " \n" +
-                                              loadText(cardsReadText) + " 2\n" +
-                                              loadText(textsCutText) + " 0\n" +
-                                              loadText(rowsSkippedText) + " 1");
+        EXPECT_EQ(messages.boxes[0].text,
+                  loadText(importSummaryText) + " \n" + loadText(cardsReadText) + " 2\n" +
+                      loadText(textsCutText) + " 0\n" + loadText(rowsSkippedText) + " 1");
         ASSERT_EQ(info.shown.size(), 1u);
         EXPECT_EQ(info.shown[0].versionText, f.version);
         EXPECT_EQ(info.shown[0].cardCount, 2);
@@ -629,8 +628,9 @@ TEST_F(ListCommandsTest, ExaminationButtonTakesTheFirstEnabledOrBeeps) {
     EXPECT_EQ(shell.notes, std::vector<std::string>{loadText(noCardsToExamineText)});
     listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
     commands.dispatch(button::examButton);
-    EXPECT_EQ(shell.notes.back(), "No examination can start: the examinations of these cards "
-                                  "are already open.");
+    EXPECT_EQ(shell.notes.back(),
+              "No examination can start: the examinations of these cards "
+              "are already open.");
     EXPECT_EQ(shell.notes.front(), "No examination can start: there are no cards to examine.");
 }
 

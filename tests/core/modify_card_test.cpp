@@ -164,7 +164,7 @@ TEST_F(ModifyCardTest, OkRefusesATextTooLongForTheCardAndNamesItsField) {
         messages.warnings.clear();
         dialog.readFields(c.texts);
         EXPECT_EQ(dialog.ok(messages, tone, view), c.field);
-        EXPECT_EQ(messages.warnings, std::vector<std::string>{lengthWarning(c.limit)});
+        EXPECT_EQ(messages.warnings, std::vector<std::string>{lengthWarning(c.limit).english()});
     }
     EXPECT_EQ(card->question, "dog");
     EXPECT_FALSE(store.listModified);

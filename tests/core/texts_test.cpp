@@ -57,9 +57,26 @@ TEST(Texts, FatalErrorShowsTheBoxThenEndsWithStatus8) {
     EXPECT_EQ(m.boxes[0].text, loadText(104));
 }
 
+TEST(Texts, EnglishFillsInEachValueOnceThenTheDetail) {
+    struct Case {
+        Text text;
+        std::string english;
+    };
+    const Case cases[] = {
+        {Text(coreText("Test", "%2 of %1"), {"one", "two"}), "two of one"},
+        {Text(coreText("Test", "%1 and %2"), {"%2", "x"}), "%2 and x"},
+        {Text(coreText("Test", "100% sure, %1"), {"yes"}), "100% sure, yes"},
+        {Text(coreText("Test", "Damaged lines:"), {}, "3"), "Damaged lines: 3"},
+        {Text(), ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.text.english(), c.english) << c.text.key.source;
+    EXPECT_EQ(loadText(132).find("%1"), std::string::npos);
+    EXPECT_NE(loadText(132).find(GLOSSIK_CONTACT), std::string::npos);
+}
+
 TEST(Texts, FieldWarningsCarryTheirBounds) {
-    EXPECT_EQ(rangeWarning(0, 100), "Please enter an integer between 0 and 100.");
-    EXPECT_EQ(lengthWarning(59), "Please enter no more than 59 characters.");
+    EXPECT_EQ(rangeWarning(0, 100).english(), "Please enter an integer between 0 and 100.");
+    EXPECT_EQ(lengthWarning(59).english(), "Please enter no more than 59 characters.");
 }
 
 }  // namespace

@@ -35,12 +35,12 @@ public:
     std::vector<std::string> questions;  // texts of the Yes/No(/Cancel) prompts
     std::deque<Reply> replies;           // scripted answers; No when the script runs out
 
-    void showBox(BoxKind kind, std::string_view caption, std::string_view text) override {
-        boxes.push_back({kind, std::string(caption), std::string(text)});
+    void showBox(BoxKind kind, const Text& caption, const Text& text) override {
+        boxes.push_back({kind, caption.english(), text.english()});
     }
-    Reply askYesNoCancel(std::string_view, std::string_view text) override { return ask(text); }
-    Reply askYesNo(std::string_view, std::string_view text) override { return ask(text); }
-    void fieldWarning(std::string_view text) override { warnings.emplace_back(text); }
+    Reply askYesNoCancel(const Text&, const Text& text) override { return ask(text.english()); }
+    Reply askYesNo(const Text&, const Text& text) override { return ask(text.english()); }
+    void fieldWarning(const Text& text) override { warnings.push_back(text.english()); }
     void endProgram(int status) override { throw ProgramExit{status}; }
 
     std::vector<std::string> texts() const {
@@ -50,8 +50,8 @@ public:
     }
 
 private:
-    Reply ask(std::string_view text) {
-        questions.emplace_back(text);
+    Reply ask(std::string text) {
+        questions.push_back(std::move(text));
         if (replies.empty()) return Reply::no;
         const Reply r = replies.front();
         replies.pop_front();
@@ -88,7 +88,7 @@ public:
     int refreshes = 0;
     std::vector<std::string> notes;
     void refreshMainWindow() override { ++refreshes; }
-    void showNote(std::string_view text) override { notes.emplace_back(text); }
+    void showNote(const Text& text) override { notes.push_back(text.english()); }
 };
 
 class FakeCommandView final : public CommandView {

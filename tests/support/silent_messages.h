@@ -10,10 +10,10 @@ namespace glossik::testing {
 // or No, and a fatal error aborts so that the fuzzer reports it.
 class SilentMessages final : public Messages {
 public:
-    void showBox(BoxKind, std::string_view, std::string_view) override {}
-    Reply askYesNoCancel(std::string_view, std::string_view) override { return Reply::cancel; }
-    Reply askYesNo(std::string_view, std::string_view) override { return Reply::no; }
-    void fieldWarning(std::string_view) override {}
+    void showBox(BoxKind, const Text&, const Text&) override {}
+    Reply askYesNoCancel(const Text&, const Text&) override { return Reply::cancel; }
+    Reply askYesNo(const Text&, const Text&) override { return Reply::no; }
+    void fieldWarning(const Text&) override {}
     void endProgram(int) override { std::abort(); }
 };
 

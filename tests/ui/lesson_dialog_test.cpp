@@ -111,7 +111,7 @@ TEST_F(LessonDialogTest, LevelDialogValidatesTheFieldAndChoosesTheLevel) {
         EXPECT_EQ(field->text(), QStringLiteral("0"));
         const std::pair<QString, std::string> refused[] = {
             {QStringLiteral("x1"), "Please enter an integer."},
-            {QStringLiteral("10001"), rangeWarning(0, 10000)},
+            {QStringLiteral("10001"), rangeWarning(0, 10000).english()},
         };
         for (const auto& [text, warning] : refused) {
             fx.messages.warnings.clear();

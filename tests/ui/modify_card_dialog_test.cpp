@@ -176,7 +176,7 @@ TEST_F(ModifyCardDialogTest, OkWritesTheFieldsBeepsAndRefusesTooLongTexts) {
     auto* lesson = control<QLineEdit>(d, 1008);
     lesson->setText(QStringLiteral("\u00e4\u00e4\u00e4\u00e4\u00e41"));  // 11 bytes in UTF-8
     pressButton(d, 3);
-    EXPECT_EQ(fx.messages.warnings, std::vector<std::string>{lengthWarning(10)});
+    EXPECT_EQ(fx.messages.warnings, std::vector<std::string>{lengthWarning(10).english()});
     EXPECT_EQ(d.focusWidget(), lesson);
     EXPECT_EQ(lesson->selectedText(), lesson->text());
     EXPECT_EQ(c->lesson, "L1");

@@ -38,13 +38,14 @@ void fitManyLessons(QListView& view, const QStringList& shown) {
 
 LessonDialog::LessonDialog(UiContext& ui) : QDialog(ui.mainWindow, titleBarFlags), ui_(ui) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Choose a lesson..."));
+    setWindowTitle(tr("Choose a lesson..."));
     setFixedSize(dialogUnitsToPixels(*this, 232, 151));
 
     const auto [ok, cancel] = okCancelButtons(*this);
-    auto* intro = new QLabel(QStringLiteral("Please choose a lesson:\n(Use Shift and Ctrl to "
-                                            "select more than one lesson)"),
-                             this);
+    auto* intro =
+        new QLabel(tr("Please choose a lesson:\n(Use Shift and Ctrl to select more than one "
+                      "lesson)"),
+                   this);
 
     lessonBytes_ = listLessons(ui_.state.store.allCards);
     QStringList shown;

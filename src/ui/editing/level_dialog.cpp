@@ -11,11 +11,11 @@
 namespace glossik {
 
 LevelDialog::LevelDialog(UiContext& ui) : QDialog(ui.mainWindow, titleBarFlags), ui_(ui) {
-    setWindowTitle(QStringLiteral("Choose a level"));
+    setWindowTitle(tr("Choose a level"));
     setFixedSize(dialogUnitsToPixels(*this, 184, 86));
 
     const auto [ok, cancel] = okCancelButtons(*this);
-    auto* prompt = new QLabel(QStringLiteral("Please choose a level:"), this);
+    auto* prompt = new QLabel(tr("Please choose a level:"), this);
     // No length limit: the text is judged by OK alone; the check is on ASCII.
     level_ = new QLineEdit(QStringLiteral("0"), this);
     level_->setObjectName(QString::number(levelDialog::level));

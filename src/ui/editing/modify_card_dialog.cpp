@@ -10,6 +10,7 @@
 #include "ui/qt_editing_widgets.h"
 #include "ui/editing/search_dialog.h"
 #include "ui/qt_dialog_units.h"
+#include "ui/qt_texts.h"
 
 namespace glossik {
 namespace {
@@ -38,17 +39,17 @@ QLineEdit* readOnlyNumber(QWidget& parent, int number) {
 ModifyCardDialog::ModifyCardDialog(UiContext& ui)
     : QDialog(ui.mainWindow, titleBarFlags), ui_(ui), logic_(ui.state.store) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Change that card"));
+    setWindowTitle(tr("Change that card"));
     setFixedSize(dialogUnitsToPixels(*this, 341, 154));
 
-    auto* ok = numberedButton(*this, modifyCardDialog::ok, "OK");
+    auto* ok = numberedButton(*this, modifyCardDialog::ok, tr("OK"));
     ok->setDefault(true);
-    auto* close = numberedButton(*this, modifyCardDialog::close, "Close");
-    auto* byId = numberedButton(*this, modifyCardDialog::searchId, "Search ID...");
+    auto* close = numberedButton(*this, modifyCardDialog::close, tr("Close"));
+    auto* byId = numberedButton(*this, modifyCardDialog::searchId, tr("Search ID..."));
     auto* byQuestion =
-        numberedButton(*this, modifyCardDialog::searchQuestion, "Search Question...");
-    auto* byAnswer = numberedButton(*this, modifyCardDialog::searchAnswer, "Search Answer...");
-    auto* remove = numberedButton(*this, modifyCardDialog::deleteCard, "Delete Card...");
+        numberedButton(*this, modifyCardDialog::searchQuestion, tr("Search Question..."));
+    auto* byAnswer = numberedButton(*this, modifyCardDialog::searchAnswer, tr("Search Answer..."));
+    auto* remove = numberedButton(*this, modifyCardDialog::deleteCard, tr("Delete Card..."));
     for (QPushButton* b : {close, byId, byQuestion, byAnswer, remove}) b->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &ModifyCardDialog::ok);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -65,16 +66,15 @@ ModifyCardDialog::ModifyCardDialog(UiContext& ui)
     level_ = readOnlyNumber(*this, modifyCardDialog::level);
 
     auto* intro = new QLabel(
-        QStringLiteral("Please press 'search ID', 'search question' or 'search answer' to look for "
-                       "a card in the database. Then you can modify it and enter your answer by "
-                       "clicking OK."),
+        tr("Please press 'search ID', 'search question' or 'search answer' to look for a card "
+           "in the database. Then you can modify it and enter your answer by clicking OK."),
         this);
     intro->setWordWrap(true);
 
     auto* numbers = new QHBoxLayout;
-    numbers->addWidget(new QLabel(QStringLiteral("Card Number (ID)"), this));
+    numbers->addWidget(new QLabel(tr("Card Number (ID)"), this));
     numbers->addWidget(id_);
-    numbers->addWidget(new QLabel(QStringLiteral("Level"), this));
+    numbers->addWidget(new QLabel(tr("Level"), this));
     numbers->addWidget(level_);
     numbers->addStretch();
 
@@ -82,9 +82,9 @@ ModifyCardDialog::ModifyCardDialog(UiContext& ui)
     const int fieldWidth = dialogUnitsToPixels(*this, 170, 0).width();
     int row = 0;
     for (auto [label, field] :
-         {std::pair{"Question", question_}, std::pair{"Answer", answer_},
-          std::pair{"Lesson", lesson_}, std::pair{"Additional Information", info_}}) {
-        fields->addWidget(new QLabel(QString::fromLatin1(label), this), row, 0);
+         {std::pair{tr("Question"), question_}, std::pair{tr("Answer"), answer_},
+          std::pair{tr("Lesson"), lesson_}, std::pair{tr("Additional Information"), info_}}) {
+        fields->addWidget(new QLabel(label, this), row, 0);
         field->setFixedWidth(fieldWidth);
         fields->addWidget(field, row++, 1);
     }
@@ -128,9 +128,7 @@ void ModifyCardDialog::showFields() {
     level_->setText(QString::number(logic_.shownLevel()));
 }
 
-void ModifyCardDialog::showNote(std::string_view text) {
-    note_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
+void ModifyCardDialog::showNote(const Text& text) { note_->setText(translatedText(text)); }
 
 void ModifyCardDialog::searchQuestion() {
     readFields();

@@ -33,7 +33,7 @@ class ModifyCardDialog final : public QDialog, public NoteView {
 public:
     explicit ModifyCardDialog(UiContext& ui);
     void done(int result) override;
-    void showNote(std::string_view text) override;
+    void showNote(const Text& text) override;
 
 private:
     void readFields();

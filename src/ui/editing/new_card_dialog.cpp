@@ -12,31 +12,31 @@ namespace glossik {
 NewCardDialog::NewCardDialog(UiContext& ui)
     : QDialog(ui.mainWindow, Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui_(ui) {
-    setWindowTitle(QStringLiteral("New vocabulary card"));
+    setWindowTitle(tr("New vocabulary card"));
     setFixedSize(dialogUnitsToPixels(*this, 345, 166));
 
-    auto* enter = new QPushButton(QStringLiteral("Enter this word"), this);
+    auto* enter = new QPushButton(tr("Enter this word"), this);
     enter->setObjectName(QString::number(newCardDialog::enter));
     enter->setDefault(true);
     placeInDialogUnits(*enter, 280, 40, 58, 14);
     connect(enter, &QPushButton::clicked, this, &NewCardDialog::enterThisWord);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QString::number(newCardDialog::close));
     close->setAutoDefault(false);
     placeInDialogUnits(*close, 147, 142, 50, 14);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* intro = new QLabel(
-        QStringLiteral("Please enter the question and the answer of the new card.( Glossik will "
-                       "ask you the question and you will have to enter the answer)"),
+        tr("Please enter the question and the answer of the new card.( Glossik will ask you the "
+           "question and you will have to enter the answer)"),
         this);
     intro->setWordWrap(true);
     placeInDialogUnits(*intro, 7, 7, 331, 26);
 
-    question_ = addField(newCardDialog::question, "Question", 40, newCardLimit::question);
-    answer_ = addField(newCardDialog::answer, "Answer", 62, newCardLimit::answer);
-    info_ = addField(newCardDialog::info, "Additional Information", 84, newCardLimit::info);
-    lesson_ = addField(newCardDialog::lesson, "Lesson", 106, newCardLimit::lesson);
+    question_ = addField(newCardDialog::question, tr("Question"), 40, newCardLimit::question);
+    answer_ = addField(newCardDialog::answer, tr("Answer"), 62, newCardLimit::answer);
+    info_ = addField(newCardDialog::info, tr("Additional Information"), 84, newCardLimit::info);
+    lesson_ = addField(newCardDialog::lesson, tr("Lesson"), 106, newCardLimit::lesson);
     setTabOrder(enter, close);
     setTabOrder(close, question_);
     setTabOrder(question_, answer_);
@@ -44,8 +44,8 @@ NewCardDialog::NewCardDialog(UiContext& ui)
     setTabOrder(info_, lesson_);
 }
 
-QLineEdit* NewCardDialog::addField(int number, const char* label, int y, int limit) {
-    auto* text = new QLabel(QString::fromLatin1(label), this);
+QLineEdit* NewCardDialog::addField(int number, const QString& label, int y, int limit) {
+    auto* text = new QLabel(label, this);
     placeInDialogUnits(*text, 7, y + 3, 96, 8);
     auto* field = new QLineEdit(this);
     field->setObjectName(QString::number(number));

@@ -27,7 +27,7 @@ public:
 
 private:
     void enterThisWord();
-    QLineEdit* addField(int number, const char* label, int y, int limit);
+    QLineEdit* addField(int number, const QString& label, int y, int limit);
 
     UiContext& ui_;
     QLineEdit* question_ = nullptr;

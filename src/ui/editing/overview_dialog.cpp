@@ -9,7 +9,7 @@
 
 #include "ui/qt_editing_widgets.h"
 #include "ui/qt_dialog_units.h"
-#include "base/texts.h"
+#include "ui/qt_texts.h"
 
 namespace glossik {
 namespace {
@@ -87,7 +87,7 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const {
 
 QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= overviewColumnCount) return {};
-    if (role == Qt::DisplayRole) return QString::fromUtf8(loadText(overviewHeaderText(section)));
+    if (role == Qt::DisplayRole) return translatedText(overviewHeaderText(section));
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(columnAlignment(section));
     return {};
 }
@@ -97,18 +97,19 @@ OverviewDialog::OverviewDialog(UiContext& ui)
                                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui_(ui) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Contents of your vocabulary list:"));
+    setWindowTitle(tr("Contents of your vocabulary list:"));
     setFixedSize(dialogUnitsToPixels(*this, 427, 255));
 
-    auto* ok = numberedButton(*this, overviewDialog::ok, "OK");
+    auto* ok = numberedButton(*this, overviewDialog::ok, tr("OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* refreshButton = numberedButton(*this, overviewDialog::refresh, "Refresh List");
+    auto* refreshButton = numberedButton(*this, overviewDialog::refresh, tr("Refresh List"));
     refreshButton->setAutoDefault(false);
     connect(refreshButton, &QPushButton::clicked, this, &OverviewDialog::refresh);
-    auto* intro = new QLabel(QStringLiteral("Here you can see an overview over your cards. Click "
-                                            "on a column to sort the list."),
-                             this);
+    auto* intro =
+        new QLabel(tr("Here you can see an overview over your cards. Click on a column to "
+                      "sort the list."),
+                   this);
 
     model_ = new OverviewModel(ui_.codec, this);
     table_ = new QTableView(this);

@@ -58,38 +58,35 @@ T* numbered(T* widget, int number) {
 PreferencesDialog::PreferencesDialog(Settings& settings, Messages& messages, QWidget* parent)
     : QDialog(parent), settings_(settings), messages_(messages) {
     setObjectName(QString::number(prefs::dialog));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
 
-    auto* ok = numbered(new QPushButton(QStringLiteral("OK"), this), prefs::ok);
-    auto* cancel = numbered(new QPushButton(QStringLiteral("Cancel"), this), prefs::cancel);
+    auto* ok = numbered(new QPushButton(tr("OK"), this), prefs::ok);
+    auto* cancel = numbered(new QPushButton(tr("Cancel"), this), prefs::cancel);
     auto* defaults =
-        numbered(new QPushButton(QStringLiteral("Default Values"), this), prefs::defaultValues);
+        numbered(new QPushButton(tr("Default Values"), this), prefs::defaultValues);
     ok->setDefault(true);
     ok->setAutoDefault(true);
     maxLevel_ = numbered(new QLineEdit(this), prefs::maxLevel);
-    showInfo_ = numbered(
-        new QCheckBox(QStringLiteral("Show additional information during an examination"), this),
-        prefs::showInfo);
+    showInfo_ =
+        numbered(new QCheckBox(tr("Show additional information during an examination"), this),
+                 prefs::showInfo);
     auto* prompt = new QLabel(
-        QStringLiteral(
-            "MAXLEVEL: You have to enter your word so often correctly as you choose here:"),
-        this);
+        tr("MAXLEVEL: You have to enter your word so often correctly as you choose here:"), this);
     prompt->setWordWrap(true);
     prompt->setBuddy(maxLevel_);
 
     auto* group = new QGroupBox(this);
     exactOrder_ = numbered(
-        new QRadioButton(
-            QStringLiteral("Meanings (answers) have to be entered int the right order."), group),
+        new QRadioButton(tr("Meanings (answers) have to be entered int the right order."), group),
         prefs::exactOrder);
-    allMeanings_ = numbered(
-        new WrappingRadioButton(QStringLiteral("The meanings do not need to be entered in the "
-                                               "right order, but you have to enter all words."),
-                                group),
-        prefs::allMeanings);
-    anyMeaning_ = numbered(
-        new QRadioButton(QStringLiteral("You do not need to enter all meanings of a word"), group),
-        prefs::anyMeaning);
+    allMeanings_ =
+        numbered(new WrappingRadioButton(tr("The meanings do not need to be entered in the right "
+                                            "order, but you have to enter all words."),
+                                         group),
+                 prefs::allMeanings);
+    anyMeaning_ =
+        numbered(new QRadioButton(tr("You do not need to enter all meanings of a word"), group),
+                 prefs::anyMeaning);
     auto* radios = new QVBoxLayout(group);
     radios->addWidget(exactOrder_);
     radios->addWidget(allMeanings_);

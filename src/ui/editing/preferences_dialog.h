@@ -28,6 +28,7 @@ constexpr int anyMeaning = 1033;
 // on the settings in the AppState, so an open examination judges its next answer
 // by what OK applied.
 class PreferencesDialog final : public QDialog {
+    Q_OBJECT
 public:
     PreferencesDialog(Settings& settings, Messages& messages, QWidget* parent = nullptr);
 

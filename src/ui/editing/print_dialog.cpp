@@ -35,27 +35,27 @@ PrintChoiceDialog::PrintChoiceDialog(const CardStore& store, Messages& messages,
     : QDialog(parent), store_(store), messages_(messages), codec_(codec) {
     using namespace printChoice;
     setObjectName(QString::number(dialog));
-    setWindowTitle(QStringLiteral("Choose a list..."));
+    setWindowTitle(tr("Choose a list..."));
     setFixedSize(dialogUnitsToPixels(*this, 270, 149));
 
     auto* print =
-        placed(new QPushButton(QStringLiteral("Print"), this), printChoice::print, 213, 7, 50, 14);
-    auto* cancel = placed(new QPushButton(QStringLiteral("Cancel"), this), printChoice::cancel, 213,
+        placed(new QPushButton(tr("Print"), this), printChoice::print, 213, 7, 50, 14);
+    auto* cancel = placed(new QPushButton(tr("Cancel"), this), printChoice::cancel, 213,
                           26, 50, 14);
     print->setDefault(true);
-    placed(new QLabel(QStringLiteral("Please choose the list to print"), this), 0, 17, 18, 169, 17);
+    placed(new QLabel(tr("Please choose the list to print"), this), 0, 17, 18, 169, 17);
     radios_[PrintSelection::allCards] =
-        placed(new QRadioButton(QStringLiteral("Print all cards"), this), allCards, 20, 47, 58, 10);
+        placed(new QRadioButton(tr("Print all cards"), this), allCards, 20, 47, 58, 10);
     radios_[PrintSelection::level] = placed(
-        new QRadioButton(QStringLiteral("Print cards on level"), this), level, 20, 67, 76, 10);
+        new QRadioButton(tr("Print cards on level"), this), level, 20, 67, 76, 10);
     radios_[PrintSelection::lesson] = placed(
-        new QRadioButton(QStringLiteral("Prin cards of lesson"), this), lesson, 20, 85, 77, 10);
+        new QRadioButton(tr("Prin cards of lesson"), this), lesson, 20, 85, 77, 10);
     radios_[PrintSelection::wrongCards] = placed(
         new QRadioButton(
-            QStringLiteral("Print all cards you entered wrong during this examination"), this),
+            tr("Print all cards you entered wrong during this examination"), this),
         wrongCards, 20, 101, 243, 10);  // to the right margin: the text needs it
     radios_[PrintSelection::knownCards] =
-        placed(new QRadioButton(QStringLiteral("Print all known cards"), this), knownCards, 20, 119,
+        placed(new QRadioButton(tr("Print all known cards"), this), knownCards, 20, 119,
                81, 10);
     level_ = placed(new QLineEdit(QStringLiteral("0"), this), levelEdit, 104, 67, 40, 14);
     lesson_ = placed(new QLineEdit(this), lessonEdit, 104, 85, 40, 14);

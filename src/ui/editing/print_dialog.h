@@ -29,6 +29,7 @@ constexpr int lessonEdit = 1004;
 // Dialog 154 "Choose a list...": which cards to print. Print closes it only once
 // the cards are gathered into a queue.
 class PrintChoiceDialog final : public QDialog {
+    Q_OBJECT
 public:
     PrintChoiceDialog(const CardStore& store, Messages& messages, const TextCodec& codec,
                       QWidget* parent = nullptr);

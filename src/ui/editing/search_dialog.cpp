@@ -5,23 +5,23 @@
 #include "editing/modify_card.h"
 #include "ui/qt_editing_widgets.h"
 #include "ui/qt_dialog_units.h"
-#include "base/texts.h"
+#include "ui/qt_texts.h"
 
 namespace glossik {
 
 SearchDialog::SearchDialog(UiContext& ui, int promptText, std::string_view start, QWidget* parent)
     : QDialog(parent, titleBarFlags), ui_(ui) {
-    setWindowTitle(QStringLiteral("Search for..."));
+    setWindowTitle(tr("Search for..."));
     setFixedSize(dialogUnitsToPixels(*this, 186, 95));
 
-    auto* prompt = new QLabel(QString::fromUtf8(loadText(promptText)), this);
+    auto* prompt = new QLabel(translatedText(promptText), this);
     prompt->setObjectName(QString::number(searchDialog::prompt));
     prompt->setWordWrap(true);
     // The field may start with more than it accepts from the keyboard; Search says so.
     field_ = numberedField(*this, searchDialog::field, ui_.codec, searchTextLimit);
     field_->setText(ui_.codec.toUnicode(start));
     field_->selectAll();
-    auto* searchButton = numberedButton(*this, searchDialog::search, "Search");
+    auto* searchButton = numberedButton(*this, searchDialog::search, tr("Search"));
     searchButton->setDefault(true);
     connect(searchButton, &QPushButton::clicked, this, &SearchDialog::search);
 

@@ -14,13 +14,11 @@ AnswerDiffersDialog::AnswerDiffersDialog(const Card& card, std::string_view type
     : QDialog(parent), prompt_(card, typedAnswer), codec_(codec), messages_(messages) {
     using namespace answerDiffersDialog;
     setObjectName(QString::number(dialog));
-    setWindowTitle(QStringLiteral("Is your answer right?"));
+    setWindowTitle(tr("Is your answer right?"));
     setFixedSize(dialogUnitsToPixels(*this, 334, 127));
 
     auto* top = new QLabel(
-        QStringLiteral(
-            "Your answer and the answer in the database differ. Are both answers right?"),
-        this);
+        tr("Your answer and the answer in the database differ. Are both answers right?"), this);
     placeInDialogUnits(*top, 7, 5, 320, 10);
 
     struct Row {
@@ -29,16 +27,16 @@ AnswerDiffersDialog::AnswerDiffersDialog(const Card& card, std::string_view type
         QString text;
     };
     const Row rows[] = {
-        {"Card Number (ID)", cardId, 7, 22, 62, 50, QString::number(card.id)},
-        {"Stufe", level, 134, 22, 22, 30, QString::number(card.level)},
-        {"Question", question, 7, 38, 80, 230, codec.toUnicode(card.question.view())},
-        {"Your Answer", yourAnswer, 7, 53, 80, 230, codec.toUnicode(typedAnswer)},
-        {"Answer in the Database", storedAnswer, 7, 68, 80, 230,
+        {QT_TR_NOOP("Card Number (ID)"), cardId, 7, 22, 62, 50, QString::number(card.id)},
+        {QT_TR_NOOP("Stufe"), level, 134, 22, 22, 30, QString::number(card.level)},
+        {QT_TR_NOOP("Question"), question, 7, 38, 80, 230, codec.toUnicode(card.question.view())},
+        {QT_TR_NOOP("Your Answer"), yourAnswer, 7, 53, 80, 230, codec.toUnicode(typedAnswer)},
+        {QT_TR_NOOP("Answer in the Database"), storedAnswer, 7, 68, 80, 230,
          codec.toUnicode(card.answer.view())},
-        {"Lesson", lesson, 7, 83, 80, 60, codec.toUnicode(card.lesson.view())},
+        {QT_TR_NOOP("Lesson"), lesson, 7, 83, 80, 60, codec.toUnicode(card.lesson.view())},
     };
     for (const Row& r : rows) {
-        auto* l = new QLabel(QString::fromLatin1(r.label), this);
+        auto* l = new QLabel(tr(r.label), this);
         placeInDialogUnits(*l, r.x, r.y + 2, r.labelWidth, 8);
         auto* edit = new QLineEdit(r.text, this);
         edit->setObjectName(QString::number(r.number));
@@ -55,13 +53,13 @@ AnswerDiffersDialog::AnswerDiffersDialog(const Card& card, std::string_view type
         int x, width;
     };
     const Button buttons[] = {
-        {"No", AnswerDiffersButton::no, 7, 60},
-        {"Yes", AnswerDiffersButton::yes, 72, 60},
-        {"Yes, add my answer", AnswerDiffersButton::addMyAnswer, 137, 93},
-        {"Yes, replace answer", AnswerDiffersButton::replaceAnswer, 235, 93},
+        {QT_TR_NOOP("No"), AnswerDiffersButton::no, 7, 60},
+        {QT_TR_NOOP("Yes"), AnswerDiffersButton::yes, 72, 60},
+        {QT_TR_NOOP("Yes, add my answer"), AnswerDiffersButton::addMyAnswer, 137, 93},
+        {QT_TR_NOOP("Yes, replace answer"), AnswerDiffersButton::replaceAnswer, 235, 93},
     };
     for (const Button& b : buttons) {
-        auto* pb = new QPushButton(QString::fromLatin1(b.text), this);
+        auto* pb = new QPushButton(tr(b.text), this);
         pb->setObjectName(QString::number(static_cast<int>(b.button)));
         placeInDialogUnits(*pb, b.x, 104, b.width, 14);
         // Only No may take Enter, also when another button has the focus.

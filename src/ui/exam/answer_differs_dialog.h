@@ -27,6 +27,7 @@ constexpr int lesson = 1004;
 // typed answer, 2 otherwise. Its buttons follow AnswerDiffersPrompt; the card
 // stays as it is.
 class AnswerDiffersDialog final : public QDialog {
+    Q_OBJECT
 public:
     AnswerDiffersDialog(const Card& card, std::string_view typedAnswer, const TextCodec& codec,
                         Messages& messages, QWidget* parent = nullptr);

@@ -7,6 +7,7 @@
 
 #include "ui/qt_dialog_units.h"
 #include "ui/qt_editing_widgets.h"
+#include "ui/qt_texts.h"
 
 namespace glossik {
 namespace {
@@ -35,27 +36,27 @@ Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
 
     auto* frame = new QGroupBox(this);
     placeInDialogUnits(*frame, 7, 47, 225, 49);
-    label(*this, QStringLiteral("Please enter the meaning of this word:"), 7, 5, 160);
-    label(*this, QStringLiteral("Question"), 7, 18, 40);
+    label(*this, tr("Please enter the meaning of this word:"), 7, 5, 160);
+    label(*this, tr("Question"), 7, 18, 40);
     question_ = field(*this, examWindow::question, 50, 16, 124);
-    label(*this, QStringLiteral("Answer"), 7, 33, 40);
+    label(*this, tr("Answer"), 7, 33, 40);
     answer_ = field(*this, examWindow::answerField, 50, 31, 124, false);
     answer_->setValidator(new ByteLimitValidator(ui.codec, 60, answer_));
-    label(*this, QStringLiteral("Card Number (ID)"), 12, 57, 60);
+    label(*this, tr("Card Number (ID)"), 12, 57, 60);
     id_ = field(*this, examWindow::cardId, 75, 55, 40);
-    label(*this, QStringLiteral("Level"), 125, 57, 22);
+    label(*this, tr("Level"), 125, 57, 22);
     level_ = field(*this, examWindow::level, 150, 55, 30);
-    label(*this, QStringLiteral("Add. Inform."), 12, 70, 60);
+    label(*this, tr("Add. Inform."), 12, 70, 60);
     info_ = field(*this, examWindow::info, 75, 68, 150);
-    label(*this, QStringLiteral("Lesson"), 12, 83, 60);
+    label(*this, tr("Lesson"), 12, 83, 60);
     lesson_ = field(*this, examWindow::lesson, 75, 81, 60);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QString::number(examWindow::ok));
     ok->setDefault(true);
     placeInDialogUnits(*ok, 182, 7, 50, 14);
     connect(ok, &QPushButton::clicked, this, &Abfragedialog::judge);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QString::number(examWindow::close));
     close->setAutoDefault(false);
     placeInDialogUnits(*close, 182, 24, 50, 14);
@@ -70,8 +71,8 @@ Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
 
 Abfragedialog::~Abfragedialog() = default;
 
-void Abfragedialog::setTitle(std::string_view title) {
-    setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+void Abfragedialog::setTitle(const Text& title) {
+    setWindowTitle(translatedText(title));
 }
 
 void Abfragedialog::showFields(const ExamFields& fields) {

@@ -27,13 +27,14 @@ constexpr int close = 4;
 // The examination window (dialog 103), modeless beside the main window. The
 // session decides; the window shows what it says.
 class Abfragedialog final : public QDialog, public ExamWindow {
+    Q_OBJECT
 public:
     Abfragedialog(UiContext& ui, const ExamVariant& variant);
     ~Abfragedialog() override;
 
     const ExamSession& session() const { return *session_; }
 
-    void setTitle(std::string_view title) override;
+    void setTitle(const Text& title) override;
     void showFields(const ExamFields& fields) override;
     void closeWindow() override;
 

@@ -9,23 +9,22 @@ namespace glossik {
 
 KnownWordDialog::KnownWordDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QString::number(knownWordDialog::dialog));
-    setWindowTitle(QStringLiteral("Do you really know that word?"));
+    setWindowTitle(tr("Do you really know that word?"));
     setFixedSize(dialogUnitsToPixels(*this, 186, 95));
 
     auto* text = new QLabel(
-        QStringLiteral("You knew that word as often as you entered in the Preferences Dialog. Do "
-                       "you want to keep it or do you want to put it into the list of known "
-                       "cards?"),
+        tr("You knew that word as often as you entered in the Preferences Dialog. Do you want "
+           "to keep it or do you want to put it into the list of known cards?"),
         this);
     text->setWordWrap(true);
     placeInDialogUnits(*text, 7, 7, 172, 50);
 
-    auto* keep = new QPushButton(QStringLiteral("Keep It"), this);
+    auto* keep = new QPushButton(tr("Keep It"), this);
     keep->setObjectName(QString::number(knownWordDialog::keepIt));
     keep->setDefault(true);
     placeInDialogUnits(*keep, 20, 70, 65, 14);
     connect(keep, &QPushButton::clicked, this, [this] { done(1); });
-    auto* known = new QPushButton(QStringLiteral("Known Cards"), this);
+    auto* known = new QPushButton(tr("Known Cards"), this);
     known->setObjectName(QString::number(knownWordDialog::knownCards));
     known->setAutoDefault(false);
     placeInDialogUnits(*known, 101, 70, 65, 14);

@@ -14,6 +14,7 @@ constexpr int knownCards = 2;
 // "Do you really know that word?" (dialog 136): 1 for "Keep It", 2 for
 // "Known Cards", Escape and the close box.
 class KnownWordDialog final : public QDialog {
+    Q_OBJECT
 public:
     explicit KnownWordDialog(QWidget* parent = nullptr);
     void reject() override { done(2); }

@@ -10,7 +10,7 @@
 namespace glossik {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About Glossik"));
+    setWindowTitle(tr("About Glossik"));
 
     auto* layout = new QVBoxLayout(this);
     auto* icon = new QLabel(this);
@@ -18,15 +18,15 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     icon->setAlignment(Qt::AlignCenter);
     layout->addWidget(icon);
     const QString texts[] = {
-        QStringLiteral("Glossik Version 1.1, Windows"),
+        tr("Glossik Version 1.1, Windows"),
         QStringLiteral(GLOSSIK_CREDITS),
         QStringLiteral(GLOSSIK_CONTACT "   " GLOSSIK_HOMEPAGE),
-        QStringLiteral("There is also a Macintosh version of this program. It is possible to "
-                       "exchange wordlists between the two versions. You can find additional "
-                       "information at our Homepage."),
-        QStringLiteral("The English version of Glossik can contain some German words and "
-                       "language mistakes (our mother tonuge is German). Please mail us every "
-                       "mistake you find - we will correct it immediately. Thank you!"),
+        tr("There is also a Macintosh version of this program. It is possible to exchange "
+           "wordlists between the two versions. You can find additional information at our "
+           "Homepage."),
+        tr("The English version of Glossik can contain some German words and language mistakes "
+           "(our mother tonuge is German). Please mail us every mistake you find - we will "
+           "correct it immediately. Thank you!"),
     };
     for (const QString& t : texts) {
         auto* label = new QLabel(t, this);
@@ -34,7 +34,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
         label->setWordWrap(true);
         layout->addWidget(label);
     }
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QString::number(aboutDialog::ok));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

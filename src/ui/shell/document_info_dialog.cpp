@@ -13,10 +13,10 @@ namespace glossik {
 
 DocumentInfoDialog::DocumentInfoDialog(const FileResult& result, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Document - Information"));
+    setWindowTitle(tr("Document - Information"));
     setFixedSize(dialogUnitsToPixels(*this, 270, 121));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QString::number(documentInfoDialog::ok));
     ok->setDefault(true);
     placeInDialogUnits(*ok, 213, 7, 50, 14);
@@ -29,16 +29,16 @@ DocumentInfoDialog::DocumentInfoDialog(const FileResult& result, QWidget* parent
         QString value;
     };
     const Row rows[] = {
-        {"Filename", 24, 50, 11, documentInfoDialog::fileName, 22, QFile::decodeName(name)},
-        {"Version", 44, 24, 8, documentInfoDialog::version, 42,
+        {QT_TR_NOOP("Filename"), 24, 50, 11, documentInfoDialog::fileName, 22, QFile::decodeName(name)},
+        {QT_TR_NOOP("Version"), 44, 24, 8, documentInfoDialog::version, 42,
          QString::fromLatin1(result.versionText.c_str())},
-        {"Number of cards", 63, 53, 8, documentInfoDialog::cardCount, 62,
+        {QT_TR_NOOP("Number of cards"), 63, 53, 8, documentInfoDialog::cardCount, 62,
          QString::number(result.cardCount)},
-        {"Known cards", 84, 42, 8, documentInfoDialog::knownCount, 82,
+        {QT_TR_NOOP("Known cards"), 84, 42, 8, documentInfoDialog::knownCount, 82,
          QString::number(result.knownCount)},
     };
     for (const Row& r : rows) {
-        auto* label = new QLabel(QString::fromLatin1(r.label), this);
+        auto* label = new QLabel(tr(r.label), this);
         placeInDialogUnits(*label, 13, r.labelY, r.labelWidth, r.labelHeight);
         // A wider font than the layout's may run on towards the field, never clipped.
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());

@@ -13,17 +13,17 @@ namespace glossik {
 HelpWindow::HelpWindow(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Glossik Help"));
+    setWindowTitle(tr("Glossik Help"));
 
     auto* text = new QTextBrowser(this);
     text->setObjectName(QString::number(textNumber));
-    text->setAccessibleName(QStringLiteral("Help"));
+    text->setAccessibleName(tr("Help"));
     text->setOpenExternalLinks(true);
     QFile file(QStringLiteral(":/help/using_it.md"));
     if (file.open(QIODevice::ReadOnly)) text->setMarkdown(QString::fromUtf8(file.readAll()));
 
     auto* buttons = new QDialogButtonBox(this);
-    auto* close = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
+    auto* close = buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("2"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -28,6 +28,7 @@
 #include "ui/qt_editing_widgets.h"
 #include "ui/qt_pictures.h"
 #include "base/texts.h"
+#include "ui/qt_texts.h"
 
 namespace glossik {
 
@@ -82,14 +83,14 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
 
     // Buttons start grayed as the command state sees them; the list and examination
     // buttons never gray.
-    QPushButton* list = addButton(*client, button::listButton, "", 7, 7, 135, 102);
-    addButton(*client, button::systematicExam, "Systematic Examination", 143, 18, 81, 14);
-    addButton(*client, button::orderExam, "Examintation in Order", 230, 18, 81, 14);
-    QPushButton* exam = addButton(*client, button::examButton, "", 177, 33, 94, 69);
-    addButton(*client, button::randomExam, "Ex. in Random Order", 143, 103, 81, 14);
-    addButton(*client, button::wrongWordsExam, "Examine Wong Words", 230, 103, 81, 14);
-    list->setToolTip(QStringLiteral("Open a list"));
-    exam->setToolTip(QStringLiteral("Start the best examination"));
+    QPushButton* list = addButton(*client, button::listButton, QString(), 7, 7, 135, 102);
+    addButton(*client, button::systematicExam, tr("Systematic Examination"), 143, 18, 81, 14);
+    addButton(*client, button::orderExam, tr("Examintation in Order"), 230, 18, 81, 14);
+    QPushButton* exam = addButton(*client, button::examButton, QString(), 177, 33, 94, 69);
+    addButton(*client, button::randomExam, tr("Ex. in Random Order"), 143, 103, 81, 14);
+    addButton(*client, button::wrongWordsExam, tr("Examine Wong Words"), 230, 103, 81, 14);
+    list->setToolTip(tr("Open a list"));
+    exam->setToolTip(tr("Start the best examination"));
     for (QPushButton* picture : {list, exam}) picture->setAccessibleName(picture->toolTip());
 
     // The counters in a grid inside the group box: each counter is wide enough for
@@ -103,22 +104,22 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     const int counterWidth = QFontMetrics(font()).horizontalAdvance(QStringLiteral("10000000"));
     int row = 0;
     for (auto [counter, number, text] :
-         {std::tuple{&cardCount_, counterLabel::cards, "Number of cards"},
-          std::tuple{&knownCount_, counterLabel::knownCards, "Known cards"}}) {
+         {std::tuple{&cardCount_, counterLabel::cards, tr("Number of cards")},
+          std::tuple{&knownCount_, counterLabel::knownCards, tr("Known cards")}}) {
         *counter = new QLabel(QStringLiteral("0"), group);
         (*counter)->setObjectName(QString::number(number));
         (*counter)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         (*counter)->setMinimumWidth(counterWidth);
         grid->addWidget(*counter, row, 0);
-        grid->addWidget(new QLabel(QString::fromLatin1(text), group), row++, 1);
+        grid->addWidget(new QLabel(text, group), row++, 1);
     }
     placeInDialogUnits(*group, 7, 107, 95, 38);
     group->resize(std::max(group->width(), group->sizeHint().width()),
                   std::max(group->height(), group->sizeHint().height()));
 
-    addButton(*client, button::newCard, "New Card", 7, 153, 100, 14);
-    addButton(*client, button::modifyCard, "Look for / Change Card", 107, 153, 100, 14);
-    addButton(*client, button::exchange, " Question <-> Answer", 207, 153, 100, 14);
+    addButton(*client, button::newCard, tr("New Card"), 7, 153, 100, 14);
+    addButton(*client, button::modifyCard, tr("Look for / Change Card"), 107, 153, 100, 14);
+    addButton(*client, button::exchange, tr(" Question <-> Answer"), 207, 153, 100, 14);
     for (const Command& c : ListCommands::table()) {
         if (c.button == 0) continue;
         QPushButton* b = buttons_.at(c.button);
@@ -149,17 +150,13 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildMenu(QMenuBar& bar) {
     for (const MenuTitle& m : ListCommands::menus()) {
-        QMenu* menu = bar.addMenu(QString::fromLatin1(m.title));
+        QMenu* menu = bar.addMenu(translatedText(m.title));
         bool shown = false, runsAnything = false;
         for (const Command& c : ListCommands::table()) {
             if (c.menu != m.menu) continue;
-            QString text = QString::fromLatin1(c.text);
-            if (c.text == nullptr) {
-                const auto numbered = findText(c.textNumber);
-                if (!numbered || numbered->empty()) continue;
-                text =
-                    QString::fromLatin1(numbered->data(), static_cast<qsizetype>(numbered->size()));
-            }
+            const QString text =
+                c.text.source != nullptr ? translatedText(c.text) : translatedText(c.textNumber);
+            if (text.isEmpty()) continue;
             if (c.separatorBefore) menu->addSeparator();
             QAction* action = menu->addAction(text);
             action->setObjectName(QString::number(c.number));
@@ -176,10 +173,9 @@ void MainWindow::buildMenu(QMenuBar& bar) {
     }
 }
 
-QPushButton* MainWindow::addButton(QWidget& client, int number, const char* text, int x, int y,
+QPushButton* MainWindow::addButton(QWidget& client, int number, const QString& text, int x, int y,
                                    int w, int h) {
-    QPushButton* b = *text == '\0' ? new PictureButton(&client)
-                                   : new QPushButton(QString::fromLatin1(text), &client);
+    QPushButton* b = text.isEmpty() ? new PictureButton(&client) : new QPushButton(text, &client);
     b->setObjectName(QString::number(number));
     b->setAutoDefault(false);
     placeInDialogUnits(*b, x, y, w, h);
@@ -205,7 +201,7 @@ void MainWindow::refreshMainWindow() {
     const bool open = n > 0 || k > 0;
     QPushButton* list = buttons_.at(button::listButton);
     setPicture(*list, open ? fullBox_ : emptyBox_);
-    list->setToolTip(open ? QStringLiteral("Save the list") : QStringLiteral("Open a list"));
+    list->setToolTip(open ? tr("Save the list") : tr("Open a list"));
     list->setAccessibleName(list->toolTip());
     showListInTitle();
     update();
@@ -228,8 +224,8 @@ void MainWindow::showListInTitle() {
     setWindowModified(state_.store.listModified);
 }
 
-void MainWindow::showNote(std::string_view text) {
-    note_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+void MainWindow::showNote(const Text& text) {
+    note_->setText(translatedText(text));
 }
 
 void MainWindow::run(int number) {

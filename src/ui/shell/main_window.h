@@ -39,7 +39,7 @@ public:
     bool quitDone() const { return quitDone_; }
 
     void refreshMainWindow() override;
-    void showNote(std::string_view text) override;
+    void showNote(const Text& text) override;
     void commandEnabled(int command, bool on) override;
     void buttonEnabled(int button, bool on) override;
     void startExam(const ExamVariant& variant) override;
@@ -66,7 +66,7 @@ private:
     // The list's file name and a change mark in the title bar.
     void showListInTitle();
     void buildMenu(QMenuBar& bar);
-    QPushButton* addButton(QWidget& client, int number, const char* text, int x, int y, int w,
+    QPushButton* addButton(QWidget& client, int number, const QString& text, int x, int y, int w,
                            int h);
     void loadPictures();
     // Every command and button: the note of the last one goes first.

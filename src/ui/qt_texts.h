@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+
+#include "base/ports.h"
+
+namespace glossik {
+
+// A text of the core as the user reads it: translated by its key, with the same
+// values filled in and the detail after a blank. English where no translation is loaded.
+QString translatedText(const Text& text);
+// A numbered text of the core's table.
+QString translatedText(int number);
+
+// Glossik's own translation and Qt's (its buttons, file and print dialogs) for a
+// locale, installed for as long as this lives.
+class Translations {
+public:
+    explicit Translations(const QLocale& locale);
+    ~Translations();
+    Translations(const Translations&) = delete;
+    Translations& operator=(const Translations&) = delete;
+
+    // True when Glossik's own translation for the locale was found.
+    bool loaded() const { return ownLoaded_; }
+
+private:
+    QTranslator own_, qt_;
+    bool ownLoaded_ = false, qtLoaded_ = false;
+};
+
+}  // namespace glossik

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Fails when a translations/*.ts is out of date with the sources (lupdate into a
+# copy would change it) or holds a message that is unfinished or obsolete.
+# Usage: check_translations.sh SOURCE_DIR LUPDATE [LUPDATE_OPTION...]
+set -euo pipefail
+root=$1
+lupdate=$2
+shift 2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+(cd "$root" && find "$PWD/src" -name '*.cpp' -o -name '*.h' | LC_ALL=C sort) >"$work/sources.lst"
+status=0
+for ts in "$root"/translations/glossik_*.ts; do
+    copy="$work/$(basename "$ts")"
+    cp "$ts" "$copy"
+    "$lupdate" -silent -I "$root/src" "$@" "@$work/sources.lst" -ts "$copy" >/dev/null
+    if ! cmp -s "$ts" "$copy"; then
+        echo "$ts is out of date with the sources; run the update_translations target:"
+        diff -u "$ts" "$copy" | head -n 60 || true
+        status=1
+    fi
+    if grep -nE 'type="(unfinished|obsolete|vanished)"' "$ts"; then
+        echo "$ts holds messages that are not finished (above)"
+        status=1
+    fi
+done
+exit "$status"
