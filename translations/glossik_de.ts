@@ -563,6 +563,13 @@
     </message>
 </context>
 <context>
+    <name>Text 250</name>
+    <message>
+        <source>This file already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>glossik::Abfragedialog</name>
     <message>
         <source>Please enter the meaning of this word:</source>

@@ -20,8 +20,8 @@ consteval TextKey coreText(const char* context, const char* source) {
 }
 
 // A text on its way to the user through a port: which text, the values for its
-// %1, %2 ..., and a detail that follows it after a blank as it stands (a count, a
-// path). english() is the core's wording; the Qt layer translates the key instead
+// %1, %2 ..., and a detail that follows it as it stands (a count after a blank, a
+// path on lines of its own). english() is the core's wording; the Qt layer translates the key instead
 // and fills in the same values.
 struct Text {
     TextKey key{"", ""};

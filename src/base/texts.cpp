@@ -153,8 +153,9 @@ std::string Text::english() const {
             out += source[i];
         }
     }
-    if (!detail.empty()) (out += ' ') += detail;
-    return out;
+    // A detail on lines of its own needs no blank before it.
+    if (!detail.empty() && detail.front() != '\n') out += ' ';
+    return out += detail;
 }
 
 Text tableText(int number) {

@@ -30,8 +30,8 @@ QString translatedText(const Text& text) {
             shown += pattern[i];
         }
     }
-    if (!text.detail.empty()) shown += QLatin1Char(' ') + fromUtf8(text.detail);
-    return shown;
+    if (!text.detail.empty() && text.detail.front() != '\n') shown += QLatin1Char(' ');
+    return shown += fromUtf8(text.detail);
 }
 
 QString translatedText(int number) {

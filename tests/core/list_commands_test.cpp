@@ -264,7 +264,7 @@ TEST_F(ListCommandsTest, FailedWriteSaysWhyAndWhereAndKeepsTheOldName) {
     EXPECT_FALSE(commands.saveListAs(SaveType::list));
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text,
-              std::string(*findText(131)) + " \n\n" + path + "\nNo such file or directory");
+              std::string(*findText(131)) + "\n\n" + path + "\nNo such file or directory");
     EXPECT_EQ(state.currentFileName, "UNTITLED");
     EXPECT_TRUE(info.shown.empty());  // no document information of an empty result
     EXPECT_TRUE(state.store.listModified);
@@ -274,7 +274,7 @@ TEST_F(ListCommandsTest, FailedWriteSaysWhyAndWhereAndKeepsTheOldName) {
     choose(Outcome::chosen, text);
     EXPECT_FALSE(commands.saveListAs(SaveType::cards));
     EXPECT_EQ(messages.boxes.back().text,
-              std::string(*findText(131)) + " \n\n" + text + "\nNo such file or directory");
+              std::string(*findText(131)) + "\n\n" + text + "\nNo such file or directory");
 
     choose(Outcome::failed);
     commands.saveListAs(SaveType::cards);

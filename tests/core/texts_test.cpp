@@ -67,6 +67,7 @@ TEST(Texts, EnglishFillsInEachValueOnceThenTheDetail) {
         {Text(coreText("Test", "%1 and %2"), {"%2", "x"}), "%2 and x"},
         {Text(coreText("Test", "100% sure, %1"), {"yes"}), "100% sure, yes"},
         {Text(coreText("Test", "Damaged lines:"), {}, "3"), "Damaged lines: 3"},
+        {Text(coreText("Test", "Not saved."), {}, "\n\n/tmp/a"), "Not saved.\n\n/tmp/a"},
         {Text(), ""},
     };
     for (const Case& c : cases) EXPECT_EQ(c.text.english(), c.english) << c.text.key.source;
