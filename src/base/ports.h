@@ -27,6 +27,7 @@ struct Text {
     TextKey key{"", ""};
     std::vector<std::string> args;
     std::string detail;
+    std::vector<Text> lines;  // texts that follow, each on a line of its own
 
     Text() = default;
     Text(TextKey k, std::vector<std::string> values = {}, std::string after = {})

@@ -155,7 +155,9 @@ std::string Text::english() const {
     }
     // A detail on lines of its own needs no blank before it.
     if (!detail.empty() && detail.front() != '\n') out += ' ';
-    return out += detail;
+    out += detail;
+    for (const Text& line : lines) (out += '\n') += line.english();
+    return out;
 }
 
 Text tableText(int number) {
@@ -180,6 +182,10 @@ std::string loadText(int number) {
 
 void errorBox(Messages& messages, int textNumber, std::string_view detail) {
     showNumbered(messages, BoxKind::error, errorCaptionText, textNumber, detail);
+}
+
+void infoBox(Messages& messages, const Text& text) {
+    messages.showBox(BoxKind::information, tableText(infoCaptionText), text);
 }
 
 void infoBox(Messages& messages, int textNumber, std::string_view detail) {

@@ -21,6 +21,8 @@ std::string loadText(int number);
 // A detail, such as a count, follows the text after a blank.
 void errorBox(Messages& messages, int textNumber, std::string_view detail = {});
 void infoBox(Messages& messages, int textNumber, std::string_view detail = {});
+// An information box of a text put together by its caller.
+void infoBox(Messages& messages, const Text& text);
 // The Yes/No(/Cancel) questions, with caption and text from the table; a detail
 // follows the text after a blank.
 Reply askYesNoCancel(Messages& messages, int captionNumber, int textNumber);

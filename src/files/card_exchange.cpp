@@ -103,12 +103,12 @@ void readExchangeFile(ExchangeFormat format, const std::string& fileName, Import
 }
 
 void showImportSummary(Messages& messages, const ImportResult& result) {
-    std::string detail;
+    Text summary = tableText(importSummaryText);
     for (const auto& [text, count] :
          {std::pair{cardsReadText, result.cardsRead}, std::pair{textsCutText, result.textsCut},
           std::pair{rowsSkippedText, result.rowsSkipped}})
-        ((detail += '\n') += loadText(text)) += ' ' + std::to_string(count);
-    infoBox(messages, importSummaryText, detail);
+        summary.lines.push_back(Text(tableText(text).key, {}, std::to_string(count)));
+    infoBox(messages, summary);
 }
 
 void showImportError(Messages& messages, const ImportResult& result) {

@@ -31,7 +31,9 @@ QString translatedText(const Text& text) {
         }
     }
     if (!text.detail.empty() && text.detail.front() != '\n') shown += QLatin1Char(' ');
-    return shown += fromUtf8(text.detail);
+    shown += fromUtf8(text.detail);
+    for (const Text& line : text.lines) shown += QLatin1Char('\n') + translatedText(line);
+    return shown;
 }
 
 QString translatedText(int number) {

@@ -470,7 +470,7 @@ TEST(ImportBoxes, SummaryAndErrorInTheTablesStyle) {
     showImportSummary(messages, result);
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].kind, BoxKind::information);
-    EXPECT_EQ(messages.boxes[0].text, loadText(403) + " \n" + loadText(404) + " 12\n" +
+    EXPECT_EQ(messages.boxes[0].text, loadText(403) + "\n" + loadText(404) + " 12\n" +
                                           loadText(405) + " 1\n" + loadText(406) + " 3");
     result.errorText = brokenXmlText;
     result.errorLine = 17;
