@@ -377,7 +377,7 @@ TEST_F(ListCommandsTest, ImportsBecomeANewListAndTheSourceIsNeverWritten) {
         ASSERT_EQ(messages.boxes.size(), 1u);
         EXPECT_EQ(messages.boxes[0].kind, BoxKind::information);
         EXPECT_EQ(messages.boxes[0].text,
-                  loadText(importSummaryText) + " \n" + loadText(cardsReadText) + " 2\n" +
+                  loadText(importSummaryText) + "\n" + loadText(cardsReadText) + " 2\n" +
                       loadText(textsCutText) + " 0\n" + loadText(rowsSkippedText) + " 1");
         ASSERT_EQ(info.shown.size(), 1u);
         EXPECT_EQ(info.shown[0].versionText, f.version);
