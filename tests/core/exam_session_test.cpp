@@ -45,7 +45,7 @@ protected:
     }
     // The end box with this examination's right and wrong answers.
     static std::string endOfList(int right = 0, int wrong = 0) {
-        return "You reached the end of the list. \n\nRight answers in this examination: " +
+        return "You reached the end of the list.\n\nRight answers in this examination: " +
                std::to_string(right) + "\nWrong answers: " + std::to_string(wrong);
     }
 };

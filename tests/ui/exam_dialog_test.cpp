@@ -101,7 +101,7 @@ TEST_F(ExamDialogTest, YesAddAndReplaceOverruleTheJudgement) {
     for (Card* c : made) EXPECT_EQ(c->level, 1);
     EXPECT_EQ(state.store.wrongCards.countCards(), 0);
     EXPECT_EQ(messages.texts(),
-              std::vector<std::string>{"You reached the end of the list. \n\nRight answers in "
+              std::vector<std::string>{"You reached the end of the list.\n\nRight answers in "
                                        "this examination: 3\nWrong answers: 0"});
     flushDeletes();
     EXPECT_FALSE(exam);
