@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <new>
 
 #include "base/text_encoding.h"
 #include "base/texts.h"
@@ -29,6 +30,17 @@ void ImportedCards::clear() {
     text_.clear();
     textsCut_ = 0;
     utf8_ = true;
+}
+
+void ImportedCards::append(const ImportedCards& other) {
+    const auto shift = static_cast<std::uint32_t>(text_.size());
+    rows_.reserve(rows_.size() + other.rows_.size());
+    for (Row row : other.rows_) {
+        for (Span* s : {&row.question, &row.answer, &row.lesson, &row.info}) s->offset += shift;
+        rows_.push_back(row);
+    }
+    text_.append(other.text_);
+    textsCut_ += other.textsCut_;
 }
 
 ImportedCards::Span ImportedCards::put(std::string_view text, std::size_t max) {
@@ -70,16 +82,24 @@ void readExchangeBytes(ExchangeFormat format, std::string_view bytes, ImportedCa
                        ImportResult& result) {
     result = ImportResult{};
     cards.clear();
-    switch (format) {
-        case ExchangeFormat::csv:
-            readCsvBytes(bytes, cards, result);
-            break;
-        case ExchangeFormat::kvtml:
-            readKvtmlBytes(bytes, cards, result);
-            break;
-        case ExchangeFormat::ankiText:
-            readAnkiTextBytes(bytes, cards, result);
-            break;
+    try {
+        switch (format) {
+            case ExchangeFormat::csv:
+                readCsvBytes(bytes, cards, result);
+                break;
+            case ExchangeFormat::kvtml:
+                readKvtmlBytes(bytes, cards, result);
+                break;
+            case ExchangeFormat::ankiText:
+                readAnkiTextBytes(bytes, cards, result);
+                break;
+        }
+    } catch (const std::bad_alloc&) {
+        // Too large to hold: no card is taken, and the box says why.
+        cards.clear();
+        result.status = 1;
+        result.errorText = tooLittleMemoryText;
+        result.errorLine = 0;
     }
     if (result.status != 0) {
         cards.clear();
@@ -92,7 +112,16 @@ void readExchangeBytes(ExchangeFormat format, std::string_view bytes, ImportedCa
 
 void readExchangeFile(ExchangeFormat format, const std::string& fileName, ImportedCards& cards,
                       ImportResult& result) {
-    const std::optional<std::string> bytes = readWholeFile(fileName);
+    std::optional<std::string> bytes;
+    try {
+        bytes = readWholeFile(fileName);
+    } catch (const std::bad_alloc&) {
+        result = ImportResult{};
+        cards.clear();
+        result.status = 1;
+        result.errorText = tooLittleMemoryText;
+        return;
+    }
     if (!bytes) {
         result = ImportResult{};
         cards.clear();
@@ -112,7 +141,10 @@ void showImportSummary(Messages& messages, const ImportResult& result) {
 }
 
 void showImportError(Messages& messages, const ImportResult& result) {
-    errorBox(messages, result.errorText, std::to_string(result.errorLine) + ".");
+    if (result.errorLine == 0)
+        errorBox(messages, result.errorText);
+    else
+        errorBox(messages, result.errorText, std::to_string(result.errorLine) + ".");
 }
 
 bool textsAreUtf8(const CardStore& store) {

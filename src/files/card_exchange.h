@@ -52,6 +52,8 @@ public:
     void setUtf8(bool utf8) { utf8_ = utf8; }
     void reserve(std::size_t rows, std::size_t textBytes);
     void clear();
+    // The other's rows after these, as if they had been read here.
+    void append(const ImportedCards& other);
 
     std::size_t size() const { return rows_.size(); }
     const std::vector<Row>& rows() const { return rows_; }
@@ -86,7 +88,8 @@ void readExchangeFile(ExchangeFormat format, const std::string& fileName, Import
 
 // The box after an import: how many cards were read, texts cut and rows skipped.
 void showImportSummary(Messages& messages, const ImportResult& result);
-// The error box of a malformed file, naming the line.
+// The error box of a malformed file, naming the line (none for a file too large
+// to hold).
 void showImportError(Messages& messages, const ImportResult& result);
 
 // Whether every text of both lists is valid UTF-8; otherwise the list is Windows-1252.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include <pugixml.hpp>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -30,13 +31,22 @@ std::optional<std::int32_t> numberIn(const char* text) {
     return value;
 }
 
+// An entry's number; -1 for none or anything but a number.
+std::int64_t entryNumber(pugi::xml_attribute id) {
+    const std::string_view text = id.as_string();
+    std::int64_t value = -1;
+    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && p == text.data() + text.size() ? value : -1;
+}
+
 // Entry numbers to the innermost lesson naming them; numbers are small and dense
 // in practice, so most stand in a vector.
 class LessonOfEntry {
 public:
     explicit LessonOfEntry(std::size_t entries) : dense_(entries * 2 + 16, nullptr) {}
     void set(std::int64_t id, const char* lesson) {
-        if (id >= 0 && static_cast<std::size_t>(id) < dense_.size())
+        if (id < 0) return;
+        if (static_cast<std::size_t>(id) < dense_.size())
             dense_[static_cast<std::size_t>(id)] = lesson;
         else
             sparse_[id] = lesson;
@@ -59,7 +69,7 @@ void collectLessons(pugi::xml_node container, LessonOfEntry& lessons) {
     const char* name = container.child_value("name");
     for (pugi::xml_node child : container.children()) {
         if (std::strcmp(child.name(), "entry") == 0)
-            lessons.set(child.attribute("id").as_llong(-1), name);
+            lessons.set(entryNumber(child.attribute("id")), name);
         else if (std::strcmp(child.name(), "container") == 0)
             collectLessons(child, lessons);
     }
@@ -94,13 +104,54 @@ std::int32_t gradeOfLevel(std::int32_t level) {
     return std::clamp(level, 0, kvtmlHighestGrade);
 }
 
-void readKvtmlBytes(std::string_view bytes, ImportedCards& cards, ImportResult& result) {
-    result.versionText = "KVTML 2";
-    cards.setUtf8(true);
+namespace {
+
+constexpr unsigned parseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
+// One entry into the cards; an entry without a first and a second translation is skipped.
+void takeEntry(pugi::xml_node entry, const LessonOfEntry& lessons, ImportedCards& cards,
+               std::int32_t& skipped) {
+    Translation first, second;
+    // One pass over the children: a named lookup per part would scan them again.
+    for (pugi::xml_node t = entry.first_child(); t; t = t.next_sibling()) {
+        if (std::strcmp(t.name(), "translation") != 0) continue;
+        const int id = t.attribute("id").as_int(-1);
+        if (id == 0) first = Translation(t);
+        if (id == 1) second = Translation(t);
+    }
+    // The empty rows KWordQuiz and Parley keep at the end of a list hold nothing.
+    if (*first.text == '\0' && *second.text == '\0') return;
+    if (!first.node || !second.node) {
+        ++skipped;
+        return;
+    }
+    const pugi::xml_node grade = second.grade ? second.grade : first.grade;
+    const std::int32_t level =
+        grade ? levelOfGrade(numberIn(grade.child_value("currentgrade")).value_or(0)) : 0;
+    cards.beginRow(level);
+    cards.setQuestion(first.text);
+    cards.setAnswer(second.text);
+    const char* lesson = lessons.find(entryNumber(entry.attribute("id")));
+    cards.setLesson(lesson != nullptr ? std::string_view(lesson) : std::string_view("-"));
+    cards.setInfo(*first.comment == '\0' ? std::string_view("-") : first.comment);
+}
+
+bool isKvtml2(pugi::xml_node root) {
+    return std::strcmp(root.name(), "kvtml") == 0 &&
+           std::strncmp(root.attribute("version").as_string("2"), "2", 1) == 0;
+}
+
+void collectAllLessons(pugi::xml_node root, LessonOfEntry& lessons) {
+    for (pugi::xml_node c = root.child("lessons").child("container"); c;
+         c = c.next_sibling("container"))
+        collectLessons(c, lessons);
+}
+
+// The whole document in one tree; also the judge of every malformed file.
+void readWhole(std::string_view bytes, ImportedCards& cards, ImportResult& result) {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed =
-        doc.load_buffer(bytes.data(), bytes.size(),
-                        pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_auto);
+        doc.load_buffer(bytes.data(), bytes.size(), parseOptions, pugi::encoding_auto);
     if (!parsed) {
         result.status = 1;
         result.errorText = brokenXmlText;
@@ -108,8 +159,7 @@ void readKvtmlBytes(std::string_view bytes, ImportedCards& cards, ImportResult& 
         return;
     }
     const pugi::xml_node root = doc.document_element();
-    if (std::strcmp(root.name(), "kvtml") != 0 ||
-        std::strncmp(root.attribute("version").as_string("2"), "2", 1) != 0) {
+    if (!isKvtml2(root)) {
         result.status = 1;
         result.errorText = notKvtmlText;
         result.errorLine = lineAt(bytes, root.offset_debug());
@@ -120,37 +170,103 @@ void readKvtmlBytes(std::string_view bytes, ImportedCards& cards, ImportResult& 
     for (pugi::xml_node entry = entries.child("entry"); entry; entry = entry.next_sibling("entry"))
         ++count;
     LessonOfEntry lessons(count);
-    for (pugi::xml_node c = root.child("lessons").child("container"); c;
-         c = c.next_sibling("container"))
-        collectLessons(c, lessons);
-
+    collectAllLessons(root, lessons);
     cards.reserve(count, count * 32);
-    for (pugi::xml_node entry = entries.child("entry"); entry;
-         entry = entry.next_sibling("entry")) {
-        Translation first, second;
-        // One pass over the children: a named lookup per part would scan them again.
-        for (pugi::xml_node t = entry.first_child(); t; t = t.next_sibling()) {
-            if (std::strcmp(t.name(), "translation") != 0) continue;
-            const int id = t.attribute("id").as_int(-1);
-            if (id == 0) first = Translation(t);
-            if (id == 1) second = Translation(t);
-        }
-        // The empty rows KWordQuiz and Parley keep at the end of a list hold nothing.
-        if (*first.text == '\0' && *second.text == '\0') continue;
-        if (!first.node || !second.node) {
-            ++result.rowsSkipped;
-            continue;
-        }
-        const pugi::xml_node grade = second.grade ? second.grade : first.grade;
-        const std::int32_t level =
-            grade ? levelOfGrade(numberIn(grade.child_value("currentgrade")).value_or(0)) : 0;
-        cards.beginRow(level);
-        cards.setQuestion(first.text);
-        cards.setAnswer(second.text);
-        const char* lesson = lessons.find(entry.attribute("id").as_llong(-1));
-        cards.setLesson(lesson != nullptr ? std::string_view(lesson) : std::string_view("-"));
-        cards.setInfo(*first.comment == '\0' ? std::string_view("-") : first.comment);
+    for (pugi::xml_node entry = entries.child("entry"); entry; entry = entry.next_sibling("entry"))
+        takeEntry(entry, lessons, cards, result.rowsSkipped);
+}
+
+// A large UTF-8 file is read in parts on several threads: the entries are cut
+// at "</entry>" ends into runs that each parse on their own, and the rest of the
+// document (with its lessons) parses without them. A cut that falls anywhere but
+// between two entries leaves some part unbalanced, so that part fails to parse
+// and the whole document is read in one piece instead.
+constexpr std::size_t smallestPart = std::size_t{1} << 20;
+
+bool looksUtf8(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    if (bytes.substr(0, 5) != "<?xml") return !bytes.empty() && bytes[0] == '<';
+    const std::string_view declaration = bytes.substr(0, bytes.find("?>"));
+    const std::size_t encoding = declaration.find("encoding");
+    if (encoding == std::string_view::npos) return true;
+    std::string_view value = declaration.substr(encoding + 8);
+    value = value.substr(0, 16);
+    for (std::string_view name : {"UTF-8", "utf-8", "Utf-8"})
+        if (value.find(name) != std::string_view::npos) return true;
+    return false;
+}
+
+bool readInParts(std::string_view bytes, ImportedCards& cards, ImportResult& result) {
+    const unsigned threads = std::min(8u, std::thread::hardware_concurrency());
+    if (threads < 2 || bytes.size() < 2 * smallestPart || !looksUtf8(bytes)) return false;
+    std::size_t open = bytes.find("<entries>");
+    const std::size_t close = bytes.rfind("</entries>");
+    if (open == std::string_view::npos || close == std::string_view::npos || close <= open)
+        return false;
+    const std::size_t begin = open + 9;
+    const std::size_t parts = std::min<std::size_t>(threads, (close - begin) / smallestPart + 1);
+    std::vector<std::size_t> cuts{begin};
+    for (std::size_t k = 1; k < parts; ++k) {
+        const std::size_t end = bytes.find("</entry>", begin + (close - begin) * k / parts);
+        if (end == std::string_view::npos || end + 8 > close) break;
+        if (end + 8 > cuts.back()) cuts.push_back(end + 8);
     }
+    cuts.push_back(close);
+
+    std::string rest(bytes.substr(0, begin));
+    rest.append(bytes.substr(close));
+    pugi::xml_document restDoc;
+    if (!restDoc.load_buffer(rest.data(), rest.size(), parseOptions, pugi::encoding_utf8))
+        return false;
+    const pugi::xml_node root = restDoc.document_element();
+    if (!isKvtml2(root)) return false;
+    LessonOfEntry lessons((close - begin) / 128);
+    collectAllLessons(root, lessons);
+
+    const std::size_t n = cuts.size() - 1;
+    std::vector<ImportedCards> partCards(n);
+    std::vector<std::int32_t> skipped(n, 0);
+    std::vector<char> failed(n, 0);
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t i = 0; i < n; ++i) {
+            workers.emplace_back([&, i] {
+                try {
+                    pugi::xml_document doc;
+                    const std::string_view part = bytes.substr(cuts[i], cuts[i + 1] - cuts[i]);
+                    if (!doc.load_buffer(part.data(), part.size(),
+                                         parseOptions | pugi::parse_fragment,
+                                         pugi::encoding_utf8)) {
+                        failed[i] = 1;
+                        return;
+                    }
+                    partCards[i].reserve(part.size() / 128, part.size() / 4);
+                    for (pugi::xml_node e = doc.first_child(); e; e = e.next_sibling())
+                        if (std::strcmp(e.name(), "entry") == 0)
+                            takeEntry(e, lessons, partCards[i], skipped[i]);
+                } catch (...) {
+                    failed[i] = 1;
+                }
+            });
+        }
+    }
+    if (std::find(failed.begin(), failed.end(), 1) != failed.end()) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        cards.append(partCards[i]);
+        result.rowsSkipped += skipped[i];
+    }
+    return true;
+}
+
+}  // namespace
+
+void readKvtmlBytes(std::string_view bytes, ImportedCards& cards, ImportResult& result) {
+    result.versionText = "KVTML 2";
+    cards.setUtf8(true);
+    if (readInParts(bytes, cards, result)) return;
+    cards.clear();
+    result.rowsSkipped = 0;
+    readWhole(bytes, cards, result);
 }
 
 namespace {

@@ -293,13 +293,13 @@ TEST(CsvRead, FileOfKWordQuiz) {
     const Read r = readAs(ExchangeFormat::csv, readBytes(GLOSSIK_FIXTURES "/kwordquiz_export.csv"));
     EXPECT_EQ(r.result.status, 0);
     EXPECT_EQ(r.rows, (std::vector<Row>{{"Hund", "dog", "-", "-"},
-                                         {"M\xC3\xA4"
-                                          "dchen",
-                                          "girl", "-", "-"},
-                                         {"K\xC3\xA4se", "cheese", "-", "-"},
-                                         {"Stra\xC3\x9F"
-                                          "e",
-                                          "street, road", "-", "-"}}));
+                                        {"M\xC3\xA4"
+                                         "dchen",
+                                         "girl", "-", "-"},
+                                        {"K\xC3\xA4se", "cheese", "-", "-"},
+                                        {"Stra\xC3\x9F"
+                                         "e",
+                                         "street, road", "-", "-"}}));
     EXPECT_EQ(r.result.rowsSkipped, 0);
 }
 
@@ -316,6 +316,47 @@ TEST(KvtmlRead, GradeOfTheAnswerFirstThenOfTheQuestion) {
     ASSERT_EQ(r.rows.size(), 2u);
     EXPECT_EQ(r.rows[0].level, 4);
     EXPECT_EQ(r.rows[1].level, 3);
+}
+
+// Files of some megabytes are read in parts on several threads; whatever the
+// parts, the cards, their order and every error line are those of one reading.
+TEST(KvtmlRead, LargeFilesReadInPartsGiveTheSameCards) {
+    CardStore store;
+    for (int i = 0; i < 30000; ++i) {
+        const std::string n = std::to_string(i);
+        Card* c = store.addNewCard(store.allCards, "Frage " + n, "answer " + n,
+                                   i % 7 == 0 ? "-" : "L" + std::to_string(i % 13), "-");
+        c->level = i % 8;
+    }
+    const std::string bytes = kvtmlBytes(store);
+    ASSERT_GT(bytes.size(), 4u << 20);
+    const std::vector<Row> expected = rowsOf(store.allCards);
+    const Read plain = readAs(ExchangeFormat::kvtml, bytes);
+    EXPECT_EQ(plain.rows, expected);
+
+    // "</entry>" inside comments and CDATA, where a cut must not fall.
+    std::string tricky = bytes;
+    for (std::size_t at = tricky.find("<entry id=\"1000\"");
+         at != std::string::npos && at < tricky.find("</entries>");
+         at = tricky.find("<entry id=\"", at + 200000)) {
+        tricky.insert(at,
+                      "<!-- </entry> --><entry id=\"x\"><translation id=\"0\"><text>"
+                      "<![CDATA[a</entry>b]]></text></translation></entry>");
+        at += 120;
+    }
+    const Read withComments = readAs(ExchangeFormat::kvtml, tricky);
+    ASSERT_EQ(withComments.result.status, 0);
+    EXPECT_EQ(withComments.rows, expected);
+    EXPECT_GT(withComments.result.rowsSkipped, 5);
+
+    // A fault near the end is found on its own line.
+    std::string broken = bytes;
+    const std::size_t last = broken.rfind("<text>");
+    broken.replace(last, 6, "<text attr=>");
+    const Read bad = readAs(ExchangeFormat::kvtml, broken);
+    EXPECT_EQ(bad.result.status, 1);
+    EXPECT_EQ(bad.result.errorLine,
+              1 + std::count(broken.begin(), broken.begin() + static_cast<long>(last), '\n'));
 }
 
 TEST(KvtmlRead, MalformedFilesNameTheLine) {
