@@ -54,11 +54,9 @@ inline void checkImport(ExchangeFormat format, std::string_view bytes,
     ImportResult second;
     readExchangeBytes(format, write(store), again, second);
     if (second.status != 0 || second.textsCut != 0) std::abort();
-    // A first CSV row may read as a header row of column names.
-    const std::size_t offset = cards.size() - again.size();
-    if (offset > (format == ExchangeFormat::csv ? 1u : 0u)) std::abort();
+    if (again.size() != cards.size()) std::abort();
     for (std::size_t i = 0; i < again.size(); ++i) {
-        const auto& a = cards.rows()[i + offset];
+        const auto& a = cards.rows()[i];
         const auto& b = again.rows()[i];
         if (cards.text(a.question) != again.text(b.question) ||
             cards.text(a.answer) != again.text(b.answer))

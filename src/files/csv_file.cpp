@@ -245,7 +245,9 @@ void readCsvBytes(std::string_view bytes, ImportedCards& cards, ImportResult& re
 void appendCsvField(std::string& out, std::string_view text, char separator, bool alwaysQuote) {
     // Any of the three separators is quoted, so that finding the separator from the
     // file reads back what was written.
-    const bool quote = alwaysQuote || std::any_of(text.begin(), text.end(), [separator](char c) {
+    // A text that begins like a byte order mark would lose it as the file's first field.
+    const bool quote = alwaysQuote || text.substr(0, 3) == "\xEF\xBB\xBF" ||
+                       std::any_of(text.begin(), text.end(), [separator](char c) {
                            return c == '"' || c == '\r' || c == '\n' || c == separator ||
                                   c == ',' || c == ';' || c == '\t';
                        });
@@ -262,7 +264,9 @@ void appendCsvField(std::string& out, std::string_view text, char separator, boo
 }
 
 std::string csvBytes(const CardStore& store) {
-    std::string out;
+    // The header row names the columns for a spreadsheet, and it keeps a first card
+    // that looks like a header or a title line from being read as one.
+    std::string out = "question,answer,lesson,info\r\n";
     out.reserve(
         static_cast<std::size_t>(store.allCards.countCards() + store.knownCards.countCards()) * 48);
     Utf8Texts utf8(store);

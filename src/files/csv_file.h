@@ -56,8 +56,8 @@ void readCsvBytes(std::string_view bytes, ImportedCards& cards, ImportResult& re
 void appendCsvField(std::string& out, std::string_view text, char separator,
                     bool alwaysQuote = false);
 
-// allCards, then knownCards, as RFC 4180 UTF-8: question, answer, lesson,
-// information; CR LF line ends.
+// allCards, then knownCards, as RFC 4180 UTF-8 below a header row: question,
+// answer, lesson, information; CR LF line ends.
 std::string csvBytes(const CardStore& store);
 void exportCsv(const CardStore& store, Messages& messages, const std::string& fileName,
                FileResult& result);

@@ -391,6 +391,10 @@ class RoundTrip : public ::testing::TestWithParam<ExchangeFormat> {};
 TEST_P(RoundTrip, KeepsQuestionAnswerLessonAndLevel) {
     CardStore store;
     const std::vector<Row> cards = {
+        // First in the file, cards that look like a header row or a title line.
+        {"Question", "Answer", "Lesson", "Info", 0},
+        {"Title:", "Glossik", "-", "-", 0},
+        {"\xEF\xBB\xBFmark", "bom", "-", "-", 0},
         {"Hund", "dog, hound", "Tiere", "ein Tier", 2},
         {"\"zitiert\"", "quoted; \"really\"", "L 1", "-", 0},
         {"K\xC3\xA4se", "cheese", "-", "-", 5},
@@ -439,6 +443,7 @@ TEST(CsvWrite, ExactBytesAndWindows1252BecomesUtf8) {
     store.addNewCard(store.allCards, "K\xE4se", "cheese, hard", "L1", "-");
     store.addNewCard(store.allCards, "say \"hi\"", "hallo", "-", "-");
     EXPECT_EQ(csvBytes(store),
+              "question,answer,lesson,info\r\n"
               "K\xC3\xA4se,\"cheese, hard\",L1,-\r\n\"say \"\"hi\"\"\",hallo,-,-\r\n");
 }
 
