@@ -1,6 +1,7 @@
 #include "files/card_exchange.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <new>
@@ -44,6 +45,8 @@ void ImportedCards::append(const ImportedCards& other) {
 }
 
 ImportedCards::Span ImportedCards::put(std::string_view text, std::size_t max) {
+    // Spans count in 32 bits; a file beyond that is more than a list can hold.
+    if (text_.size() + text.size() > UINT32_MAX) throw std::bad_alloc();
     const std::size_t start = text_.size();
     text_.append(text);
     char* const p = text_.data() + start;
