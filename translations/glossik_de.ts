@@ -5,991 +5,1189 @@
     <name>Buttons</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>FieldWarning</name>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
     </message>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>
     </message>
 </context>
 <context>
     <name>FileFilter</name>
     <message>
         <source>Glossik Files (*.GLK)</source>
-        <translation type="unfinished"></translation>
+        <translation>Glossik-Dateien (*.GLK)</translation>
     </message>
     <message>
         <source>Text Files (*.TXT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.TXT)</translation>
     </message>
     <message>
         <source>Glossik-File</source>
-        <translation type="unfinished"></translation>
+        <translation>Glossik-Datei</translation>
     </message>
     <message>
         <source>Text-datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdatei</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.CSV)</source>
+        <translation>CSV-Dateien (*.CSV)</translation>
+    </message>
+    <message>
+        <source>KVTML Files (*.KVTML)</source>
+        <translation>KVTML-Dateien (*.KVTML)</translation>
+    </message>
+    <message>
+        <source>Anki Text Files (*.TXT)</source>
+        <translation>Anki-Textdateien (*.TXT)</translation>
+    </message>
+    <message>
+        <source>CSV Files</source>
+        <translation>CSV-Dateien</translation>
+    </message>
+    <message>
+        <source>KVTML Files</source>
+        <translation>KVTML-Dateien</translation>
+    </message>
+    <message>
+        <source>Anki Text Files</source>
+        <translation>Anki-Textdateien</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Liste...</translation>
     </message>
     <message>
         <source>&amp;Open List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>&amp;Close List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;schließen</translation>
     </message>
     <message>
         <source>&amp;Save List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste s&amp;peichern...</translation>
     </message>
     <message>
         <source>Save List &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste speichern &amp;unter...</translation>
     </message>
     <message>
         <source>&amp;Export Cards...</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten &amp;exportieren...</translation>
     </message>
     <message>
         <source>Export Question...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra&amp;gen exportieren...</translation>
     </message>
     <message>
         <source>Export Answer...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Antworten exportieren...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;instellungen...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles a&amp;uswählen</translation>
     </message>
     <message>
         <source>&amp;Examination</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abfrage</translation>
     </message>
     <message>
         <source>Systematic Examination...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systematische Abfrage...</translation>
     </message>
     <message>
         <source>Examination in &amp;Order...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage in &amp;Reihenfolge...</translation>
     </message>
     <message>
         <source>Examination in &amp;Random Order...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage in &amp;zufälliger Reihenfolge...</translation>
     </message>
     <message>
         <source>Examination of &amp;Wrong Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage der &amp;falschen Wörter</translation>
     </message>
     <message>
         <source>&amp;Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Karten</translation>
     </message>
     <message>
         <source>&amp;New Cards...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Karten...</translation>
     </message>
     <message>
         <source>&amp;Modify Cards...</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten &amp;bearbeiten...</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortieren</translation>
     </message>
     <message>
         <source>&amp;Exchange Question and Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage und Antwort &amp;vertauschen</translation>
     </message>
     <message>
         <source>&amp;Overview...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Übersicht...</translation>
     </message>
     <message>
         <source>&amp;Special Examination</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spezielle Abfragen</translation>
     </message>
     <message>
         <source>Examination of the &amp;Known Words...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage der &amp;bekannten Wörter...</translation>
     </message>
     <message>
         <source>&amp;Choose a Lesson...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lektion wählen...</translation>
     </message>
     <message>
         <source>Lesson in &amp;Order...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion in &amp;Reihenfolge...</translation>
     </message>
     <message>
         <source>Lesson in &amp;Random Order...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion in &amp;zufälliger Reihenfolge...</translation>
     </message>
     <message>
         <source>Lesson - &amp;Systematic Examination...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion – &amp;systematische Abfrage...</translation>
     </message>
     <message>
         <source>Choose a &amp;Level...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tufe wählen...</translation>
     </message>
     <message>
         <source>&amp;Stufe  nach Reihenfolge...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe in R&amp;eihenfolge...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>CSV...</source>
+        <translation>&amp;CSV...</translation>
+    </message>
+    <message>
+        <source>KVTML...</source>
+        <translation>&amp;KVTML...</translation>
+    </message>
+    <message>
+        <source>Anki text...</source>
+        <translation>Anki-&amp;Text...</translation>
     </message>
 </context>
 <context>
     <name>Text 101</name>
     <message>
         <source>About Glossik 1.1 PC</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Glossik 1.1 PC</translation>
     </message>
 </context>
 <context>
     <name>Text 102</name>
     <message>
         <source>You have not opened any cards yet. Please try &apos;open&apos; or &apos;new list&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben noch keine Karten geöffnet. Bitte wählen Sie „Liste öffnen“ oder „Neue Liste“.</translation>
     </message>
 </context>
 <context>
     <name>Text 103</name>
     <message>
         <source>The systematic examination has been written for more than 10 cards. It makes sense if you have more than 20 cards... But there are less than 10 cards in your list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die systematische Abfrage ist für mehr als 10 Karten geschrieben. Sinnvoll ist sie ab 20 Karten … Ihre Liste enthält aber weniger als 10 Karten.</translation>
     </message>
 </context>
 <context>
     <name>Text 104</name>
     <message>
         <source>Internal fatal error while inserting a card. Please mail us this error. Thanks!</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner schwerer Fehler beim Einfügen einer Karte. Bitte schicken Sie uns diesen Fehler per E-Mail. Danke!</translation>
     </message>
 </context>
 <context>
     <name>Text 111</name>
     <message>
         <source>An error occured while opening a file. No vocabulary has been read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Öffnen einer Datei ist ein Fehler aufgetreten. Es wurden keine Vokabeln eingelesen.</translation>
     </message>
 </context>
 <context>
     <name>Text 112</name>
     <message>
         <source>Too few words for a random examination</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenige Wörter für eine zufällige Abfrage</translation>
     </message>
 </context>
 <context>
     <name>Text 114</name>
     <message>
         <source>Sorry: there are no cards on this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider gibt es auf dieser Stufe keine Karten.</translation>
     </message>
 </context>
 <context>
     <name>Text 115</name>
     <message>
         <source>Sorry: There are no cards of this lesson.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider gibt es in dieser Lektion keine Karten.</translation>
     </message>
 </context>
 <context>
     <name>Text 117</name>
     <message>
         <source>Too few memory for this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Vorgang reicht der Speicher nicht aus.</translation>
     </message>
 </context>
 <context>
     <name>Text 119</name>
     <message>
         <source>Sorry, your answer cannot be added because it is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort kann leider nicht hinzugefügt werden, weil sie zu lang ist.</translation>
     </message>
 </context>
 <context>
     <name>Text 123</name>
     <message>
         <source>Du benutzt ein altes, nicht kompatibles Glossik-Format! Nimm das Programm, mit welchem Du das Dokument erzeugt hast, und exportiere es dort. Anschliessend solltest Du es problemlos einlesen koennen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie verwenden ein altes, nicht kompatibles Glossik-Format! Öffnen Sie das Dokument in dem Programm, mit dem Sie es erstellt haben, und exportieren Sie es dort. Anschließend sollten Sie es problemlos einlesen können.</translation>
     </message>
 </context>
 <context>
     <name>Text 125</name>
     <message>
         <source>No more memory. Bye!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Speicher mehr frei. Glossik wird beendet.</translation>
     </message>
 </context>
 <context>
     <name>Text 126</name>
     <message>
         <source>Please choose a Radio-Button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine der Optionen aus.</translation>
     </message>
 </context>
 <context>
     <name>Text 127</name>
     <message>
         <source>Your answer does not make sense: The question or the anser do not contain any words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort ergibt keinen Sinn: Frage oder Antwort enthalten keine Wörter.</translation>
     </message>
 </context>
 <context>
     <name>Text 129</name>
     <message>
         <source>The card was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karte wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>
     <name>Text 130</name>
     <message>
         <source>There is no card chosen. Before you can delete a card, you have to search for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Karte ausgewählt. Bevor Sie eine Karte löschen können, müssen Sie sie suchen.</translation>
     </message>
 </context>
 <context>
     <name>Text 131</name>
     <message>
         <source>There was an error while saving cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Speichern der Karten ist ein Fehler aufgetreten.</translation>
     </message>
 </context>
 <context>
     <name>Text 132</name>
     <message>
         <source>Error in the error-handling. Please mail us this error IMMEDIATELY! (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Fehlerbehandlung. Bitte schicken Sie uns diesen Fehler SOFORT per E-Mail! (%1)</translation>
     </message>
 </context>
 <context>
     <name>Text 133</name>
     <message>
         <source>You reached the end of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben das Ende der Liste erreicht.</translation>
     </message>
 </context>
 <context>
     <name>Text 136</name>
     <message>
         <source>Caution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung:</translation>
     </message>
 </context>
 <context>
     <name>Text 137</name>
     <message>
         <source>You have entered new cards or you have modified some words. Do you want to save them beforeyou close the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben neue Karten eingegeben oder Wörter geändert. Möchten Sie die Änderungen speichern, bevor Sie die Liste schließen?</translation>
     </message>
 </context>
 <context>
     <name>Text 138</name>
     <message>
         <source>There was an error while building a &apos;Device Context&apos;. Check your printer/driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Einrichten des Druckers ist ein Fehler aufgetreten. Bitte prüfen Sie Drucker und Druckertreiber.</translation>
     </message>
 </context>
 <context>
     <name>Text 139</name>
     <message>
         <source>There was an error while beginning a new page. Check: memory, disk space, printer and printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Beginnen einer neuen Seite ist ein Fehler aufgetreten. Bitte prüfen Sie Arbeitsspeicher, freien Speicherplatz, Drucker und Druckertreiber.</translation>
     </message>
 </context>
 <context>
     <name>Text 140</name>
     <message>
         <source>There was an error while opening a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Öffnen eines Bildes ist ein Fehler aufgetreten.</translation>
     </message>
 </context>
 <context>
     <name>Text 143</name>
     <message>
         <source>There is no card selected to modify. Please choose &apos;close&apos; or &apos;search ...&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Karte zum Ändern ausgewählt. Bitte wählen Sie „Schließen“ oder „… suchen“.</translation>
     </message>
 </context>
 <context>
     <name>Text 145</name>
     <message>
         <source>You are trying to delete a card. Do you really want to delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind dabei, eine Karte zu löschen. Möchten Sie sie wirklich löschen?</translation>
     </message>
 </context>
 <context>
     <name>Text 146</name>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
 </context>
 <context>
     <name>Text 147</name>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
 </context>
 <context>
     <name>Text 148</name>
     <message>
         <source>Add. Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzinfo</translation>
     </message>
 </context>
 <context>
     <name>Text 149</name>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion</translation>
     </message>
 </context>
 <context>
     <name>Text 150</name>
     <message>
         <source>id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
 </context>
 <context>
     <name>Text 151</name>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
 </context>
 <context>
     <name>Text 152</name>
     <message>
         <source>Examination in order</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage in Reihenfolge</translation>
     </message>
 </context>
 <context>
     <name>Text 153</name>
     <message>
         <source>Examination of the wrong words</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage der falschen Wörter</translation>
     </message>
 </context>
 <context>
     <name>Text 154</name>
     <message>
         <source>Examination in order (Level)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage in Reihenfolge (Stufe)</translation>
     </message>
 </context>
 <context>
     <name>Text 155</name>
     <message>
         <source>Examination in order (Lesson)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage in Reihenfolge (Lektion)</translation>
     </message>
 </context>
 <context>
     <name>Text 156</name>
     <message>
         <source>Examination in order (known words)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage in Reihenfolge (bekannte Wörter)</translation>
     </message>
 </context>
 <context>
     <name>Text 157</name>
     <message>
         <source>Examination in random order</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage in zufälliger Reihenfolge</translation>
     </message>
 </context>
 <context>
     <name>Text 158</name>
     <message>
         <source>Examination in random order (Lesson)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage in zufälliger Reihenfolge (Lektion)</translation>
     </message>
 </context>
 <context>
     <name>Text 159</name>
     <message>
         <source>Systematic examination</source>
-        <translation type="unfinished"></translation>
+        <translation>Systematische Abfrage</translation>
     </message>
 </context>
 <context>
     <name>Text 160</name>
     <message>
         <source>Systematic examination (Lesson)</source>
-        <translation type="unfinished"></translation>
+        <translation>Systematische Abfrage (Lektion)</translation>
     </message>
 </context>
 <context>
     <name>Text 161</name>
     <message>
         <source>There was a try to delete a nonexistant dialog. Bye...</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde versucht, einen nicht vorhandenen Dialog zu löschen. Glossik wird beendet …</translation>
     </message>
 </context>
 <context>
     <name>Text 162</name>
     <message>
         <source>Open a list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste öffnen:</translation>
     </message>
 </context>
 <context>
     <name>Text 163</name>
     <message>
         <source>An error occured</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fehler ist aufgetreten</translation>
     </message>
 </context>
 <context>
     <name>Text 164</name>
     <message>
         <source>Message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung:</translation>
     </message>
 </context>
 <context>
     <name>Text 167</name>
     <message>
         <source>Please enter the question to search. - unused string</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die Frage ein, nach der gesucht werden soll.</translation>
     </message>
 </context>
 <context>
     <name>Text 168</name>
     <message>
         <source>Please enter the answer to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die Antwort ein, nach der gesucht werden soll.</translation>
     </message>
 </context>
 <context>
     <name>Text 169</name>
     <message>
         <source>Please enter the ID (card number) to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die ID (Kartennummer) ein, nach der gesucht werden soll.</translation>
     </message>
 </context>
 <context>
     <name>Text 170</name>
     <message>
         <source>Save this file as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei speichern unter:</translation>
     </message>
 </context>
 <context>
     <name>Text 171</name>
     <message>
         <source>Export this file as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei exportieren als:</translation>
     </message>
 </context>
 <context>
     <name>Text 172</name>
     <message>
         <source>Some card lines of this file were damaged: their level or card number was no number. These cards have level 0 and a new card number. Damaged lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Kartenzeilen dieser Datei waren beschädigt: Ihre Stufe oder Kartennummer war keine Zahl. Diese Karten haben Stufe 0 und eine neue Kartennummer erhalten. Beschädigte Zeilen:</translation>
     </message>
 </context>
 <context>
     <name>Text 250</name>
     <message>
         <source>This file already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei existiert bereits. Möchten Sie sie ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>Text 251</name>
+    <message>
+        <source>Right answers in this examination:</source>
+        <translation>Richtige Antworten in dieser Abfrage:</translation>
+    </message>
+</context>
+<context>
+    <name>Text 252</name>
+    <message>
+        <source>Wrong answers:</source>
+        <translation>Falsche Antworten:</translation>
+    </message>
+</context>
+<context>
+    <name>Text 300</name>
+    <message>
+        <source>The preferences could not be saved, so the changes made to them in this run are lost. Preferences file:</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden; die Änderungen daran aus dieser Sitzung gehen verloren. Einstellungsdatei:</translation>
+    </message>
+</context>
+<context>
+    <name>Text 350</name>
+    <message>
+        <source>No examination can start: there are no cards to examine.</source>
+        <translation>Keine Abfrage möglich: Es gibt keine Karten zum Abfragen.</translation>
+    </message>
+</context>
+<context>
+    <name>Text 351</name>
+    <message>
+        <source>No examination can start: the examinations of these cards are already open.</source>
+        <translation>Keine Abfrage möglich: Die Abfragen dieser Karten sind bereits geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>Text 352</name>
+    <message>
+        <source>The card was changed.</source>
+        <translation>Die Karte wurde geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>Text 400</name>
+    <message>
+        <source>This file cannot be read: a quoted text is not closed. No list has been changed. The quote opens in line</source>
+        <translation>Diese Datei kann nicht gelesen werden: Ein Text in Anführungszeichen wird nicht geschlossen. Keine Liste wurde geändert. Das Anführungszeichen steht in Zeile</translation>
+    </message>
+</context>
+<context>
+    <name>Text 401</name>
+    <message>
+        <source>This file cannot be read: its XML is broken. No list has been changed. The fault stands in line</source>
+        <translation>Diese Datei kann nicht gelesen werden: Ihr XML ist fehlerhaft. Keine Liste wurde geändert. Der Fehler steht in Zeile</translation>
+    </message>
+</context>
+<context>
+    <name>Text 402</name>
+    <message>
+        <source>This file is no KVTML 2 vocabulary file. No list has been changed. Its first element stands in line</source>
+        <translation>Diese Datei ist keine KVTML-2-Vokabeldatei. Keine Liste wurde geändert. Ihr erstes Element steht in Zeile</translation>
+    </message>
+</context>
+<context>
+    <name>Text 403</name>
+    <message>
+        <source>The file has been read into a new list. Save it to keep it as a Glossik list.</source>
+        <translation>Die Datei wurde in eine neue Liste eingelesen. Speichern Sie sie, um sie als Glossik-Liste zu behalten.</translation>
+    </message>
+</context>
+<context>
+    <name>Text 404</name>
+    <message>
+        <source>Cards read:</source>
+        <translation>Gelesene Karten:</translation>
+    </message>
+</context>
+<context>
+    <name>Text 405</name>
+    <message>
+        <source>Texts cut to the length of a card field:</source>
+        <translation>Auf die Länge eines Kartenfelds gekürzte Texte:</translation>
+    </message>
+</context>
+<context>
+    <name>Text 406</name>
+    <message>
+        <source>Rows skipped because they hold fewer than two fields:</source>
+        <translation>Übersprungene Zeilen mit weniger als zwei Feldern:</translation>
     </message>
 </context>
 <context>
     <name>glossik::Abfragedialog</name>
     <message>
         <source>Please enter the meaning of this word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die Bedeutung dieses Wortes ein:</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Card Number (ID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartennr. (ID)</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>Add. Inform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzinfo</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
     <name>glossik::AboutDialog</name>
     <message>
         <source>About Glossik</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Glossik</translation>
     </message>
     <message>
         <source>Glossik Version 1.1, Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Glossik Version 1.1, Windows</translation>
     </message>
     <message>
         <source>There is also a Macintosh version of this program. It is possible to exchange wordlists between the two versions. You can find additional information at our Homepage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt auch eine Macintosh-Version dieses Programms. Wortlisten lassen sich zwischen beiden Versionen austauschen. Weitere Informationen finden Sie auf unserer Homepage.</translation>
     </message>
     <message>
         <source>The English version of Glossik can contain some German words and language mistakes (our mother tonuge is German). Please mail us every mistake you find - we will correct it immediately. Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Glossik kann noch sprachliche Fehler enthalten. Bitte schicken Sie uns jeden Fehler, den Sie finden – wir korrigieren ihn sofort. Vielen Dank!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>glossik::AnswerDiffersDialog</name>
     <message>
         <source>Is your answer right?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist Ihre Antwort richtig?</translation>
     </message>
     <message>
         <source>Your answer and the answer in the database differ. Are both answers right?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort weicht von der gespeicherten ab. Sind beide Antworten richtig?</translation>
     </message>
     <message>
         <source>Card Number (ID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartennr. (ID)</translation>
     </message>
     <message>
         <source>Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort</translation>
     </message>
     <message>
         <source>Answer in the Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Antwort</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>Yes, add my answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, Antwort &amp;hinzufügen</translation>
     </message>
     <message>
         <source>Yes, replace answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, Antwort &amp;ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>glossik::CommandLine</name>
+    <message>
+        <source>Glossik, a vocabulary trainer.</source>
+        <translation>Glossik, ein Vokabeltrainer.</translation>
+    </message>
+    <message>
+        <source>Print this help and exit.</source>
+        <translation>Diese Hilfe ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>Print the version and exit.</source>
+        <translation>Die Version ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>Read the preferences from &lt;file&gt; and write them back there at Quit.</source>
+        <translation>Die Einstellungen aus &lt;datei&gt; lesen und beim Beenden dorthin zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>datei</translation>
+    </message>
+    <message>
+        <source>A list to open at start, as File &gt; Open List opens it.</source>
+        <translation>Eine Liste, die beim Start geöffnet wird, wie Datei &gt; Liste öffnen sie öffnet.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[datei]</translation>
+    </message>
+    <message>
+        <source>Only one list can be opened at start.</source>
+        <translation>Beim Start kann nur eine Liste geöffnet werden.</translation>
     </message>
 </context>
 <context>
     <name>glossik::DocumentInfoDialog</name>
     <message>
         <source>Document - Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentinformation</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Number of cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Karten</translation>
     </message>
     <message>
         <source>Known cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekannte Karten</translation>
+    </message>
+</context>
+<context>
+    <name>glossik::HelpWindow</name>
+    <message>
+        <source>Glossik Help</source>
+        <translation>Glossik-Hilfe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
     <name>glossik::KnownWordDialog</name>
     <message>
         <source>Do you really know that word?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennen Sie dieses Wort wirklich?</translation>
     </message>
     <message>
         <source>You knew that word as often as you entered in the Preferences Dialog. Do you want to keep it or do you want to put it into the list of known cards?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben dieses Wort so oft gewusst, wie Sie es in den Einstellungen festgelegt haben. Möchten Sie es behalten oder zu den bekannten Karten legen?</translation>
     </message>
     <message>
         <source>Keep It</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Behalten</translation>
     </message>
     <message>
         <source>Known Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekannte &amp;Karten</translation>
     </message>
 </context>
 <context>
     <name>glossik::LessonDialog</name>
     <message>
         <source>Choose a lesson...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion wählen...</translation>
     </message>
     <message>
         <source>Please choose a lesson:
 (Use Shift and Ctrl to select more than one lesson)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Lektion:
+(Mit Umschalt und Strg wählen Sie mehrere Lektionen)</translation>
     </message>
 </context>
 <context>
     <name>glossik::LevelDialog</name>
     <message>
         <source>Choose a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe wählen</translation>
     </message>
     <message>
         <source>Please choose a level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Stufe:</translation>
     </message>
 </context>
 <context>
     <name>glossik::MainWindow</name>
     <message>
         <source>Systematic Examination</source>
-        <translation type="unfinished"></translation>
+        <translation>Systematische Abfrage</translation>
     </message>
     <message>
         <source>Examintation in Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage in Reihenfolge</translation>
     </message>
     <message>
         <source>Ex. in Random Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällige Abfrage</translation>
     </message>
     <message>
         <source>Examine Wong Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Wörter abfragen</translation>
     </message>
     <message>
         <source>Number of cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Karten</translation>
     </message>
     <message>
         <source>Known cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekannte Karten</translation>
     </message>
     <message>
         <source>New Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Karte</translation>
     </message>
     <message>
         <source>Look for / Change Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte suchen / ändern</translation>
     </message>
     <message>
         <source> Question &lt;-&gt; Answer</source>
-        <translation type="unfinished"></translation>
+        <translation> Frage &lt;-&gt; Antwort</translation>
+    </message>
+    <message>
+        <source>Open a list</source>
+        <translation>Eine Liste öffnen</translation>
+    </message>
+    <message>
+        <source>Start the best examination</source>
+        <translation>Die passende Abfrage starten</translation>
+    </message>
+    <message>
+        <source>Save the list</source>
+        <translation>Die Liste speichern</translation>
     </message>
 </context>
 <context>
     <name>glossik::ModifyCardDialog</name>
     <message>
         <source>Change that card</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte ändern</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Search ID...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ID suchen...</translation>
     </message>
     <message>
         <source>Search Question...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frage suchen...</translation>
     </message>
     <message>
         <source>Search Answer...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Antwort suchen...</translation>
     </message>
     <message>
         <source>Delete Card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte &amp;löschen...</translation>
     </message>
     <message>
         <source>Please press &apos;search ID&apos;, &apos;search question&apos; or &apos;search answer&apos; to look for a card in the database. Then you can modify it and enter your answer by clicking OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie „ID suchen“, „Frage suchen“ oder „Antwort suchen“, um eine Karte zu suchen. Danach können Sie die Karte ändern und die Änderung mit OK übernehmen.</translation>
     </message>
     <message>
         <source>Card Number (ID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartennummer (ID)</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion</translation>
     </message>
     <message>
         <source>Additional Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzinformation</translation>
     </message>
 </context>
 <context>
     <name>glossik::NewCardDialog</name>
     <message>
         <source>New vocabulary card</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Vokabelkarte</translation>
     </message>
     <message>
         <source>Enter this word</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort &amp;eintragen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Please enter the question and the answer of the new card.( Glossik will ask you the question and you will have to enter the answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Frage und Antwort der neuen Karte ein. (Glossik stellt Ihnen die Frage, und Sie geben die Antwort ein.)</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Additional Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzinformation</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion</translation>
     </message>
 </context>
 <context>
     <name>glossik::OverviewDialog</name>
     <message>
         <source>Contents of your vocabulary list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt Ihrer Vokabelliste:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Refresh List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;aktualisieren</translation>
     </message>
     <message>
         <source>Here you can see an overview over your cards. Click on a column to sort the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier sehen Sie eine Übersicht über Ihre Karten. Klicken Sie auf eine Spalte, um die Liste danach zu sortieren.</translation>
     </message>
 </context>
 <context>
     <name>glossik::PreferencesDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Default Values</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standardwerte</translation>
     </message>
     <message>
         <source>Show additional information during an examination</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zusatzinformation während der Abfrage anzeigen</translation>
     </message>
     <message>
         <source>MAXLEVEL: You have to enter your word so often correctly as you choose here:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;MAXLEVEL: So oft müssen Sie ein Wort richtig eingeben:</translation>
     </message>
     <message>
         <source>Meanings (answers) have to be entered int the right order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bedeutungen (Antworten) müssen in der richtigen &amp;Reihenfolge eingegeben werden.</translation>
     </message>
     <message>
         <source>The meanings do not need to be entered in the right order, but you have to enter all words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bedeutungen dürfen in beliebiger Reihenfolge stehen, aber es müssen &amp;alle eingegeben werden.</translation>
     </message>
     <message>
         <source>You do not need to enter all meanings of a word</source>
-        <translation type="unfinished"></translation>
+        <translation>Es müssen &amp;nicht alle Bedeutungen eines Wortes eingegeben werden</translation>
     </message>
 </context>
 <context>
     <name>glossik::PrintChoiceDialog</name>
     <message>
         <source>Choose a list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste wählen...</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Please choose the list to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie, was gedruckt werden soll</translation>
     </message>
     <message>
         <source>Print all cards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Karten</translation>
     </message>
     <message>
         <source>Print cards on level</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten der &amp;Stufe</translation>
     </message>
     <message>
         <source>Prin cards of lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten der &amp;Lektion</translation>
     </message>
     <message>
         <source>Print all cards you entered wrong during this examination</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle in dieser Abfrage &amp;falsch beantworteten Karten</translation>
     </message>
     <message>
         <source>Print all known cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &amp;bekannten Karten</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Drucken...</translation>
     </message>
 </context>
 <context>
     <name>glossik::SearchDialog</name>
     <message>
         <source>Search for...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen nach...</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
 </context>
 </TS>

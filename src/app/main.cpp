@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     // --help, --version and usage errors are answered before anything needs a display.
     const CommandLine commandLine = [&] {
         QCoreApplication reading(argc, argv);
+        const Translations translations(QLocale::system());
         return readCommandLine(QCoreApplication::arguments());
     }();
     if (!commandLine.options) return commandLine.exitStatus;

@@ -12,10 +12,12 @@ QPushButton* numberedButton(QWidget& parent, int number, const QString& text) {
 }
 
 OkCancelButtons okCancelButtons(QDialog& dialog) {
-    auto* ok = numberedButton(dialog, standardButton::ok, QCoreApplication::translate("Buttons", "OK"));
+    auto* ok =
+        numberedButton(dialog, standardButton::ok, QCoreApplication::translate("Buttons", "OK"));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    auto* cancel = numberedButton(dialog, standardButton::cancel, QCoreApplication::translate("Buttons", "Cancel"));
+    auto* cancel = numberedButton(dialog, standardButton::cancel,
+                                  QCoreApplication::translate("Buttons", "Cancel"));
     cancel->setAutoDefault(false);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     return {ok, cancel};

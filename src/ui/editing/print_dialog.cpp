@@ -1,5 +1,6 @@
 #include "ui/editing/print_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -102,7 +103,9 @@ std::unique_ptr<CardQueue> chooseCards(UiContext& ui) {
 class QtPrintProgress final : public PrintProgress {
 public:
     explicit QtPrintProgress(QWidget* parent)
-        : dialog_(QStringLiteral("Printing..."), QStringLiteral("Cancel"), 0, 1, parent) {
+        : dialog_(QCoreApplication::translate("glossik::PrintChoiceDialog", "Printing..."),
+                  QCoreApplication::translate("glossik::PrintChoiceDialog", "Cancel"), 0, 1,
+                  parent) {
         dialog_.setWindowModality(Qt::ApplicationModal);
         dialog_.setMinimumDuration(300);
         dialog_.setAutoClose(false);

@@ -15,9 +15,10 @@
 namespace glossik {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("glossik::CommandLine", text);
-}
+// The command line's texts are one translation context of their own.
+struct CommandLineTexts {
+    Q_DECLARE_TR_FUNCTIONS(glossik::CommandLine)
+};
 
 std::string localPath(const QString& path) {
     const QByteArray bytes = QFile::encodeName(QFileInfo(path).absoluteFilePath());
@@ -38,24 +39,26 @@ void describeProgram() {
 
 CommandLine readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(tr("Glossik, a vocabulary trainer."));
+    parser.setApplicationDescription(CommandLineTexts::tr("Glossik, a vocabulary trainer."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  tr("Print this help and exit."));
+                                  CommandLineTexts::tr("Print this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     tr("Print the version and exit."));
+                                     CommandLineTexts::tr("Print the version and exit."));
     const QCommandLineOption prefs(
         QStringLiteral("prefs"),
-        tr("Read the preferences from <file> and write them back there at Quit."), tr("file"));
+        CommandLineTexts::tr("Read the preferences from <file> and write them back there at Quit."),
+        CommandLineTexts::tr("file"));
     parser.addOptions({help, version, prefs});
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 tr("A list to open at start, as File > Open List opens it."),
-                                 QStringLiteral("[file]"));
+    parser.addPositionalArgument(
+        CommandLineTexts::tr("file"),
+        CommandLineTexts::tr("A list to open at start, as File > Open List opens it."),
+        CommandLineTexts::tr("[file]"));
 
     QString error;
     if (!parser.parse(arguments))
         error = parser.errorText();
     else if (parser.positionalArguments().size() > 1)
-        error = tr("Only one list can be opened at start.");
+        error = CommandLineTexts::tr("Only one list can be opened at start.");
     if (!error.isEmpty()) {
         print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + error +
                           QStringLiteral("\n\n") + parser.helpText());
@@ -86,8 +89,8 @@ void startProgram(MainWindow& window, AppState& state, const StartOptions& optio
     state.lastFolder = loadLastFolder(state.prefsFile);
     if (options.listFile.empty()) return;
     // Opening shows boxes and may start an examination: that waits for the window.
-    QTimer::singleShot(0, &window,
-                       [&window, file = options.listFile] { window.commands().openListFile(file); });
+    QTimer::singleShot(
+        0, &window, [&window, file = options.listFile] { window.commands().openListFile(file); });
 }
 
 }  // namespace glossik
