@@ -46,7 +46,6 @@ public:
     void setAnswer(std::string_view text) { rows_.back().answer = put(text, answerSize); }
     void setLesson(std::string_view text) { rows_.back().lesson = put(text, lessonSize); }
     void setInfo(std::string_view text) { rows_.back().info = put(text, infoSize); }
-    void setLevel(std::int32_t level) { rows_.back().level = level; }
 
     // How cut texts are measured: UTF-8 characters, or one byte per character.
     void setUtf8(bool utf8) { utf8_ = utf8; }

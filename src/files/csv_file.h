@@ -24,8 +24,6 @@ public:
     bool malformed() const { return malformed_; }
     // The line (from 1) on which the last record began, or the unclosed quote.
     std::int32_t line() const { return recordLine_; }
-    // The text not yet read.
-    std::string_view rest() const { return text_.substr(pos_); }
 
 private:
     struct Piece {

@@ -1,10 +1,12 @@
 #include "files/kvtml_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <optional>
 #include <pugixml.hpp>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -189,17 +191,16 @@ bool looksUtf8(std::string_view bytes) {
     const std::string_view declaration = bytes.substr(0, bytes.find("?>"));
     const std::size_t encoding = declaration.find("encoding");
     if (encoding == std::string_view::npos) return true;
-    std::string_view value = declaration.substr(encoding + 8);
-    value = value.substr(0, 16);
-    for (std::string_view name : {"UTF-8", "utf-8", "Utf-8"})
-        if (value.find(name) != std::string_view::npos) return true;
-    return false;
+    // encoding="UTF-8", in any case and either quote.
+    std::string value(declaration.substr(encoding + 8, 16));
+    for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return value.find("utf-8") != std::string::npos;
 }
 
 bool readInParts(std::string_view bytes, ImportedCards& cards, ImportResult& result) {
     const unsigned threads = std::min(8u, std::thread::hardware_concurrency());
     if (threads < 2 || bytes.size() < 2 * smallestPart || !looksUtf8(bytes)) return false;
-    std::size_t open = bytes.find("<entries>");
+    const std::size_t open = bytes.find("<entries>");
     const std::size_t close = bytes.rfind("</entries>");
     if (open == std::string_view::npos || close == std::string_view::npos || close <= open)
         return false;
@@ -227,7 +228,7 @@ bool readInParts(std::string_view bytes, ImportedCards& cards, ImportResult& res
     std::vector<ImportedCards> partCards(n);
     std::vector<std::int32_t> skipped(n, 0);
     std::vector<char> failed(n, 0);
-    {
+    try {
         std::vector<std::jthread> workers;
         for (std::size_t i = 0; i < n; ++i) {
             workers.emplace_back([&, i] {
@@ -249,6 +250,8 @@ bool readInParts(std::string_view bytes, ImportedCards& cards, ImportResult& res
                 }
             });
         }
+    } catch (const std::system_error&) {
+        return false;  // no thread to be had: one piece, then
     }
     if (std::find(failed.begin(), failed.end(), 1) != failed.end()) return false;
     for (std::size_t i = 0; i < n; ++i) {
