@@ -94,7 +94,7 @@ void BM_ListLessons(benchmark::State& state) {
     double floorSeconds = 0;
     for (auto _ : state) {
         auto start = Clock::now();
-        benchmark::DoNotOptimize(listLessons(list.state.store.allCards).data());
+        benchmark::DoNotOptimize(listLessons(list.state.store.allCards, glossik::TextEncoding::utf8).data());
         const double listTime = std::chrono::duration<double>(Clock::now() - start).count();
         start = Clock::now();
         std::vector<std::string> copies;

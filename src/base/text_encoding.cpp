@@ -1,40 +1,78 @@
 #include "base/text_encoding.h"
 
 namespace glossik {
+namespace {
+
+// The code point of a well-formed sequence at bytes[i], and its length; length 0
+// when the bytes there are no valid UTF-8.
+struct Decoded {
+    char32_t cp = 0;
+    std::size_t length = 0;
+};
+
+Decoded decodeUtf8(std::string_view bytes, std::size_t i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) return {b, 1};
+    std::size_t len = 0;
+    char32_t cp = 0;
+    if ((b & 0xE0) == 0xC0) {
+        len = 2;
+        cp = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        len = 3;
+        cp = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+        len = 4;
+        cp = b & 0x07;
+    } else {
+        return {};
+    }
+    if (len > bytes.size() - i) return {};
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto c = static_cast<unsigned char>(bytes[i + k]);
+        if ((c & 0xC0) != 0x80) return {};
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
+        (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        return {};
+    return {cp, len};
+}
+
+// Lower case for the capitals of Latin-1, Latin Extended-A, Greek and Cyrillic.
+// Each pair keeps its UTF-8 length, and every capital of Windows-1252 maps to a
+// letter Windows-1252 holds.
+char32_t lowerCase(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 0x20;
+    if (c < 0xC0) return c;
+    if (c <= 0xDE) return c == 0xD7 ? c : c + 0x20;
+    if (c >= 0x100 && c <= 0x137 && c != 0x130 && c != 0x131) return c | 1;
+    if (c >= 0x139 && c <= 0x148) return (c & 1) != 0 ? c + 1 : c;
+    if (c >= 0x14A && c <= 0x177) return c | 1;
+    if (c == 0x178) return 0xFF;
+    if (c >= 0x179 && c <= 0x17E) return (c & 1) != 0 ? c + 1 : c;
+    if (c == 0x386) return 0x3AC;
+    if (c >= 0x388 && c <= 0x38A) return c + 0x25;
+    if (c == 0x38C) return 0x3CC;
+    if (c == 0x38E || c == 0x38F) return c + 0x3F;
+    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+    if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+    return c;
+}
+
+}  // namespace
 
 bool isValidUtf8(std::string_view bytes) {
     std::size_t i = 0;
-    const std::size_t n = bytes.size();
-    while (i < n) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b < 0x80) {
+    while (i < bytes.size()) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
             ++i;
             continue;
         }
-        std::size_t len = 0;
-        char32_t cp = 0;
-        if ((b & 0xE0) == 0xC0) {
-            len = 2;
-            cp = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            len = 3;
-            cp = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            len = 4;
-            cp = b & 0x07;
-        } else {
-            return false;
-        }
-        if (i + len > n) return false;
-        for (std::size_t k = 1; k < len; ++k) {
-            const auto c = static_cast<unsigned char>(bytes[i + k]);
-            if ((c & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
-            (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
-            return false;
-        i += len;
+        const std::size_t n = decodeUtf8(bytes, i).length;
+        if (n == 0) return false;
+        i += n;
     }
     return true;
 }
@@ -63,8 +101,19 @@ void appendCp1252AsUtf8(std::string& out, std::string_view bytes) {
         if (b < 0x80)
             out += ch;
         else
-            appendUtf8(out, b < 0xA0 ? cp1252High[b - 0x80] : char32_t{b});
+            appendUtf8(out, windows1252ToUnicode(b));
     }
+}
+
+char32_t windows1252ToUnicode(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xA0 ? char32_t{cp1252High[byte - 0x80]} : char32_t{byte};
+}
+
+std::optional<char> unicodeToWindows1252(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (std::size_t i = 0; i < cp1252High.size(); ++i)
+        if (cp1252High[i] == c) return static_cast<char>(0x80 + i);
+    return std::nullopt;
 }
 
 std::string_view cutAtCharacter(std::string_view text, std::size_t max, bool utf8) {
@@ -74,6 +123,28 @@ std::string_view cutAtCharacter(std::string_view text, std::size_t max, bool utf
     if (utf8)
         while (n > 0 && max - n < 3 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
     return text.substr(0, n);
+}
+
+std::string foldCase(std::string_view text, TextEncoding encoding) {
+    std::string out;
+    out.reserve(text.size());
+    if (encoding == TextEncoding::windows1252) {
+        for (char b : text) {
+            const char32_t c = windows1252ToUnicode(static_cast<unsigned char>(b));
+            out += unicodeToWindows1252(lowerCase(c)).value_or(b);
+        }
+        return out;
+    }
+    for (std::size_t i = 0; i < text.size();) {
+        const Decoded d = decodeUtf8(text, i);
+        if (d.length == 0) {
+            out += text[i++];
+            continue;
+        }
+        appendUtf8(out, lowerCase(d.cp));
+        i += d.length;
+    }
+    return out;
 }
 
 }  // namespace glossik

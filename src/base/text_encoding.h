@@ -2,10 +2,15 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace glossik {
+
+// How a list's bytes are read as characters: UTF-8 when every text is valid
+// UTF-8, Windows-1252 otherwise (the code page older lists were written in).
+enum class TextEncoding { utf8, windows1252 };
 
 // Windows-1252 0x80..0x9F as Unicode; the five unassigned bytes map to the C1
 // control of the same value so that every byte survives a round trip.
@@ -21,8 +26,17 @@ void appendUtf8(std::string& out, char32_t codePoint);
 // Each byte as its Windows-1252 character, written as UTF-8.
 void appendCp1252AsUtf8(std::string& out, std::string_view bytes);
 
+// Windows-1252 both ways.
+char32_t windows1252ToUnicode(unsigned char byte);
+std::optional<char> unicodeToWindows1252(char32_t c);
+
 // The longest beginning of text of at most max bytes that does not end inside a
 // UTF-8 character. With utf8 false every byte is a character of its own.
 std::string_view cutAtCharacter(std::string_view text, std::size_t max, bool utf8);
+
+// The text with its letters in lower case, for comparisons that ignore case:
+// Latin, Greek and Cyrillic letters; anything else, and bytes that are no valid
+// UTF-8, stay as they are.
+std::string foldCase(std::string_view text, TextEncoding encoding);
 
 }  // namespace glossik

@@ -6,12 +6,13 @@
 #include <utility>
 
 #include "base/integer_field.h"
+#include "base/text_encoding.h"
 #include "base/texts.h"
 
 namespace glossik {
 namespace {
 
-// A lesson with ASCII letter case folded, packed into two words with its length,
+// A lesson with letter case folded, packed into two words with its length,
 // so that the set of lessons met holds no text of its own.
 struct FoldedLesson {
     std::uint64_t words[2] = {0, 0};
@@ -19,10 +20,11 @@ struct FoldedLesson {
 };
 static_assert(decltype(Card::lesson)::capacity < sizeof(FoldedLesson));
 
-FoldedLesson fold(std::string_view text) {
+// Folding in the list's encoding keeps the length, so the lesson still fits.
+FoldedLesson fold(std::string_view text, TextEncoding encoding) {
     char bytes[sizeof(FoldedLesson)] = {};
-    for (std::size_t i = 0; i < text.size(); ++i)
-        bytes[i] = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+    const std::string folded = foldCase(text, encoding);
+    std::memcpy(bytes, folded.data(), std::min(folded.size(), sizeof bytes - 1));
     bytes[sizeof bytes - 1] = static_cast<char>(text.size() + 1);  // never 0: a used slot
     FoldedLesson out;
     std::memcpy(out.words, bytes, sizeof bytes);
@@ -64,12 +66,12 @@ private:
 
 }  // namespace
 
-std::vector<std::string> listLessons(const CardList& allCards) {
+std::vector<std::string> listLessons(const CardList& allCards, TextEncoding encoding) {
     std::vector<std::string> firstMet;
     // Room for a lesson per card at most, so the table never grows while filled.
     FoldedLessonSet seen(static_cast<std::size_t>(allCards.countCards()));
     allCards.forEach([&](const Card& c) {
-        if (seen.insert(fold(c.lesson.view()))) firstMet.emplace_back(c.lesson.view());
+        if (seen.insert(fold(c.lesson.view(), encoding))) firstMet.emplace_back(c.lesson.view());
     });
     std::reverse(firstMet.begin(), firstMet.end());
     return firstMet;

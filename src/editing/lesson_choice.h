@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text_encoding.h"
 #include "session/commands.h"
 #include "base/ports.h"
 #include "store/card_store.h"
@@ -12,9 +13,9 @@
 namespace glossik {
 
 // The lessons of the list, top to bottom as the lesson choice shows them: each
-// once, ignoring ASCII letter case (the one met first stands for the others), in
-// the reverse order of first occurrence.
-std::vector<std::string> listLessons(const CardList& allCards);
+// once, ignoring letter case in the list's encoding (the one met first stands for
+// the others), in the reverse order of first occurrence.
+std::vector<std::string> listLessons(const CardList& allCards, TextEncoding encoding);
 
 // "OK" of the lesson choice with the chosen lessons from the top down. Fills
 // lessonSelection and enables the lesson examinations; false, after its error box,

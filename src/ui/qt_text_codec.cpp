@@ -1,22 +1,10 @@
 #include "ui/qt_text_codec.h"
 
-#include <array>
-
 #include "base/text_encoding.h"
 #include "files/card_exchange.h"
 #include "store/card_store.h"
 
 namespace glossik {
-namespace {
-
-std::optional<char> encode1252(char16_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-    for (std::size_t i = 0; i < cp1252High.size(); ++i)
-        if (cp1252High[i] == c) return static_cast<char>(0x80 + i);
-    return std::nullopt;
-}
-
-}  // namespace
 
 TextCodec::Encoding TextCodec::detect(const CardStore& store) {
     return textsAreUtf8(store) ? Encoding::utf8 : Encoding::windows1252;
@@ -28,8 +16,8 @@ QString TextCodec::toUnicode(std::string_view bytes) const {
     QString out;
     out.reserve(static_cast<qsizetype>(bytes.size()));
     for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        out.append(QChar(b >= 0x80 && b < 0xA0 ? cp1252High[b - 0x80] : char16_t{b}));
+        const char32_t c = windows1252ToUnicode(static_cast<unsigned char>(ch));
+        out.append(QChar(static_cast<char16_t>(c)));
     }
     return out;
 }
@@ -50,7 +38,7 @@ std::optional<std::string> TextCodec::fromUnicode(const QString& text) const {
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));
     for (QChar c : text) {
-        const auto b = encode1252(c.unicode());
+        const auto b = unicodeToWindows1252(c.unicode());
         if (!b) return std::nullopt;
         out.push_back(*b);
     }

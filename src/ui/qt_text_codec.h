@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/text_encoding.h"
+
 namespace glossik {
 
 class CardStore;
@@ -14,7 +16,7 @@ class CardStore;
 // text is valid UTF-8, Windows-1252 otherwise. Bytes are never rewritten.
 class TextCodec {
 public:
-    enum class Encoding { utf8, windows1252 };
+    using Encoding = TextEncoding;
 
     explicit TextCodec(Encoding encoding = Encoding::utf8) : encoding_(encoding) {}
     static Encoding detect(const CardStore& store);

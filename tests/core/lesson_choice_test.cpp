@@ -13,23 +13,32 @@ using testing::listOf;
 
 using Lessons = std::vector<std::string>;
 
-TEST(ListLessons, EachOnceIgnoringAsciiCaseInReverseOrderOfFirstOccurrence) {
+TEST(ListLessons, EachOnceIgnoringCaseInReverseOrderOfFirstOccurrence) {
     struct Case {
         Lessons cardLessons;
+        TextEncoding encoding;
         Lessons shown;
     };
+    constexpr auto utf8 = TextEncoding::utf8;
+    constexpr auto cp1252 = TextEncoding::windows1252;
     const Case cases[] = {
-        {{"Mon", "Tue", "Mon", "Wed"}, {"Wed", "Tue", "Mon"}},
-        {{"Unit", "unit", "UNIT", "x"}, {"x", "Unit"}},
-        {{"", "a", ""}, {"a", ""}},
-        // Only ASCII letters fold: Windows-1252 and UTF-8 umlauts stay apart.
-        {{"\xc4", "\xe4", "\xc3\x84", "\xc3\xa4"}, {"\xc3\xa4", "\xc3\x84", "\xe4", "\xc4"}},
-        {{}, {}},
+        {{"Mon", "Tue", "Mon", "Wed"}, utf8, {"Wed", "Tue", "Mon"}},
+        {{"Unit", "unit", "UNIT", "x"}, utf8, {"x", "Unit"}},
+        {{"", "a", ""}, utf8, {"a", ""}},
+        // Umlauts fold in the list's encoding: \xc4/\xe4 in Windows-1252, the
+        // two-byte forms in UTF-8; the other encoding's bytes are no letters there.
+        {{"\xc4rger", "\xe4rger", "\xc4RGER"}, cp1252, {"\xc4rger"}},
+        {{"\xc3\x84rger", "\xc3\xa4rger"}, utf8, {"\xc3\x84rger"}},
+        {{"\xc3\x84", "\xc3\xa4"}, cp1252, {"\xc3\xa4", "\xc3\x84"}},
+        // Windows-1252's own capitals beyond Latin-1, and Cyrillic and Greek in UTF-8.
+        {{"\x8a\x8c\x8e\x9f", "\x9a\x9c\x9e\xff"}, cp1252, {"\x8a\x8c\x8e\x9f"}},
+        {{"\xd0\x96", "\xd0\xb6", "\xce\xa9", "\xcf\x89"}, utf8, {"\xce\xa9", "\xd0\x96"}},
+        {{}, utf8, {}},
     };
     for (const auto& c : cases) {
         CardStore store;
         for (const auto& l : c.cardLessons) store.addNewCard(store.allCards, "q", "a", l, "-");
-        EXPECT_EQ(listLessons(store.allCards), c.shown);
+        EXPECT_EQ(listLessons(store.allCards, c.encoding), c.shown);
     }
 }
 
@@ -98,7 +107,7 @@ TEST_F(LessonChoiceTest, EmptyChoicesStayOpenWithTheirError) {
 TEST_F(LessonChoiceTest, AnEmptyLessonGathersTheCardsWithoutLesson) {
     cardsOfLesson("", 2);
     cardsOfLesson("A", 1);
-    EXPECT_EQ(listLessons(store.allCards), (Lessons{"A", ""}));
+    EXPECT_EQ(listLessons(store.allCards, TextEncoding::utf8), (Lessons{"A", ""}));
     EXPECT_TRUE(chooseLessons(store, {""}, messages, commands));
     EXPECT_EQ(store.lessonSelection.countCards(), 2);
 }

@@ -47,7 +47,7 @@ LessonDialog::LessonDialog(UiContext& ui) : QDialog(ui.mainWindow, titleBarFlags
                       "lesson)"),
                    this);
 
-    lessonBytes_ = listLessons(ui_.state.store.allCards);
+    lessonBytes_ = listLessons(ui_.state.store.allCards, ui_.codec.encoding());
     QStringList shown;
     shown.reserve(static_cast<qsizetype>(lessonBytes_.size()));
     for (const std::string& lesson : lessonBytes_) shown.append(ui_.codec.toUnicode(lesson));
