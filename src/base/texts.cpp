@@ -103,6 +103,30 @@ constexpr TextEntry textTable[] = {
         "Text 172",
         "Some card lines of this file were damaged: their level or card number was no number. "
         "These cards have level 0 and a new card number. Damaged lines:"),
+    textEntry("Text 200",
+              "This is not a regular file (it is a device, a pipe or a folder), so it was not "
+              "opened. No vocabulary has been read."),
+    textEntry("Text 201", "This file is not a list or text file. No vocabulary has been read."),
+    textEntry("Text 202", "The file could not be opened. No vocabulary has been read."),
+    textEntry("Text 203",
+              "This is not a regular file (it is a device, a pipe or a folder); lists are saved "
+              "only into regular files."),
+    textEntry("Text 204",
+              "Some texts of this file were longer than a card holds and have been cut at the "
+              "end. Cut texts:"),
+    textEntry("Text 205",
+              "This list was changed by another program since it was opened or saved. Do you "
+              "want to overwrite it?"),
+    textEntry("Text 206",
+              "This answer holds more than ten meanings, and only ten can be compared. Your "
+              "answer counts as wrong; please shorten the stored answer."),
+    textEntry("Text 207", "There are no cards to sort."),
+    textEntry("Text 208", "Too few memory for sorting the cards. Bye!"),
+    textEntry("Text 209",
+              "Internal fatal error while sorting: a card was compared with itself. Bye..."),
+    textEntry("Text 210",
+              "The cards cannot be sorted: a question or an answer has more than 60 characters, "
+              "or a lesson more than 10."),
     textEntry("Text 250", "This file already exists. Do you want to replace it?"),
     textEntry("Text 251", "Right answers in this examination:"),
     textEntry("Text 252", "Wrong answers:"),

@@ -31,8 +31,6 @@ Reply askYesNo(Messages& messages, int captionNumber, int textNumber,
 
 // The numbered texts that code uses by name (titles of the examinations stand in
 // their variants).
-// A stored answer of too many meanings; the number has no text, so the fallback shows.
-inline constexpr int tooManyMeaningsText = 4;
 inline constexpr int aboutText = 101;
 inline constexpr int noCardsOpenText = 102;
 inline constexpr int systematicTooFewText = 103;
@@ -84,6 +82,23 @@ void toneWithNote(Tone& tone, NoteView& view, int hertz, int milliseconds, int t
 
 // Text 300: the preferences file could not be written at Quit; shown with its path.
 inline constexpr int prefsNotSavedText = 300;
+// Opening: not a regular file; not a list or text file (binary); could not be
+// opened (shown with the reason and the path); texts cut to fit (with the count).
+inline constexpr int notRegularOpenText = 200;
+inline constexpr int notListOrTextText = 201;
+inline constexpr int cannotOpenText = 202;
+inline constexpr int cutTextsText = 204;
+// Saving: the reason given when the target is not a regular file; the question
+// before overwriting a file another program changed.
+inline constexpr int notRegularFileText = 203;
+inline constexpr int changedElsewhereText = 205;
+// Answer comparison: more than ten meanings.
+inline constexpr int tooManyMeaningsText = 206;
+// Sorting: no cards; no memory; a card compared with itself; a card too long.
+inline constexpr int nothingToSortText = 207;
+inline constexpr int sortNoMemoryText = 208;
+inline constexpr int sortSameCardText = 209;
+inline constexpr int sortTooLongText = 210;
 
 // A file of another program that cannot be read, each shown with its line: a
 // quote never closed, broken XML, XML that is no KVTML 2.

@@ -13,10 +13,10 @@
 namespace glossik {
 namespace {
 
-constexpr int emptyListText = 1;
-constexpr int noMemoryText = 18;
-constexpr int sameCardTwiceText = 36;
-constexpr int tooLongText = 37;
+constexpr int emptyListText = nothingToSortText;
+constexpr int noMemoryText = sortNoMemoryText;
+constexpr int sameCardTwiceText = sortSameCardText;
+constexpr int tooLongText = sortTooLongText;
 
 // The counter wraps like a 32-bit register instead of overflowing.
 std::int32_t nextNumber(std::int32_t n) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/texts.h"
 #include "support/fakes.h"
 
 namespace glossik {
@@ -80,16 +81,16 @@ TEST(CheckAnswer, TableOfAnswersInEveryMode) {
     }
 }
 
-TEST(CheckAnswer, EleventhMeaningShowsTheMissingTextBoxesAndJudgesWrong) {
+TEST(CheckAnswer, EleventhMeaningSaysSoAndJudgesWrong) {
     Card card;
     card.answer.assign("a,b,c,d,e,f,g,h,i,j,k");
     for (Mode mode : {all, any}) {
         FakeMessages messages;
         EXPECT_FALSE(checkAnswer(card, "a", settingsFor(mode), messages));
-        ASSERT_EQ(messages.boxes.size(), 2u) << mode;
-        EXPECT_EQ(messages.boxes[0].kind, BoxKind::error);
-        EXPECT_EQ(messages.boxes[0].text.rfind("Error in the error-handling.", 0), 0u);
-        EXPECT_EQ(messages.boxes[1], (testing::ShownBox{BoxKind::error, "An error occured", ""}));
+        EXPECT_EQ(messages.boxes, (std::vector<testing::ShownBox>{
+                                      {BoxKind::error, "An error occured",
+                                       loadText(tooManyMeaningsText)}}))
+            << mode;
     }
     // The exact mode never cuts, so it shows nothing.
     FakeMessages messages;

@@ -91,8 +91,7 @@ TEST(OverviewHeaderClick, OnAnEmptyListReportsAndStaysEmpty) {
     FakeMessages messages;
     const OverviewSnapshot snap = overviewHeaderClicked(store, 0, messages);
     EXPECT_EQ(snap.rowCount(), 0);
-    // Text 1 has no text: the missing-text report, then an empty box.
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{loadText(132), ""}));
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{loadText(nothingToSortText)}));
     messages.boxes.clear();
     EXPECT_EQ(overviewHeaderClicked(store, 2, messages).rowCount(), 0);
     EXPECT_TRUE(messages.boxes.empty());

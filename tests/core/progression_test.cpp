@@ -121,7 +121,41 @@ TEST_F(ProgressionTest, MaxLevelZeroAsksAtEveryRightAnswer) {
     state.settings.MAXLEVEL = 0;
     progression.answeredRight(*card, 1);
     EXPECT_EQ(prompts.knownAsks, 1);
-    EXPECT_EQ(card->level, -2);
+    EXPECT_EQ(card->level, 0);
+}
+
+// Whatever the list file and the preferences hold, a level never goes below 0 and
+// no sum overflows (the sanitizer build would stop at one).
+TEST_F(ProgressionTest, ExtremeLevelsAndMaxLevelsStayInRange) {
+    struct Case {
+        std::int32_t maxLevel, level;
+        std::int32_t keptLevel;  // after a right answer and Keep It
+    };
+    const Case cases[] = {
+        {1, 0, 0},
+        {2, 1, 0},
+        {5, INT32_MAX, 3},
+        {5, INT32_MIN, 3},  // rises from 0 to 1, below MAXLEVEL: no question
+        {INT32_MIN, 7, 0},
+        {INT32_MIN, INT32_MIN, 0},
+        {INT32_MAX, INT32_MAX, INT32_MAX - 2},
+        {INT32_MAX, INT32_MAX - 1, INT32_MAX - 2},
+    };
+    for (const Case& c : cases) {
+        card->level = c.level;
+        card->answerCount = INT32_MAX;
+        card->wrongCount = INT32_MAX;
+        state.settings.MAXLEVEL = c.maxLevel;
+        const int asked = prompts.knownAsks;
+        progression.answeredRight(*card, 1);
+        const bool reached = prompts.knownAsks > asked;
+        EXPECT_EQ(card->level, reached ? c.keptLevel : 1) << c.maxLevel << " " << c.level;
+        EXPECT_EQ(reached, c.level != INT32_MIN || c.maxLevel <= 1) << c.maxLevel << " " << c.level;
+        EXPECT_EQ(card->answerCount, INT32_MAX);
+        progression.answeredWrong(*card, 2);
+        EXPECT_EQ(card->level, 0);
+        EXPECT_EQ(card->wrongCount, INT32_MAX);
+    }
 }
 
 }  // namespace

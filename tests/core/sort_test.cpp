@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/texts.h"
 #include "support/fakes.h"
 
 namespace glossik {
@@ -332,9 +333,7 @@ TEST(SortCards, EmptyOrTooLongShowsItsTextAndChangesNothing) {
         CardStore store;
         FakeMessages messages;
         sortCards(store, store.allCards, SortKey::question, messages);
-        // Text 1 has no entry: the missing-text report, then an empty box.
-        ASSERT_EQ(messages.boxes.size(), 2u);
-        EXPECT_EQ(messages.boxes[1].text, "");
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{loadText(nothingToSortText)});
         EXPECT_EQ(store.allCards.countCards(), 0);
     }
     // A lesson cannot hold more than ten bytes, so only question and answer can be too long.
@@ -347,8 +346,9 @@ TEST(SortCards, EmptyOrTooLongShowsItsTextAndChangesNothing) {
         FakeMessages messages;
         sortCards(store, store.allCards, SortKey::id, messages);
         EXPECT_FALSE(store.listModified);
-        ASSERT_EQ(messages.boxes.size(), 2u);
+        ASSERT_EQ(messages.boxes.size(), 1u);
         EXPECT_EQ(messages.boxes[0].kind, BoxKind::error);
+        EXPECT_EQ(messages.boxes[0].text, loadText(sortTooLongText));
         EXPECT_EQ(tagsAndIds(store.allCards), before);
         EXPECT_EQ(store.allCards.slot(0), nullptr);  // the hole stays too
         EXPECT_EQ(store.nextCardId, 0);
@@ -374,7 +374,7 @@ TEST(SortCards, SameCardTwiceIsFatal) {
     } catch (const ProgramExit& e) {
         EXPECT_EQ(e.status, 8);
     }
-    EXPECT_EQ(messages.texts().back(), "");
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{loadText(sortSameCardText)});
     EXPECT_EQ(store.allCards.countCards(), 3);
 }
 

@@ -120,7 +120,7 @@ TEST_F(OverviewDialogTest, EmptyListHeaderClickReportsAndTheTableStaysEmpty) {
     EXPECT_EQ(table(d).model()->rowCount(), 0);
     EXPECT_EQ(table(d).model()->columnCount(), 6);
     clickHeader(d, 0);
-    EXPECT_EQ(fx.messages.texts(), (std::vector<std::string>{loadText(132), ""}));
+    EXPECT_EQ(fx.messages.texts(), (std::vector<std::string>{loadText(nothingToSortText)}));
     EXPECT_EQ(table(d).model()->rowCount(), 0);
 }
 
