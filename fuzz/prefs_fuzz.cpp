@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "editing/preferences.h"
+#include "scratch_file.h"
 
 namespace {
 
@@ -12,11 +13,15 @@ bool isWhiteSpace(char c) {
 
 }  // namespace
 
-// Any file bytes: the settings stay writable, and what is written reads back.
+// Any file bytes, read as start-up reads them: the settings stay writable, and
+// what is written reads back.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const glossik::fuzzing::ScratchFolder folder;
+    static const std::string path = folder.file("prefs");
+    glossik::fuzzing::putFile(path, data, size);
     using glossik::Settings;
     Settings read;
-    glossik::parsePreferences({reinterpret_cast<const char*>(data), size}, read);
+    glossik::loadPreferences(read, path);
     if (read.reservedText.size() > 50) __builtin_trap();
     for (char c : read.reservedText)
         if (isWhiteSpace(c) || c == '\0') __builtin_trap();

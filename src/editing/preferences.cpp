@@ -1,13 +1,18 @@
 #include "editing/preferences.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "base/integer_field.h"
+#include "files/file_writer.h"
 
 namespace glossik {
 namespace {
@@ -91,18 +96,36 @@ std::string formatPreferences(const Settings& settings) {
 }
 
 void loadPreferences(Settings& settings, const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Only a regular file is read: a fifo would block start-up and a device may
+    // never end. Anything else is left alone with the defaults.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
         settings.prefsChanged = true;
         return;
     }
-    // Only the first word counts; white space before it can be skipped in chunks.
+    if (!S_ISREG(st.st_mode)) return;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        settings.prefsChanged = true;
+        return;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return;
+    }
+    // Only the first word counts; white space before it is skipped as it comes.
     std::string bytes;
-    char c;
-    while (in.get(c)) {
-        if (!bytes.empty() || !isWhiteSpace(static_cast<unsigned char>(c))) bytes.push_back(c);
+    char chunk[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n <= 0) break;
+        for (ssize_t i = 0; i < n && bytes.size() < wordLimit; ++i)
+            if (!bytes.empty() || !isWhiteSpace(static_cast<unsigned char>(chunk[i])))
+                bytes.push_back(chunk[i]);
         if (bytes.size() >= wordLimit) break;
     }
+    ::close(fd);
     parsePreferences(bytes, settings);
 }
 
@@ -126,10 +149,7 @@ bool saveLastFolder(const std::string& prefsPath, const std::string& folder) {
     const std::filesystem::path parent = std::filesystem::path(prefsPath).parent_path();
     std::error_code ignored;
     if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
-    std::ofstream out(lastFolderFile(prefsPath), std::ios::binary | std::ios::trunc);
-    out << folder << '\n';
-    out.close();
-    return static_cast<bool>(out);
+    return replaceFile(lastFolderFile(prefsPath), folder + '\n').ok;
 }
 
 bool savePreferences(const Settings& settings, const std::string& path) {
@@ -137,10 +157,8 @@ bool savePreferences(const Settings& settings, const std::string& path) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ignored;
     if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << formatPreferences(settings);
-    out.close();
-    return static_cast<bool>(out);
+    // Replaced whole, and never written into a fifo or a device that took its name.
+    return replaceFile(path, formatPreferences(settings)).ok;
 }
 
 PreferenceControls refreshPreferenceControls(Settings& settings) {

@@ -1,9 +1,12 @@
 #include "files/card_exchange.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <new>
 
 #include "base/text_encoding.h"
@@ -205,9 +208,17 @@ OpenedFormat detectOpenedFormat(std::string_view path, std::string_view firstByt
 OpenedFormat detectOpenedFile(const std::string& path) {
     // Enough for a BOM, an XML declaration and a document type before the root.
     std::string first(4096, '\0');
-    std::ifstream in(path, std::ios::binary);
-    in.read(first.data(), static_cast<std::streamsize>(first.size()));
-    first.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    // Only a regular file is looked into: a fifo would block. Anything else goes to
+    // the list reader, which refuses it with its box.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return OpenedFormat::listFile;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    ssize_t n = -1;
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        n = ::read(fd, first.data(), first.size());
+    if (fd >= 0) ::close(fd);
+    if (n < 0) return OpenedFormat::listFile;
+    first.resize(static_cast<std::size_t>(n));
     return detectOpenedFormat(path, first);
 }
 

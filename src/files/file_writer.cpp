@@ -1,18 +1,24 @@
 #include "files/file_writer.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <climits>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
+#include "base/texts.h"
+
 namespace glossik {
 namespace {
+
+WriteOutcome failure(int error) { return {false, std::strerror(error), {}}; }
 
 bool writeAll(int fd, std::string_view bytes) {
     const char* p = bytes.data();
@@ -23,15 +29,14 @@ bool writeAll(int fd, std::string_view bytes) {
             if (errno == EINTR) continue;
             return false;
         }
-        if (n == 0) return false;
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
     return true;
-}
-
-bool closeChecked(int fd) {
-    return ::close(fd) == 0 || errno == EINTR;
 }
 
 std::string folderOf(const std::string& path) {
@@ -39,6 +44,11 @@ std::string folderOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // A symbolic link stays a link: the file it points to is the one replaced.
@@ -49,42 +59,145 @@ std::string resolveLink(const std::string& path) {
     return real ? std::string(real.get()) : path;
 }
 
-bool writeInPlace(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, bytes);
-    struct stat st {};
-    // Devices and fifos cannot be synced; only a regular file's data must reach the disk.
-    if (ok && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ok = ::fsync(fd) == 0;
-    return closeChecked(fd) && ok;
+}  // namespace
+
+FileIdentity identityOf(const struct stat& st) {
+    return {true,
+            static_cast<std::uint64_t>(st.st_dev),
+            static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::int64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtim.tv_sec),
+            static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
 }
 
-// Creates a fresh temporary file beside the target; -1 when the folder allows none.
-int makeTemporary(const std::string& target, std::string& tempPath) {
-    static std::atomic<unsigned> counter{0};
+namespace {
+
+// Renaming over a file needs only the folder's permission; a file its owner made
+// read-only must still not be replaced. 0, or why not (EACCES, EROFS).
+int replaceRefusal(const std::string& path, const struct stat& st) {
+    if (::access(path.c_str(), W_OK) != 0) return errno;
+    // Root passes access() on any file.
+    if (::geteuid() == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+    return 0;
+}
+
+WriteOutcome writeInPlace(const std::string& path, std::string_view bytes) {
+    // A fifo without a reader fails at once instead of hanging.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return failure(errno);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const bool ok = writeAll(fd, bytes);
+    const int error = errno;
+    ::close(fd);
+    return ok ? WriteOutcome{true, {}, {}} : failure(error);
+}
+
+bool writerIsAlive(long pid) {
+    if (pid <= 0 || pid == ::getpid()) return true;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// The process number in "<prefix><pid>-<counter>.tmp", or 0 when the name is not
+// of that form.
+long writerOf(std::string_view name, std::string_view prefix) {
+    if (name.substr(0, prefix.size()) != prefix) return 0;
+    name.remove_prefix(prefix.size());
+    char* end = nullptr;
+    const std::string rest(name);
+    const long pid = std::strtol(rest.c_str(), &end, 10);
+    if (end == rest.c_str() || *end != '-') return 0;
+    const std::string_view tail(end + 1);
+    const std::size_t digits = tail.find_first_not_of("0123456789");
+    return digits != 0 && digits != std::string_view::npos && tail.substr(digits) == ".tmp" ? pid
+                                                                                            : 0;
+}
+
+// A kill during an earlier save leaves its temporary file behind; remove those of
+// this file whose writer is gone. A writer holds a lock on its file while it
+// works, which a process in another namespace sharing the folder shows too.
+void removeStaleTemporaries(const std::string& folder, const std::string& prefix) {
+    struct DirCloser {
+        void operator()(DIR* d) const { ::closedir(d); }
+    };
+    std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
+    if (!dir) return;
+    const int dirFd = ::dirfd(dir.get());
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string_view name(entry->d_name);
+        if (writerIsAlive(writerOf(name, prefix))) continue;
+        const int fd =
+            ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(dirFd, entry->d_name, 0);
+        ::close(fd);
+    }
+}
+
+// A fresh temporary file beside the target, locked while it is written.
+int makeTemporary(const std::string& folder, const std::string& prefix, mode_t mode,
+                  std::string& tempPath) {
+    static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = target + ".tmp-" + std::to_string(::getpid()) + "-" +
-                   std::to_string(counter.fetch_add(1));
-        // 0666 lets the umask decide for a new file, as a plain create would.
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) return fd;
+        tempPath = folder + '/' + prefix + std::to_string(::getpid()) + '-' +
+                   std::to_string(counter++) + ".tmp";
+        const int fd =
+            ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            return fd;
+        }
         if (errno != EEXIST && errno != EINTR) return -1;
     }
+    errno = EEXIST;
     return -1;
 }
 
 }  // namespace
 
-bool writeFileSafely(const std::string& requested, std::string_view bytes) {
+std::string temporaryPrefix(const std::string& path) {
+    // A short tag of the file's name, so the temporary name always fits and each
+    // file finds its own leftovers.
+    std::uint32_t hash = 2166136261u;
+    for (const char c : nameOf(resolveLink(path))) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    char tag[9];
+    std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(hash));
+    return std::string(".glossik-") + tag + '-';
+}
+
+FileIdentity identityOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return identityOf(st);
+}
+
+WriteOutcome replaceFile(const std::string& requested, std::string_view bytes,
+                         SpecialFiles special) {
     const std::string path = resolveLink(requested);
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
-    if (!exists && errno != ENOENT) return writeInPlace(path, bytes);
-    if (exists && !S_ISREG(st.st_mode)) return writeInPlace(path, bytes);
+    if (!exists && errno != ENOENT) return failure(errno);
+    if (exists && S_ISDIR(st.st_mode)) return failure(EISDIR);
+    if (exists && !S_ISREG(st.st_mode)) {
+        if (special == SpecialFiles::writeInPlace) return writeInPlace(path, bytes);
+        return {false, loadText(notRegularFileText), {}};
+    }
+    if (exists) {
+        if (const int refusal = replaceRefusal(path, st); refusal != 0) return failure(refusal);
+    }
+
+    const std::string folder = folderOf(path);
+    const std::string prefix = temporaryPrefix(path);
+    removeStaleTemporaries(folder, prefix);
 
     std::string tempPath;
-    const int fd = makeTemporary(path, tempPath);
-    if (fd < 0) return writeInPlace(path, bytes);
+    // 0666 lets the umask decide for a new file, as a plain create would.
+    const int fd = makeTemporary(folder, prefix, 0666, tempPath);
+    if (fd < 0) return failure(errno);
 
     bool ok = true;
     if (exists) {
@@ -93,27 +206,28 @@ bool writeFileSafely(const std::string& requested, std::string_view bytes) {
         if (ok && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
         }
     }
-    ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = closeChecked(fd) && ok;
-    ok = ok && ::rename(tempPath.c_str(), path.c_str()) == 0;
+    struct stat written {};
+    ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0 && ::fstat(fd, &written) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && ok && errno != EINTR) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(tempPath.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
     if (!ok) {
         ::unlink(tempPath.c_str());
-        return false;
+        return failure(error);
     }
     // The rename itself must survive a crash too.
-    const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
-    return true;
-}
-
-bool writeFileSafely(const std::string& path, std::string_view bytes, std::string& reason) {
-    errno = 0;
-    if (writeFileSafely(path, bytes)) return true;
-    reason = std::strerror(errno != 0 ? errno : EIO);
-    return false;
+    return {true, {}, identityOf(written)};
 }
 
 }  // namespace glossik

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -11,8 +12,9 @@
 #include <optional>
 #include <utility>
 
-#include "files/file_writer.h"
+#include "base/text_encoding.h"
 #include "base/texts.h"
+#include "files/file_writer.h"
 
 namespace glossik {
 namespace {
@@ -52,6 +54,14 @@ public:
         const std::size_t n = std::min(look, max);
         p_ = start + n;
         return {start, n};
+    }
+
+    // The rest of the line; its line end is consumed.
+    std::string_view line() {
+        const char* const start = p_;
+        const void* hit = std::memchr(p_, '\n', static_cast<std::size_t>(end_ - p_));
+        p_ = hit != nullptr ? static_cast<const char*>(hit) + 1 : end_;
+        return {start, static_cast<std::size_t>((hit != nullptr ? p_ - 1 : p_) - start)};
     }
 
     // Discards at most limit bytes, the delimiter included when it comes first.
@@ -149,16 +159,48 @@ std::int32_t readCardLines(CardStore& store, CardList& list, Cursor& in, std::in
     return count;
 }
 
-std::int32_t readPlainText(CardStore& store, CardList& list, Cursor& in) {
+// The text cut to the field's limit at a character boundary; counts the cut.
+std::string_view fitted(std::string_view text, std::size_t max, TextEncoding encoding,
+                        std::int32_t& cut) {
+    if (text.size() <= max) return text;
+    if (cut < INT32_MAX) ++cut;
+    return cutAtCharacter(text, max, encoding == TextEncoding::utf8);
+}
+
+// One card per line: the question up to the first TAB, the answer the rest of the
+// line; a line without a TAB is a question without an answer.
+std::int32_t readPlainText(CardStore& store, CardList& list, Cursor& in, TextEncoding encoding,
+                           std::int32_t& cut) {
+    constexpr std::size_t textLimit = 99;
     std::int32_t count = 0;
     while (!in.atEnd()) {
         Card* card = store.createCard();
         list.addCard(card);
         ++count;
-        card->question.refer(in.field('\t', 99));
-        card->answer.refer(in.field('\n', 99));
+        const std::string_view line = in.line();
+        const std::size_t tab = line.find('\t');
+        const std::string_view question = line.substr(0, tab);
+        const std::string_view answer =
+            line.substr(tab == std::string_view::npos ? line.size() : tab + 1);
+        card->question.refer(fitted(question, textLimit, encoding, cut));
+        card->answer.refer(fitted(answer, textLimit, encoding, cut));
     }
     return count;
+}
+
+// A program, an image or random bytes are no list: they hold NUL bytes, or a text
+// file's start would be mostly control bytes. A list file's own marker and texts
+// may hold control bytes, so only a NUL refuses it.
+bool isBinary(std::string_view bytes) {
+    if (bytes.find('\0') != std::string_view::npos) return true;
+    if (!bytes.empty() && static_cast<unsigned char>(bytes[0]) == listFileMarker) return false;
+    const std::string_view start = bytes.substr(0, 4096);
+    std::size_t control = 0;
+    for (const char c : start) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') || b == 0x7f) ++control;
+    }
+    return control * 2 > start.size();
 }
 
 // Out of memory: nothing half-read stays behind, and the user is told.
@@ -167,11 +209,18 @@ void abandonReading(CardStore& store, Messages& messages, bool wasModified, File
     store.listModified = wasModified;
     result.status = 1;
     result.versionText.clear();
-    result.cardCount = result.knownCount = result.damagedLines = 0;
+    result.cardCount = result.knownCount = result.damagedLines = result.cutTexts = 0;
     errorBox(messages, noMemoryText);
 }
 
 void parseList(CardStore& store, Messages& messages, std::string& bytes, FileResult& result) {
+    if (isBinary(bytes)) {
+        errorBox(messages, notListOrTextText);
+        result.status = 1;
+        return;
+    }
+    const TextEncoding encoding =
+        isValidUtf8(bytes) ? TextEncoding::utf8 : TextEncoding::windows1252;
     dropCrBeforeLf(bytes);
     Cursor in(bytes);
     if (!in.atEnd() && static_cast<unsigned char>(in.peek()) == oldFormatMarker) {
@@ -189,7 +238,7 @@ void parseList(CardStore& store, Messages& messages, std::string& bytes, FileRes
         result.knownCount = readCardLines(store, store.knownCards, in, result.damagedLines);
     } else {
         result.versionText = "ASCII-tabsep-file";
-        result.cardCount = readPlainText(store, store.allCards, in);
+        result.cardCount = readPlainText(store, store.allCards, in, encoding, result.cutTexts);
         result.knownCount = 0;
     }
     store.keepBytes(std::move(bytes));  // the long texts stay where they were read
@@ -200,9 +249,10 @@ void parseList(CardStore& store, Messages& messages, std::string& bytes, FileRes
 void resetResult(FileResult& result) {
     result.status = 0;
     result.versionText.clear();
-    result.cardCount = result.knownCount = result.damagedLines = 0;
+    result.cardCount = result.knownCount = result.damagedLines = result.cutTexts = 0;
     result.listFile = false;
     result.failureReason.clear();
+    result.identity = {};
 }
 
 // Writes into a buffer sized beforehand, so no append checks capacity.
@@ -228,38 +278,87 @@ char* putCardLine(char* out, const Card& card) {
     return out;
 }
 
+// The box of a file that cannot be read; nullopt for the caller.
+std::optional<std::string> refuseFile(const WholeFile& file, const std::string& path,
+                                      Messages& messages, FileResult& result) {
+    result.status = 1;
+    if (file.notRegular) {
+        errorBox(messages, notRegularOpenText, "\n\n" + path);
+    } else {
+        result.failureReason = std::strerror(file.error);
+        errorBox(messages, cannotOpenText, "\n\n" + path + "\n" + result.failureReason);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::optional<std::string> bytes;
-    try {
-        struct stat st {};
-        // One byte beyond the size, so that the read that sees the end needs no growth.
-        const bool sized = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0;
-        bytes.emplace(sized ? static_cast<std::size_t>(st.st_size) + 1 : 65536, '\0');
-        std::size_t used = 0;
-        for (;;) {
-            if (used == bytes->size()) bytes->resize(bytes->size() * 2);
-            const ssize_t n = ::read(fd, bytes->data() + used, bytes->size() - used);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                bytes.reset();
-                break;
-            }
-            if (n == 0) {
-                bytes->resize(used);
-                break;
-            }
-            used += static_cast<std::size_t>(n);
-        }
-    } catch (...) {
-        ::close(fd);
-        throw;
+WholeFile readRegularFile(const std::string& path) {
+    WholeFile file;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        file.error = errno;
+        return file;
     }
-    ::close(fd);
-    return bytes;
+    file.notRegular = !S_ISREG(st.st_mode);
+    if (file.notRegular) return file;
+    // Non-blocking, in case a fifo took the file's place since.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        file.error = errno;
+        return file;
+    }
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &st) != 0) {
+        file.error = errno;
+        return file;
+    }
+    file.notRegular = !S_ISREG(st.st_mode);
+    if (file.notRegular) return file;
+    file.identity = identityOf(st);
+    // One byte beyond the size, so that the read that sees the end needs no growth.
+    std::string bytes(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1, '\0');
+    std::size_t used = 0;
+    for (;;) {
+        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n < 0) {
+            file.error = errno;
+            return file;
+        }
+        if (n == 0) break;
+        used += static_cast<std::size_t>(n);
+    }
+    bytes.resize(used);
+    file.bytes = std::move(bytes);
+    return file;
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    return readRegularFile(path).bytes;
+}
+
+void showUnreadableFile(Messages& messages, const std::string& path) {
+    // Looked at again without reading, to tell a missing file, a device or a fifo
+    // and a file that cannot be opened apart.
+    WholeFile file;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        file.error = errno;
+    } else if (!S_ISREG(st.st_mode)) {
+        file.notRegular = true;
+    } else if (const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); fd < 0) {
+        file.error = errno;
+    } else {
+        ::close(fd);
+        file.error = EIO;
+    }
+    FileResult ignored;
+    refuseFile(file, path, messages, ignored);
 }
 
 void readListBytes(CardStore& store, Messages& messages, std::string_view bytes,
@@ -276,30 +375,20 @@ void readListBytes(CardStore& store, Messages& messages, std::string_view bytes,
     if (outOfMemory) abandonReading(store, messages, wasModified, result);
 }
 
-void readPlainTextBytes(CardStore& store, std::string_view bytes, FileResult& result) {
-    resetResult(result);
-    std::string copy(bytes);
-    dropCrBeforeLf(copy);
-    Cursor in(copy);
-    result.versionText = "ASCII-tabsep-file";
-    result.cardCount = readPlainText(store, store.allCards, in);
-    store.keepBytes(std::move(copy));
-    store.listModified = false;
-}
-
 void readListFile(CardStore& store, Messages& messages, const std::string& fileName,
                   FileResult& result) {
     resetResult(result);
     const bool wasModified = store.listModified;
     bool outOfMemory = false;
     try {
-        std::optional<std::string> bytes = readWholeFile(fileName);
-        if (!bytes) {
-            result.status = 1;
+        result.fileName = fileName;
+        WholeFile file = readRegularFile(fileName);
+        if (!file.bytes) {
+            refuseFile(file, fileName, messages, result);
             return;
         }
-        result.fileName = fileName;
-        parseList(store, messages, *bytes, result);
+        result.identity = file.identity;
+        parseList(store, messages, *file.bytes, result);
     } catch (const std::bad_alloc&) {
         outOfMemory = true;  // the bytes are released before the box is shown
     }
@@ -307,19 +396,26 @@ void readListFile(CardStore& store, Messages& messages, const std::string& fileN
 }
 
 std::string listFileBytes(const CardStore& store) {
-    // Texts of at most 310 bytes, four TABs, two numbers of at most 11 bytes, TAB, CR LF.
-    constexpr std::size_t longestLine = 100 + 100 + 10 + 100 + 29;
+    // Texts of at most 310 bytes, five TABs, two numbers of at most 11 bytes, CR LF.
+    constexpr std::size_t longestLine =
+        decltype(Card::question)::capacity + decltype(Card::answer)::capacity +
+        decltype(Card::lesson)::capacity + decltype(Card::info)::capacity + 5 + 2 * 11 + 2;
     const auto cards = static_cast<std::size_t>(store.allCards.countCards()) +
                        static_cast<std::size_t>(store.knownCards.countCards());
     std::string out(1 + header.size() + 2 + cards * 64 + longestLine, '\0');
     std::size_t used = 0;
     out[used++] = static_cast<char>(listFileMarker);
     used = static_cast<std::size_t>(putText(out.data() + used, header) - out.data());
+    // used never passes out.size(), so the room left cannot wrap around.
+    const auto makeRoom = [&](std::size_t bytes) {
+        if (out.size() - used < bytes) out.resize(std::max(out.size() * 2, used + bytes));
+    };
     const auto putLine = [&](const Card& c) {
-        if (out.size() - used < longestLine) out.resize(out.size() * 2);
+        makeRoom(longestLine);
         used = static_cast<std::size_t>(putCardLine(out.data() + used, c) - out.data());
     };
     store.allCards.forEach(putLine);
+    makeRoom(2);
     out[used++] = '\r';
     out[used++] = '\n';
     store.knownCards.forEach(putLine);
@@ -339,17 +435,18 @@ void writeListFile(CardStore& store, Messages& messages, const std::string& file
         result.status = 1;
         return;
     }
-    bool written = false;
+    WriteOutcome written;
     try {
-        written = writeFileSafely(fileName, listFileBytes(store), result.failureReason);
+        written = replaceFile(fileName, listFileBytes(store));
     } catch (const std::bad_alloc&) {
-        written = false;
-        result.failureReason = std::strerror(ENOMEM);
+        written = {false, std::strerror(ENOMEM), {}};
     }
-    if (!written) {
+    if (!written.ok) {
         result.status = 1;
+        result.failureReason = written.reason;
         return;
     }
+    result.identity = written.written;
     result.versionText = "Version 1.0.0";
     result.cardCount = store.allCards.countCards();
     result.knownCount = store.knownCards.countCards();

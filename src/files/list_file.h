@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/ports.h"
+#include "files/file_writer.h"
 #include "store/card_store.h"
 
 namespace glossik {
@@ -19,17 +20,25 @@ struct FileResult {
     std::string fileName;  // the whole path, whatever its length
     // Card lines whose level or card number was no number; read on past them.
     std::int32_t damagedLines = 0;
+    // Texts of a plain-text import that were longer than their field and were cut.
+    std::int32_t cutTexts = 0;
     // True when the bytes read were a list file. Anything else (an imported text)
     // is not written back over: saving it asks for a new name.
     bool listFile = false;
-    // Why a write failed, in the system's words ("Permission denied"); empty otherwise.
+    // Why a file could not be read or written, in the system's words ("Permission
+    // denied"); empty otherwise.
     std::string failureReason;
+    // The file as it was read or written, to notice a later change by another program.
+    FileIdentity identity;
 };
 
 // Reads a list file, or a plain two-column text file, into allCards and knownCards.
+// A file that cannot be read, is no regular file or holds binary bytes is refused
+// with its error box, before anything is read into the lists.
 void readListFile(CardStore& store, Messages& messages, const std::string& fileName,
                   FileResult& result);
-// Writes allCards and knownCards; never destroys the existing file on failure.
+// Writes allCards and knownCards; never destroys the existing file on failure, and
+// gives the reason of a failure in result.failureReason.
 void writeListFile(CardStore& store, Messages& messages, const std::string& fileName,
                    FileResult& result);
 
@@ -37,10 +46,19 @@ void writeListFile(CardStore& store, Messages& messages, const std::string& file
 // The store is expected to be empty, as when a list is opened.
 void readListBytes(CardStore& store, Messages& messages, std::string_view bytes,
                    FileResult& result);
-// Reads the bytes as a plain two-column text into allCards, whatever the first byte.
-void readPlainTextBytes(CardStore& store, std::string_view bytes, FileResult& result);
-// The whole file in memory; nullopt when it cannot be opened or read.
+// A regular file read whole. Anything else (a device may be endless, a fifo
+// blocks, a folder) is refused before a byte is read.
+struct WholeFile {
+    std::optional<std::string> bytes;  // nullopt when it was not read
+    bool notRegular = false;           // refused: a device, a fifo or a folder
+    int error = 0;                     // the system's error number otherwise
+    FileIdentity identity;
+};
+WholeFile readRegularFile(const std::string& path);
+// The whole file in memory; nullopt when it cannot be read or is no regular file.
 std::optional<std::string> readWholeFile(const std::string& path);
+// The box of Open for a file readWholeFile could not read: why, and the path.
+void showUnreadableFile(Messages& messages, const std::string& path);
 // The exact bytes writeListFile writes for the store.
 std::string listFileBytes(const CardStore& store);
 

@@ -57,14 +57,15 @@ void writeExport(const CardStore& store, Messages& messages, const std::string& 
         errorBox(messages, noCardsText);
         return;
     }
-    bool written = false;
+    WriteOutcome written;
     try {
-        written = writeFileSafely(fileName, makeBytes(store), result.failureReason);
+        // An export may go to a device or a pipe; a regular file is still replaced whole.
+        written = replaceFile(fileName, makeBytes(store), SpecialFiles::writeInPlace);
     } catch (const std::bad_alloc&) {
-        written = false;
-        result.failureReason = std::strerror(ENOMEM);
+        written = {false, std::strerror(ENOMEM), {}};
     }
-    result.status = written ? 0 : 1;
+    result.status = written.ok ? 0 : 1;
+    result.failureReason = written.reason;
 }
 
 void exportCards(const CardStore& store, Messages& messages, const std::string& fileName,

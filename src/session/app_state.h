@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "files/file_writer.h"
 #include "session/settings.h"
 #include "session/dialog_registry.h"
 #include "session/commands.h"
@@ -30,6 +31,9 @@ struct AppState {
     // one starts; kept across runs beside the preferences.
     std::string lastFolder;
     bool lastFolderChanged = false;
+    // The open list's file as it was read or last saved; Save asks before it
+    // overwrites a file that another program changed since.
+    FileIdentity currentFileIdentity;
     DialogRegistry dialogs;
     RecentPicks recentPicks;
     bool knownWordsJudging = false;

@@ -231,10 +231,13 @@ void ListCommands::openListFile(const std::string& path) {
     ports_.launcher.listLoaded();
     if (result.damagedLines > 0)
         errorBox(ports_.messages, damagedLinesText, std::to_string(result.damagedLines));
+    if (result.cutTexts > 0)
+        errorBox(ports_.messages, cutTextsText, std::to_string(result.cutTexts));
     ports_.info.showDocumentInfo(result);
     // Only a list file is written back over; an imported file gets a name of its own.
     state_.currentFileName = result.listFile ? path : untitled;
     state_.importedFileName = result.listFile ? std::string() : path;
+    state_.currentFileIdentity = result.listFile ? result.identity : FileIdentity{};
     listOpened();
 }
 
@@ -243,7 +246,10 @@ void ListCommands::importListFile(const std::string& path, ExchangeFormat format
     ImportResult imported;
     readExchangeFile(format, path, cards, imported);
     if (imported.status == 1) {
-        if (imported.errorText != 0) showImportError(ports_.messages, imported);
+        if (imported.errorText != 0)
+            showImportError(ports_.messages, imported);
+        else
+            showUnreadableFile(ports_.messages, path);
         return;
     }
     if (!putAwayTypedCards()) return;
@@ -288,6 +294,12 @@ std::string ListCommands::proposedListName() const {
 
 bool ListCommands::saveList() {
     if (state_.currentFileName == untitled) return saveListAs(SaveType::list);
+    // Another program wrote the file since it was opened or saved: its changes
+    // would be lost without a word.
+    const FileIdentity now = identityOf(state_.currentFileName);
+    if (now.exists && now != state_.currentFileIdentity &&
+        askYesNo(ports_.messages, cautionText, changedElsewhereText) != Reply::yes)
+        return false;
     return writeList(state_.currentFileName);
 }
 
@@ -360,6 +372,7 @@ bool ListCommands::writeList(const std::string& path) {
     }
     state_.currentFileName = path;
     state_.importedFileName.clear();
+    state_.currentFileIdentity = result.identity;
     ports_.info.showDocumentInfo(result);
     return true;
 }
@@ -383,6 +396,7 @@ bool ListCommands::closeList() {
     state_.store.listModified = false;
     state_.currentFileName = untitled;
     state_.importedFileName.clear();
+    state_.currentFileIdentity = {};
     // The examinations hold card references: they go before the cards do.
     state_.dialogs.destroyAllDialogs();
     state_.store.closeCardStore();

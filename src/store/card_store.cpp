@@ -1,15 +1,20 @@
 #include "store/card_store.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace glossik {
 
 Card* CardStore::createCard() {
-    if (usedInLastChunk_ == chunkSize) {
-        chunks_.push_back(std::make_unique<Card[]>(chunkSize));
+    if (usedInLastChunk_ == lastChunkSize_) {
+        const std::size_t size =
+            lastChunkSize_ == 0 ? firstChunkSize : std::min(lastChunkSize_ * 2, largestChunkSize);
+        chunks_.push_back(std::make_unique<Card[]>(size));
+        lastChunkSize_ = size;
         usedInLastChunk_ = 0;
     }
     Card& card = chunks_.back()[usedInLastChunk_++];
+    ++ownedCards_;
     card.lesson.assign("-");
     card.info.assign("-");
     card.id = nextCardId;
@@ -45,7 +50,7 @@ void CardStore::closeCardStore() {
     chunks_.shrink_to_fit();
     keptBytes_.clear();
     keptBytes_.shrink_to_fit();
-    usedInLastChunk_ = chunkSize;
+    lastChunkSize_ = usedInLastChunk_ = ownedCards_ = 0;
     nextCardId = 0;
     ++generation_;
 }

@@ -33,20 +33,22 @@ public:
     void keepBytes(std::string bytes);
     // Frees every card, empties all five lists, nextCardId back to 0.
     void closeCardStore();
-    std::size_t ownedCards() const {
-        return chunks_.empty() ? 0 : (chunks_.size() - 1) * chunkSize + usedInLastChunk_;
-    }
+    std::size_t ownedCards() const { return ownedCards_; }
     // Changes whenever closeCardStore frees the cards, so a dialog that keeps a card
     // can tell that its card is gone.
     std::uint64_t generation() const { return generation_; }
 
 private:
     std::uint64_t generation_ = 0;
-    // Cards live in chunks that never move, so references stay valid; one allocation
-    // serves a thousand cards, which keeps reading a large list fast.
-    static constexpr std::size_t chunkSize = 1024;
+    // Cards live in chunks that never move, so references stay valid. The first
+    // chunks are small, so a short list costs little; they double up to a thousand
+    // cards, which keeps reading a large list fast.
+    static constexpr std::size_t firstChunkSize = 16;
+    static constexpr std::size_t largestChunkSize = 1024;
     std::vector<std::unique_ptr<Card[]>> chunks_;
-    std::size_t usedInLastChunk_ = chunkSize;
+    std::size_t lastChunkSize_ = 0;
+    std::size_t usedInLastChunk_ = 0;
+    std::size_t ownedCards_ = 0;
     // A string's bytes stay put when the string moves, for any string longer than
     // a card's texts kept inside it.
     std::vector<std::string> keptBytes_;

@@ -1,7 +1,9 @@
 #include "shell/list_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -752,6 +754,101 @@ TEST_F(ListCommandsTest, DialogsStartInTheFolderChosenLastKeptBesideThePreferenc
     again.quit();
     EXPECT_FALSE(std::filesystem::exists(dir / "config" / "prefs.folder"));
     EXPECT_EQ(loadLastFolder((dir / "nowhere" / "prefs").string()), "");
+}
+
+// Another program wrote the list after it was opened: Save asks first. No keeps
+// the other program's file and the list open and unsaved; Yes overwrites.
+TEST_F(ListCommandsTest, SaveAsksBeforeOverwritingAChangeByAnotherProgram) {
+    const std::string path = writeList(2, 0);
+    choose(Outcome::chosen, path);
+    commands.openList();
+    ASSERT_EQ(state.currentFileName, path);
+    messages.boxes.clear();
+
+    // Unchanged since opened: no question.
+    state.store.listModified = true;
+    commands.saveList();
+    EXPECT_TRUE(messages.questions.empty());
+    EXPECT_FALSE(state.store.listModified);
+
+    const std::string theirs = listFileBytes(7, 1);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << theirs;
+    state.store.listModified = true;
+    messages.replies = {Reply::no};
+    commands.saveList();
+    EXPECT_EQ(messages.questions, std::vector<std::string>{loadText(changedElsewhereText)});
+    EXPECT_EQ(readBytes(path), theirs);
+    EXPECT_TRUE(state.store.listModified);
+    EXPECT_EQ(state.currentFileName, path);
+    EXPECT_EQ(state.store.allCards.countCards(), 2);
+
+    messages.replies = {Reply::yes};
+    commands.saveList();
+    EXPECT_EQ(messages.questions.size(), 2u);
+    EXPECT_FALSE(state.store.listModified);
+    EXPECT_EQ(readBytes(path), listFileBytes(2, 0));
+
+    // What this program saved is the new reference: saving again asks nothing.
+    commands.saveList();
+    EXPECT_EQ(messages.questions.size(), 2u);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(ListCommandsTest, AFailedSaveSaysWhyAndWhere) {
+    const std::string path = writeList(2, 0);
+    choose(Outcome::chosen, path);
+    commands.openList();
+    messages.boxes.clear();
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    state.store.listModified = true;
+    commands.saveList();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{loadText(131) + "\n\n" + path + "\n" +
+                                                         std::strerror(EACCES)});
+    EXPECT_TRUE(state.store.listModified);
+    EXPECT_EQ(readBytes(path), listFileBytes(2, 0));
+}
+
+TEST_F(ListCommandsTest, OpeningAMissingFileSaysWhyAndChangesNothing) {
+    const std::string path = (dir / "gone.glk").string();
+    choose(Outcome::chosen, path);
+    commands.openList();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{loadText(cannotOpenText) + "\n\n" +
+                                                         path + "\n" + std::strerror(ENOENT)});
+    EXPECT_EQ(state.currentFileName, "UNTITLED");
+    EXPECT_TRUE(info.shown.empty());
+    EXPECT_TRUE(launcher.launched.empty());
+}
+
+// Whatever Open is given, in any format, it neither hangs nor stays silent.
+TEST_F(ListCommandsTest, OpenSaysWhyItCannotReadAFifoOrAMissingImport) {
+    const std::string fifo = (dir / "pipe.csv").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string missing = (dir / "gone.csv").string();
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo, loadText(notRegularOpenText) + "\n\n" + fifo},
+        {missing, loadText(cannotOpenText) + "\n\n" + missing + "\n" + std::strerror(ENOENT)},
+    };
+    for (const auto& [path, text] : cases) {
+        messages.boxes.clear();
+        choose(Outcome::chosen, path);
+        commands.openList();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{text});
+        EXPECT_EQ(state.currentFileName, "UNTITLED");
+        EXPECT_EQ(state.store.allCards.countCards(), 0);
+    }
+    EXPECT_TRUE(info.shown.empty());
+}
+
+TEST_F(ListCommandsTest, AnImportWithTextsTooLongEndsWithOneBoxCountingThem) {
+    const auto path = dir / "long.txt";
+    std::ofstream(path, std::ios::binary)
+        << std::string(120, 'q') << '\t' << std::string(130, 'a') << "\nshort\tkurz\n"
+        << std::string(100, 'x') << "\tok\n";
+    choose(Outcome::chosen, path.string());
+    commands.openList();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{loadText(cutTextsText) + " 3"});
+    EXPECT_EQ(state.store.allCards.countCards(), 3);
+    EXPECT_EQ(info.shown.size(), 1u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -136,6 +137,35 @@ TEST_F(ListFileTest, ReadsBackWhatItWroteAtTheFieldLimits) {
     EXPECT_TRUE(messages.boxes.empty());
 }
 
+// Longest lines after shorter ones outgrow the first guess of the buffer size; the
+// sweep meets every amount of room left before the section separator.
+TEST(ListFileBytesTest, LongestLinesAfterShorterOnesAreWrittenWhole) {
+    const std::string q(100, 'q'), a(100, 'a'), i(100, 'i');
+    FakeMessages messages;
+    for (std::size_t shortLength = 0; shortLength <= 30; ++shortLength) {
+        for (int shortCards = 0; shortCards <= 40; ++shortCards) {
+            for (int longCards = 1; longCards <= 4; ++longCards) {
+                CardStore store;
+                for (int n = 0; n < shortCards; ++n)
+                    addCard(store, store.allCards, std::string(shortLength, 's'), "", "", "", 0, 0);
+                for (int n = 0; n < longCards; ++n) {
+                    addCard(store, store.allCards, q, a, "0123456789", i, INT32_MIN, INT32_MIN);
+                    addCard(store, store.knownCards, q, a, "0123456789", i, INT32_MIN, -n);
+                }
+                const std::string bytes = listFileBytes(store);
+                ASSERT_EQ(bytes.find('\0'), std::string::npos)
+                    << shortLength << " " << shortCards << " " << longCards;
+                CardStore back;
+                FileResult result;
+                readListBytes(back, messages, bytes, result);
+                ASSERT_EQ(result.damagedLines, 0);
+                ASSERT_EQ(contents(back.allCards), contents(store.allCards));
+                ASSERT_EQ(contents(back.knownCards), contents(store.knownCards));
+            }
+        }
+    }
+}
+
 struct CardLinesCase {
     const char* name;
     std::string body;  // what follows the header
@@ -246,6 +276,7 @@ struct PlainCase {
     const char* name;
     std::string bytes;
     std::vector<std::pair<std::string, std::string>> cards;
+    std::int32_t cut = 0;
 };
 
 void PrintTo(const PlainCase& c, std::ostream* os) {
@@ -266,10 +297,11 @@ TEST_P(PlainTextTest, ReadsQuestionTabAnswerLines) {
         expected.push_back(
             {c.cards[i].first, c.cards[i].second, "-", "-", 0, static_cast<std::int32_t>(i)});
     EXPECT_EQ(contents(store.allCards), expected);
+    EXPECT_EQ(result.cutTexts, c.cut);
     EXPECT_FALSE(store.listModified);
 }
 
-const std::string q99(99, 'q');
+const std::string q98(98, 'q'), q99(99, 'q');
 
 INSTANTIATE_TEST_SUITE_P(
     Reader, PlainTextTest,
@@ -277,22 +309,63 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"TwoLines", "dog\tHund\ncat\tKatze\r\n", {{"dog", "Hund"}, {"cat", "Katze"}}},
         PlainCase{"AnUmlautFirst", "\xe4rger\tanger\n", {{"\xe4rger", "anger"}}},
         PlainCase{"AnEmptyFile", "", {}},
-        PlainCase{"AnExtraEmptyLine", "dog\tHund\n\n", {{"dog", "Hund"}, {"\n", ""}}},
-        PlainCase{"ALineWithoutTabRunsOn", "dog\ncat\tKatze\n", {{"dog\ncat", "Katze"}}},
+        PlainCase{"AnExtraEmptyLine", "dog\tHund\n\n", {{"dog", "Hund"}, {"", ""}}},
+        // A line is always one card.
+        PlainCase{"ALineWithoutTabIsAQuestion", "dog\ncat\tKatze\n", {{"dog", ""}, {"cat", "Katze"}}},
         PlainCase{
             "TabAndLfAfterExactly99", q99 + "\t" + q99 + "\nb\tc\n", {{q99, q99}, {"b", "c"}}},
-        PlainCase{
-            "BeyondNinetyNineTheRestMovesOn", q99 + "rest\tanswer\n", {{q99, "rest\tanswer"}}},
+        PlainCase{"BeyondNinetyNineTheTextIsCut", q99 + "rest\tanswer\n" + "b\t" + q99 + "xy\n",
+                  {{q99, "answer"}, {"b", q99}}, 2},
+        // In UTF-8 the cut never splits a character; in Windows-1252 each byte is one.
+        PlainCase{"AUtf8UmlautAtTheLimitGoesWhole", q98 + "\xc3\xa4\tanswer\nb\tc\n",
+                  {{q98, "answer"}, {"b", "c"}}, 1},
+        PlainCase{"AWindows1252UmlautAtTheLimitIsOneByte", q98 + "\xe4\xe4\tanswer\n",
+                  {{q98 + "\xe4", "answer"}}, 1},
         PlainCase{"AnAnswerHoldingATab", "a\tb\tc\n", {{"a", "b\tc"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ListFileTest, AFileThatCannotBeReadFailsWithoutAMessage) {
-    readListFile(store, messages, folder.file("missing.glk"), result);
-    EXPECT_EQ(result.status, 1);
-    readListFile(store, messages, folder.path().string(), result);
-    EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(messages.boxes.empty());
-    EXPECT_EQ(store.allCards.countCards(), 0);
+// Whatever the path names, opening it never hangs, never reads without end and
+// changes nothing: the box says why, and the lists stay empty.
+TEST_F(ListFileTest, WhatIsNoListOrTextFileIsRefusedWithItsReason) {
+    const std::string fifo = folder.file("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string binary = folder.file("program");
+    std::filesystem::copy_file("/proc/self/exe", binary);
+    const std::string random = folder.file("random.txt");
+    std::string noise;
+    for (unsigned x = 12345; noise.size() < 3000;) {
+        x = x * 1103515245u + 12345u;
+        noise.push_back(static_cast<char>(x >> 16));
+    }
+    writeBytes(random, noise);
+    const std::string controls = folder.file("controls.txt");
+    writeBytes(controls, std::string(300, '\x01') + "a\tb\n");
+    const std::string missing = folder.file("missing.glk");
+    const auto why = [](int error, const std::string& path) {
+        return std::string(*findText(cannotOpenText)) + "\n\n" + path + "\n" + std::strerror(error);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"/dev/zero", std::string(*findText(notRegularOpenText)) + "\n\n/dev/zero"},
+        {fifo, std::string(*findText(notRegularOpenText)) + "\n\n" + fifo},
+        {folder.path().string(), std::string(*findText(notRegularOpenText)) + "\n\n" +
+                                     folder.path().string()},
+        {binary, std::string(*findText(notListOrTextText))},
+        {random, std::string(*findText(notListOrTextText))},
+        {controls, std::string(*findText(notListOrTextText))},
+        {missing, why(ENOENT, missing)},
+    };
+    for (const auto& [file, text] : cases) {
+        FakeMessages shown;
+        const std::string before = std::filesystem::is_regular_file(file) ? readBytes(file) : "";
+        store.listModified = true;
+        readListFile(store, shown, file, result);
+        EXPECT_EQ(result.status, 1) << file;
+        EXPECT_EQ(shown.texts(), std::vector<std::string>{text}) << file;
+        EXPECT_EQ(store.allCards.countCards() + store.knownCards.countCards(), 0) << file;
+        EXPECT_TRUE(store.listModified);
+        EXPECT_EQ(before.empty() ? before : readBytes(file), before);
+    }
+    EXPECT_EQ(folder.listing().find(".tmp"), std::string::npos);
 }
 
 TEST_F(ListFileTest, SavingNoCardsIsRefusedWithText102AndTouchesNoFile) {

@@ -1,6 +1,7 @@
 #include "editing/preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -129,6 +130,22 @@ TEST_F(PreferencesOnDisk, WrittenSettingsReadBackAndTruncateTheOldFile) {
     Settings loaded;
     loadPreferences(loaded, path_);
     EXPECT_EQ(loaded, settingsOf(-3, 12, 1, false, true, false, "keep,me"));
+}
+
+// A fifo or a device named prefs: start-up neither blocks nor reads it, the
+// defaults stand, and Quit does not write into it.
+TEST_F(PreferencesOnDisk, OnlyARegularFileIsReadOrWritten) {
+    ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+    for (const std::string& path : {path_, std::string("/dev/zero")}) {
+        Settings s;
+        loadPreferences(s, path);
+        EXPECT_EQ(s, Settings{}) << path;
+        s.MAXLEVEL = 9;
+        s.prefsChanged = true;
+        savePreferences(s, path);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(path_));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/zero"));
 }
 
 TEST_F(PreferencesOnDisk, AMissingFolderIsMadeAnUnwritableFileIsReported) {

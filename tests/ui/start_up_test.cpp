@@ -59,15 +59,15 @@ TEST_F(StartUpTest, AListOnTheCommandLineOpensAsOpenListOpensIt) {
 }
 
 TEST_F(StartUpTest, AListThatCannotBeReadGivesTheBoxesOfOpen) {
-    // The old format is refused with its box; a missing file, like one Open cannot
-    // read, with none. Either way no list is open.
+    // The old format is refused with its box; a missing file, as Open refuses it,
+    // with the box that says why. Either way no list is open.
     writeFile("old.glk", "~old format\r\n");
     expectBox(QString::fromLatin1(*findText(123)), QMessageBox::Ok);
     start({QStringLiteral("old.glk")});
     runScript();
+    expectBox(QString::fromLatin1(*findText(cannotOpenText)), QMessageBox::Ok);
     start({QStringLiteral("missing.glk")});
-    QTest::qWait(0);
-    QApplication::processEvents();
+    runScript();
     EXPECT_EQ(state.currentFileName, "UNTITLED");
     EXPECT_EQ(counter(1018), QStringLiteral("0"));
     EXPECT_TRUE(action(cmd::openList)->isEnabled());
