@@ -919,7 +919,7 @@
         <source>Please choose a lesson:
 (Use Shift and Ctrl to select more than one lesson)</source>
         <translation>Bitte wählen Sie eine Lektion:
-(Mit Umschalt und Strg wählen Sie mehrere Lektionen)</translation>
+(Mehrere Lektionen: mit Umschalt und Strg)</translation>
     </message>
 </context>
 <context>
@@ -982,6 +982,10 @@
     <message>
         <source>Save the list</source>
         <translation>Die Liste speichern</translation>
+    </message>
+    <message>
+        <source>UNTITLED</source>
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>
@@ -1172,7 +1176,7 @@
     </message>
     <message>
         <source>Print all known cards</source>
-        <translation>Alle &amp;bekannten Karten</translation>
+        <translation>&amp;Bekannte Karten</translation>
     </message>
     <message>
         <source>Printing...</source>

@@ -42,7 +42,8 @@ protected:
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                        QPalette::WindowText));
         painter.drawText(QRect(left, 0, width() - left, height()),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                         text());
     }
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };

@@ -218,7 +218,7 @@ void MainWindow::showListInTitle() {
         QFileInfo(decoded(named ? state_.currentFileName : state_.importedFileName)).fileName();
     const bool cards =
         state_.store.allCards.countCards() > 0 || state_.store.knownCards.countCards() > 0;
-    if (name.isEmpty() && (cards || state_.store.listModified)) name = QStringLiteral("UNTITLED");
+    if (name.isEmpty() && (cards || state_.store.listModified)) name = tr("UNTITLED");
     setWindowTitle(name.isEmpty() ? QStringLiteral("Glossik")
                                   : name + QStringLiteral("[*] - Glossik"));
     setWindowModified(state_.store.listModified);
