@@ -122,8 +122,9 @@ char detectCsvSeparator(std::string_view text) {
         for (std::size_t k = 0; k < 3; ++k) counts[k][lines] = current[k];
         ++lines;
     }
-    // Prefer a separator that stands the same number of times on every line; a comma
-    // inside answers varies from line to line.
+    // A separator that stands the same number of times on every line is the one, TAB
+    // before semicolon before comma (the order in which texts hold them less often).
+    // Otherwise the one on most lines, then the most frequent.
     int best = -1;
     long bestScore = 0;
     for (std::size_t k = 0; k < 3; ++k) {
@@ -136,7 +137,8 @@ char detectCsvSeparator(std::string_view text) {
             if (counts[k][l] != counts[k][0]) even = false;
         }
         if (linesWith == 0) continue;
-        const long score = (even ? 1'000'000'000L : 0) + linesWith * 100'000L + total;
+        if (even) return candidates[k];
+        const long score = linesWith * 1'000'000L + total;
         if (score > bestScore) {
             bestScore = score;
             best = static_cast<int>(k);

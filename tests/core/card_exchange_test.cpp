@@ -142,6 +142,8 @@ TEST(CsvSeparator, FromTheFileOrChosen) {
     EXPECT_EQ(detectCsvSeparator("a;b\nc;d\n"), ';');
     EXPECT_EQ(detectCsvSeparator("a\tb;c\n"), '\t');
     EXPECT_EQ(detectCsvSeparator("\"x;y\",b\n"), ',');
+    EXPECT_EQ(detectCsvSeparator("Hund, der\tdog, hound\nKatze, die\tcat, kitty\n"), '\t');
+    EXPECT_EQ(detectCsvSeparator("a;b, c\nd;e\nf;g, h, i\n"), ';');
     EXPECT_EQ(detectCsvSeparator("one column\n"), ',');
     ImportedCards cards;
     ImportResult result;
