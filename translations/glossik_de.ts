@@ -603,6 +603,83 @@
     </message>
 </context>
 <context>
+    <name>Text 200</name>
+    <message>
+        <source>This is not a regular file (it is a device, a pipe or a folder), so it was not opened. No vocabulary has been read.</source>
+        <translation>Dies ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Ordner), daher wurde sie nicht geöffnet. Es wurden keine Vokabeln gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>Text 201</name>
+    <message>
+        <source>This file is not a list or text file. No vocabulary has been read.</source>
+        <translation>Diese Datei ist weder eine Liste noch eine Textdatei. Es wurden keine Vokabeln gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>Text 202</name>
+    <message>
+        <source>The file could not be opened. No vocabulary has been read.</source>
+        <translation>Die Datei konnte nicht geöffnet werden. Es wurden keine Vokabeln gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>Text 203</name>
+    <message>
+        <source>This is not a regular file (it is a device, a pipe or a folder); lists are saved only into regular files.</source>
+        <translation>Dies ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Ordner); Listen werden nur in gewöhnliche Dateien gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>Text 204</name>
+    <message>
+        <source>Some texts of this file were longer than a card holds and have been cut at the end. Cut texts:</source>
+        <translation>Einige Texte dieser Datei waren länger, als eine Karte fasst, und wurden am Ende gekürzt. Gekürzte Texte:</translation>
+    </message>
+</context>
+<context>
+    <name>Text 205</name>
+    <message>
+        <source>This list was changed by another program since it was opened or saved. Do you want to overwrite it?</source>
+        <translation>Diese Liste wurde seit dem Öffnen oder Speichern von einem anderen Programm geändert. Möchten Sie sie überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>Text 206</name>
+    <message>
+        <source>This answer holds more than ten meanings, and only ten can be compared. Your answer counts as wrong; please shorten the stored answer.</source>
+        <translation>Diese Antwort enthält mehr als zehn Bedeutungen, verglichen werden können nur zehn. Ihre Antwort gilt als falsch; bitte kürzen Sie die gespeicherte Antwort.</translation>
+    </message>
+</context>
+<context>
+    <name>Text 207</name>
+    <message>
+        <source>There are no cards to sort.</source>
+        <translation>Es gibt keine Karten zum Sortieren.</translation>
+    </message>
+</context>
+<context>
+    <name>Text 208</name>
+    <message>
+        <source>Too few memory for sorting the cards. Bye!</source>
+        <translation>Zu wenig Speicher zum Sortieren der Karten. Glossik wird beendet.</translation>
+    </message>
+</context>
+<context>
+    <name>Text 209</name>
+    <message>
+        <source>Internal fatal error while sorting: a card was compared with itself. Bye...</source>
+        <translation>Interner schwerer Fehler beim Sortieren: Eine Karte wurde mit sich selbst verglichen. Glossik wird beendet.</translation>
+    </message>
+</context>
+<context>
+    <name>Text 210</name>
+    <message>
+        <source>The cards cannot be sorted: a question or an answer has more than 60 characters, or a lesson more than 10.</source>
+        <translation>Die Karten können nicht sortiert werden: Eine Frage oder Antwort hat mehr als 60 Zeichen oder eine Lektion mehr als 10.</translation>
+    </message>
+</context>
+<context>
     <name>Text 250</name>
     <message>
         <source>This file already exists. Do you want to replace it?</source>
