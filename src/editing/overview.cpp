@@ -91,8 +91,14 @@ void overviewClosed(CommandState& commands) {
     commands.setCommand(cmd::overview, true);
 }
 
-OverviewSnapshot overviewHeaderClicked(CardStore& store, int column, Messages& messages) {
-    if (const auto key = overviewSortKey(column)) sortCards(store, store.allCards, *key, messages);
+OverviewSnapshot overviewHeaderClicked(CardStore& store, int column, Messages& messages,
+                                       OverviewSort& sort) {
+    const auto key = overviewSortKey(column);
+    if (key && sortCards(store, store.allCards, *key, messages)) {
+        const bool descending = sort.column == column && !sort.descending;
+        if (descending) reverseCards(store, store.allCards);
+        sort = {column, descending};
+    }
     return OverviewSnapshot(store.allCards);
 }
 

@@ -58,8 +58,16 @@ private:
 void overviewOpened(CommandState& commands);
 void overviewClosed(CommandState& commands);
 
+// The sort the table shows: its column (-1 before the first sort) and direction.
+struct OverviewSort {
+    int column = -1;
+    bool descending = false;
+};
+
 // A header click: sorts allCards by the column's key (nothing for
-// "Add. Information"), then the rows are filled again.
-OverviewSnapshot overviewHeaderClicked(CardStore& store, int column, Messages& messages);
+// "Add. Information"), the other way round when that column was sorted last, and
+// the rows are filled again. sort says what the table shows now.
+OverviewSnapshot overviewHeaderClicked(CardStore& store, int column, Messages& messages,
+                                       OverviewSort& sort);
 
 }  // namespace glossik

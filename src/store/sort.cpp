@@ -524,16 +524,16 @@ int compareCards(Card& a, const Card& b, SortKey key, std::int32_t& nextCardId) 
     return -1;
 }
 
-void sortCards(CardStore& store, CardList& list, SortKey key, Messages& messages) {
+bool sortCards(CardStore& store, CardList& list, SortKey key, Messages& messages) {
     if (list.countCards() == 0) {
         errorBox(messages, emptyListText);
-        return;
+        return false;
     }
     bool sortable = true;
     list.forEach([&sortable](const Card& c) { sortable = sortable && isValidCard(&c); });
     if (!sortable) {
         errorBox(messages, tooLongText);
-        return;
+        return false;
     }
     try {
         const std::vector<Entry> sorted = sortedFor(list.cards(), key, store.nextCardId, messages);
@@ -545,6 +545,15 @@ void sortCards(CardStore& store, CardList& list, SortKey key, Messages& messages
     } catch (const std::bad_alloc&) {
         fatalError(messages, noMemoryText);
     }
+    return true;
+}
+
+void reverseCards(CardStore& store, CardList& list) {
+    std::vector<Card*> cards = list.cards();
+    list.clearList();
+    list.reserve(static_cast<int>(cards.size()));
+    for (auto it = cards.rbegin(); it != cards.rend(); ++it) list.addCard(*it);
+    store.listModified = true;
 }
 
 }  // namespace glossik

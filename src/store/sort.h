@@ -24,7 +24,9 @@ int compareCards(Card& a, const Card& b, SortKey key, std::int32_t& nextCardId);
 // store.nextCardId, exactly as inserting the cards one by one in list order into
 // an unbalanced binary tree ordered by compareCards and reading it back in order
 // would. An empty list shows text 1, a card too long to sort text 37; in both
-// cases nothing changes. A sorted list counts as modified.
-void sortCards(CardStore& store, CardList& list, SortKey key, Messages& messages);
+// cases nothing changes and false is returned. A sorted list counts as modified.
+bool sortCards(CardStore& store, CardList& list, SortKey key, Messages& messages);
+// The list in the opposite order, its holes closed; counts as modified.
+void reverseCards(CardStore& store, CardList& list);
 
 }  // namespace glossik

@@ -74,7 +74,8 @@ TEST(OverviewHeaderClick, SortsAllCardsByTheColumnsKeyExceptInformation) {
         cards[1]->id = 4;
         cards[2]->id = 6;
         store.listModified = false;
-        const OverviewSnapshot snap = overviewHeaderClicked(store, c.column, messages);
+        OverviewSort sort;
+        const OverviewSnapshot snap = overviewHeaderClicked(store, c.column, messages, sort);
         EXPECT_EQ(column(snap, 0), c.questions) << c.column;
         std::vector<std::string> listOrder;
         store.allCards.forEach(
@@ -83,17 +84,33 @@ TEST(OverviewHeaderClick, SortsAllCardsByTheColumnsKeyExceptInformation) {
         // Every column but the information sorts, and a sorted list has changes to save.
         EXPECT_EQ(store.listModified, overviewSortKey(c.column).has_value()) << c.column;
         EXPECT_TRUE(messages.boxes.empty());
+        if (!overviewSortKey(c.column)) {
+            EXPECT_EQ(sort.column, -1);
+            continue;
+        }
+        EXPECT_EQ(sort.column, c.column);
+        EXPECT_FALSE(sort.descending);
+        // A second click on the same header sorts the other way; a third back again.
+        std::vector<std::string> reversed(c.questions.rbegin(), c.questions.rend());
+        EXPECT_EQ(column(overviewHeaderClicked(store, c.column, messages, sort), 0), reversed)
+            << c.column;
+        EXPECT_TRUE(sort.descending);
+        EXPECT_EQ(column(overviewHeaderClicked(store, c.column, messages, sort), 0), c.questions)
+            << c.column;
+        EXPECT_FALSE(sort.descending);
     }
 }
 
 TEST(OverviewHeaderClick, OnAnEmptyListReportsAndStaysEmpty) {
     CardStore store;
     FakeMessages messages;
-    const OverviewSnapshot snap = overviewHeaderClicked(store, 0, messages);
+    OverviewSort sort;
+    const OverviewSnapshot snap = overviewHeaderClicked(store, 0, messages, sort);
     EXPECT_EQ(snap.rowCount(), 0);
+    EXPECT_EQ(sort.column, -1);  // nothing was sorted
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{loadText(nothingToSortText)}));
     messages.boxes.clear();
-    EXPECT_EQ(overviewHeaderClicked(store, 2, messages).rowCount(), 0);
+    EXPECT_EQ(overviewHeaderClicked(store, 2, messages, sort).rowCount(), 0);
     EXPECT_TRUE(messages.boxes.empty());
 }
 

@@ -207,6 +207,24 @@ TEST_F(ExamDialogTest, DestroyAllDialogsClosesEveryOpenExamination) {
     delete mainWindow.data();
 }
 
+TEST_F(ExamDialogTest, WiderWindowGivesTheTextsTheRoom) {
+    listOf(state.store, state.store.allCards, {{"dog", "Hund"}, {"cat", "Katze"}});
+    QPointer<Abfragedialog> exam = openExam(ui, OrderExam);
+    ASSERT_TRUE(exam);
+    auto* answerField = control<QLineEdit>(*exam, 1006);
+    auto* ok = control<QPushButton>(*exam, 3);
+    const QRect field = answerField->geometry(), button = ok->geometry();
+    const int height = exam->height();
+    exam->resize(exam->width() + 200, exam->height() + 200);
+    QApplication::processEvents();
+    EXPECT_EQ(answerField->width(), field.width() + 200);
+    EXPECT_EQ(control<QLineEdit>(*exam, 1005)->width(), field.width() + 200);
+    EXPECT_EQ(ok->geometry(), button.translated(200, 0));  // stays at the right edge
+    EXPECT_EQ(exam->height(), height);
+    exam->close();
+    flushDeletes();
+}
+
 TEST_F(ExamDialogTest, ShownFieldsLookReadOnlyAndTabSkipsThem) {
     listOf(state.store, state.store.allCards, {{"dog", "Hund"}, {"cat", "Katze"}});
     QPointer<Abfragedialog> exam = openExam(ui, OrderExam);

@@ -1,5 +1,9 @@
 #include "ui/editing/overview_dialog.h"
 
+#include <QLineEdit>
+
+#include "ui/editing/modify_card_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -137,6 +141,45 @@ TEST_F(OverviewDialogTest, ClosingEnablesOverviewAgainAndItCanBeReopened) {
     EditingUi::settle();
     EXPECT_EQ(fx.openCount<OverviewDialog>(), 0);
     EXPECT_TRUE(fx.state.commands.command(cmd::overview));
+}
+
+TEST_F(OverviewDialogTest, GrowsWithTheWindowSortsBothWaysAndOpensARowInTheModifyWindow) {
+    auto cards = listOf(fx.state.store, fx.state.store.allCards,
+                        {{"b", "1"}, {"c", "3"}, {"a", std::string(55, 'x').c_str()}});
+    cards[0]->id = 7;
+    OverviewDialog& d = openDialog();
+    d.show();
+    const int before = table(d).width();
+    d.resize(d.width() + 300, d.height() + 200);
+    QApplication::processEvents();
+    EXPECT_GE(table(d).width(), before + 250);
+    EXPECT_GT(table(d).columnWidth(0), overviewColumnWidth(0));
+
+    QHeaderView* header = table(d).horizontalHeader();
+    EXPECT_FALSE(header->isSortIndicatorShown());
+    clickHeader(d, 0);
+    EXPECT_EQ(column(d, 0), texts({"a", "b", "c"}));
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), 0);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    clickHeader(d, 0);
+    EXPECT_EQ(column(d, 0), texts({"c", "b", "a"}));
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+
+    // A long text shows whole as the cell's tooltip.
+    const QModelIndex longAnswer = table(d).model()->index(2, 1);
+    EXPECT_EQ(longAnswer.data(Qt::ToolTipRole).toString(), QString(55, QLatin1Char('x')));
+
+    // Double-click on the row of "b" (card 7): the modify window shows it.
+    const QModelIndex b = table(d).model()->index(1, 0);
+    const QRect cell = table(d).visualRect(b);
+    QTest::mouseClick(table(d).viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table(d).viewport(), Qt::LeftButton, {}, cell.center());
+    auto* modify = fx.open<ModifyCardDialog>();
+    ASSERT_NE(modify, nullptr);
+    EXPECT_EQ(control<QLineEdit>(*modify, 1007)->text(), QStringLiteral("b"));
+    EXPECT_EQ(control<QLineEdit>(*modify, 1012)->text(), QStringLiteral("7"));
+    modify->close();
 }
 
 }  // namespace

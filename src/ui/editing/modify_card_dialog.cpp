@@ -151,6 +151,12 @@ void ModifyCardDialog::searchId() {
     showFields();
 }
 
+void ModifyCardDialog::showCard(std::int32_t cardId) {
+    readFields();
+    logic_.searchId(std::to_string(cardId), ui_.messages);
+    showFields();
+}
+
 void ModifyCardDialog::ok() {
     readFields();
     QLineEdit* refused = nullptr;
@@ -188,18 +194,19 @@ void ModifyCardDialog::done(int result) {
     close();  // modeless: gone for good
 }
 
-void openModifyCardDialog(UiContext& ui) {
+void openModifyCardDialog(UiContext& ui, std::optional<std::int32_t> cardId) {
     // At most one: a second request only brings the open one forward.
-    if (ui.mainWindow != nullptr) {
-        if (auto* open = ui.mainWindow->findChild<ModifyCardDialog*>(); open != nullptr) {
-            open->raise();
-            open->activateWindow();
-            return;
-        }
+    ModifyCardDialog* dialog =
+        ui.mainWindow != nullptr ? ui.mainWindow->findChild<ModifyCardDialog*>() : nullptr;
+    if (dialog != nullptr) {
+        dialog->raise();
+        dialog->activateWindow();
+    } else {
+        ModifyCard::opened(ui.state.commands);
+        dialog = new ModifyCardDialog(ui);
+        dialog->show();
     }
-    ModifyCard::opened(ui.state.commands);
-    auto* dialog = new ModifyCardDialog(ui);
-    dialog->show();
+    if (cardId) dialog->showCard(*cardId);
 }
 
 }  // namespace glossik

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +37,8 @@ public:
     explicit ModifyCardDialog(UiContext& ui);
     void done(int result) override;
     void showNote(const Text& text) override;
+    // Shows the card of that number, as Search ID would.
+    void showCard(std::int32_t cardId);
 
 private:
     void readFields();
@@ -56,7 +61,8 @@ private:
     bool closed_ = false;
 };
 
-// Opens the modeless modify-card dialog.
-void openModifyCardDialog(UiContext& ui);
+// Opens the modeless modify-card dialog, or brings the open one forward; with a
+// card number, showing that card.
+void openModifyCardDialog(UiContext& ui, std::optional<std::int32_t> cardId = std::nullopt);
 
 }  // namespace glossik

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/editing/modify_card_dialog.h"
 #include "ui/qt_editing_widgets.h"
 #include "ui/qt_dialog_units.h"
 #include "ui/qt_texts.h"
@@ -74,6 +75,11 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const {
                     return QString::number(snapshot_.level(row));
             }
             return {};
+        case Qt::ToolTipRole:
+            // A text longer than its column shows whole where the pointer rests.
+            if (column <= static_cast<int>(OverviewColumn::lesson))
+                return data(index, Qt::DisplayRole);
+            return {};
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(columnAlignment(column));
         case Qt::DecorationRole:
@@ -98,7 +104,7 @@ OverviewDialog::OverviewDialog(UiContext& ui)
       ui_(ui) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Contents of your vocabulary list:"));
-    setFixedSize(dialogUnitsToPixels(*this, 427, 255));
+    setSizeGripEnabled(true);
 
     auto* ok = numberedButton(*this, overviewDialog::ok, tr("OK"));
     ok->setDefault(true);
@@ -128,8 +134,13 @@ OverviewDialog::OverviewDialog(UiContext& ui)
     header->setHighlightSections(false);
     header->setStretchLastSection(false);
     for (int c = 0; c < overviewColumnCount; ++c) table_->setColumnWidth(c, overviewColumnWidth(c));
+    header->setSortIndicatorShown(false);  // until the first sort
     connect(header, &QHeaderView::sectionClicked, this, &OverviewDialog::headerClicked);
-    table_->setFixedSize(dialogUnitsToPixels(*this, 413, 205));
+    connect(table_, &QTableView::doubleClicked, this, &OverviewDialog::rowActivated);
+    // The table takes what the window grows by; the text columns share the width.
+    table_->setMinimumSize(dialogUnitsToPixels(*this, 200, 80));
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(refreshButton);
@@ -141,8 +152,29 @@ OverviewDialog::OverviewDialog(UiContext& ui)
     layout->addWidget(table_, 1);
     setTabOrder(ok, table_);
     setTabOrder(table_, refreshButton);
+    resize(dialogUnitsToPixels(*this, 427, 255));
 
     refresh();
+}
+
+void OverviewDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The three text columns share whatever the table has beyond the numbers' room.
+    int fixed = 0;
+    for (int c : {3, 4, 5}) fixed += table_->columnWidth(c);
+    const int room = table_->viewport()->width() - fixed;
+    int designed = 0;
+    for (int c : {0, 1, 2}) designed += overviewColumnWidth(c);
+    if (room <= designed) {
+        for (int c : {0, 1, 2}) table_->setColumnWidth(c, overviewColumnWidth(c));
+        return;
+    }
+    for (int c : {0, 1, 2}) table_->setColumnWidth(c, overviewColumnWidth(c) * room / designed);
+}
+
+void OverviewDialog::rowActivated(const QModelIndex& index) {
+    if (!index.isValid()) return;
+    openModifyCardDialog(ui_, model_->snapshot().id(index.row()));
 }
 
 void OverviewDialog::refresh() {
@@ -150,7 +182,12 @@ void OverviewDialog::refresh() {
 }
 
 void OverviewDialog::headerClicked(int column) {
-    model_->reset(overviewHeaderClicked(ui_.state.store, column, ui_.messages));
+    model_->reset(overviewHeaderClicked(ui_.state.store, column, ui_.messages, sort_));
+    QHeaderView* header = table_->horizontalHeader();
+    header->setSortIndicatorShown(sort_.column >= 0);
+    if (sort_.column >= 0)
+        header->setSortIndicator(sort_.column,
+                                 sort_.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void OverviewDialog::done(int result) {

@@ -54,13 +54,19 @@ public:
     void done(int result) override;
     OverviewModel& model() { return *model_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void refresh();
     void headerClicked(int column);
+    // A double-clicked row: its card in the modify window.
+    void rowActivated(const QModelIndex& index);
 
     UiContext ui_;
     OverviewModel* model_ = nullptr;
     QTableView* table_ = nullptr;
+    OverviewSort sort_;
     bool closed_ = false;
 };
 

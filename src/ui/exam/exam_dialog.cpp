@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ui/qt_dialog_units.h"
 #include "ui/qt_editing_widgets.h"
@@ -32,7 +33,12 @@ Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
     setObjectName(QString::number(examWindow::dialog));
     setModal(false);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    setFixedSize(dialogUnitsToPixels(*this, 239, 101));
+    // Wider, the texts get the room; the height stays that of the layout.
+    const QSize design = dialogUnitsToPixels(*this, 239, 101);
+    setMinimumSize(design);
+    setMaximumHeight(design.height());
+    resize(design);
+    setSizeGripEnabled(true);
 
     auto* frame = new QGroupBox(this);
     placeInDialogUnits(*frame, 7, 47, 225, 49);
@@ -61,6 +67,11 @@ Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
     close->setAutoDefault(false);
     placeInDialogUnits(*close, 182, 24, 50, 14);
     connect(close, &QPushButton::clicked, this, &Abfragedialog::reject);
+    for (QWidget* w : {static_cast<QWidget*>(frame), static_cast<QWidget*>(question_),
+                       static_cast<QWidget*>(answer_), static_cast<QWidget*>(info_)})
+        growing_.push_back({w, w->geometry()});
+    for (QWidget* w : {static_cast<QWidget*>(ok), static_cast<QWidget*>(close)})
+        moving_.push_back({w, w->geometry()});
 
     prompts_ = ui.makePrompts(*this);
     session_ = std::make_unique<ExamSession>(
@@ -70,6 +81,13 @@ Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
 }
 
 Abfragedialog::~Abfragedialog() = default;
+
+void Abfragedialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int extra = std::max(0, width() - minimumWidth());
+    for (const Placed& p : growing_) p.widget->resize(p.designed.width() + extra, p.designed.height());
+    for (const Placed& p : moving_) p.widget->move(p.designed.x() + extra, p.designed.y());
+}
 
 void Abfragedialog::setTitle(const Text& title) {
     setWindowTitle(translatedText(title));

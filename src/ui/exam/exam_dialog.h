@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <vector>
 
 #include "exam/exam_session.h"
 #include "exam/exam_variants.h"
@@ -41,7 +42,18 @@ public:
     // Escape and the close box end here: they close as the Close button does.
     void reject() override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Controls that grow with the window's width, or move with its right edge.
+    struct Placed {
+        QWidget* widget;
+        QRect designed;
+    };
+    std::vector<Placed> growing_;
+    std::vector<Placed> moving_;
+
     void judge();
 
     UiContext& ui_;
