@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
         MainWindow window(state, messages, tone, random,
                           QtExamPrompts::maker(modal, codec, messages), modal, codec);
         startProgram(window, state, *commandLine.options);
+        quitWhenShownIfAsked(window);
         window.exec();
         // Only Quit ends the run; it has saved the preferences on its way.
         return 0;

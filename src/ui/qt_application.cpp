@@ -1,5 +1,7 @@
 #include "ui/qt_application.h"
 
+#include <QTimer>
+
 #include <cstdlib>
 #include <new>
 
@@ -22,6 +24,28 @@ void GlossikApplication::outOfMemory(Messages* messages) {
     } catch (...) {
     }
     std::exit(8);
+}
+
+namespace {
+
+class QuitWhenShown final : public QObject {
+public:
+    explicit QuitWhenShown(QDialog& dialog) : QObject(&dialog), dialog_(dialog) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &dialog_ && event->type() == QEvent::Paint)
+            QTimer::singleShot(0, &dialog_, [this] { dialog_.done(0); });
+        return false;
+    }
+
+private:
+    QDialog& dialog_;
+};
+
+}  // namespace
+
+void quitWhenShownIfAsked(QDialog& dialog) {
+    if (!qEnvironmentVariableIsSet("GLOSSIK_QUIT_WHEN_SHOWN")) return;
+    dialog.installEventFilter(new QuitWhenShown(dialog));
 }
 
 }  // namespace glossik

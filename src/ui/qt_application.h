@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 
 #include "base/ports.h"
 
@@ -22,5 +23,9 @@ public:
 private:
     Messages* messages_ = nullptr;
 };
+
+// For timing the start: closes the dialog right after it has been drawn once,
+// when the environment sets GLOSSIK_QUIT_WHEN_SHOWN.
+void quitWhenShownIfAsked(QDialog& dialog);
 
 }  // namespace glossik

@@ -15,9 +15,9 @@ constexpr int questionMarks = 167;
 constexpr QSize size(256, 192);
 }  // namespace picture
 
-// The picture as an icon that Qt's SVG icon engine draws afresh at the size and
-// pixel ratio it is shown at, so it is sharp at any scale. A null icon when the
-// picture cannot be loaded.
+// The picture as an icon drawn from its SVG at the size and pixel ratio it is
+// shown at, once for each, so it is sharp at any scale. A null icon when the
+// picture cannot be found.
 QIcon loadPicture(int number);
 // Icon 128, drawn the same way.
 QIcon programIcon();
