@@ -781,7 +781,7 @@
     <name>glossik::Abfragedialog</name>
     <message>
         <source>Please enter the meaning of this word:</source>
-        <translation>Bitte geben Sie die Bedeutung dieses Wortes ein:</translation>
+        <translation>Geben Sie die Bedeutung dieses Wortes ein:</translation>
     </message>
     <message>
         <source>Question</source>

@@ -82,8 +82,10 @@ protected:
     // Outside the tests the desktop's dialog is shown, and it offers every file.
     static void expectDesktopDialog(const QFileDialog& dialog) {
         EXPECT_FALSE(dialog.testOption(QFileDialog::DontUseNativeDialog));
-        EXPECT_EQ(dialog.nameFilters().value(dialog.nameFilters().size() - 1),
-                  QStringLiteral("All files (*) (*)"));
+        // The last filter's pattern is "*", whatever language its label is in.
+        EXPECT_TRUE(dialog.nameFilters()
+                        .value(dialog.nameFilters().size() - 1)
+                        .endsWith(QStringLiteral(") (*)")));
     }
     // The next file dialog: checks its title and picks the path (empty: cancel).
     void expectFileDialog(const QString& title, const std::string& path) {

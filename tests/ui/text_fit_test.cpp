@@ -10,6 +10,8 @@
 #include "ui/editing/modify_card_dialog.h"
 #include "ui/editing/new_card_dialog.h"
 #include "ui/editing/overview_dialog.h"
+#include "base/texts.h"
+#include "ui/qt_texts.h"
 #include "ui/shell_fixture.h"
 
 namespace glossik::testing {
@@ -85,19 +87,31 @@ void expectWholeTexts(QWidget& window) {
     }
 }
 
-// The walk runs with the desktop font of the parameter (0: the platform's own).
-class TextFitTest : public ShellFixture, public ::testing::WithParamInterface<int> {
+// The walk runs with the desktop font of the parameter (0: the platform's own), in
+// English or in a translation.
+struct FitCase {
+    int pointSize;
+    const char* language;  // empty: untranslated
+};
+
+class TextFitTest : public ShellFixture, public ::testing::WithParamInterface<FitCase> {
 protected:
     TextFitTest() : ShellFixture(true) {}
     static void SetUpTestSuite() { platformFont() = QApplication::font(); }
     void SetUp() override {
-        if (GetParam() == 0) return;
+        const FitCase c = GetParam();
+        if (c.pointSize == 0 && *c.language == '\0') return;
+        if (*c.language != '\0')
+            translations = std::make_unique<Translations>(QLocale(QString::fromLatin1(c.language)));
         QFont font = platformFont();
-        font.setPointSize(GetParam());
+        if (c.pointSize != 0) font.setPointSize(c.pointSize);
         QApplication::setFont(font);
         rebuildWindow();
     }
-    void TearDown() override { QApplication::setFont(platformFont()); }
+    void TearDown() override {
+        QApplication::setFont(platformFont());
+        translations.reset();
+    }
     static QFont& platformFont() {
         static QFont font;
         return font;
@@ -117,6 +131,7 @@ protected:
             return result;
         });
     }
+    std::unique_ptr<Translations> translations;
     template <class T>
     T& modeless() {
         auto* d = window->findChild<T*>();
@@ -136,7 +151,7 @@ TEST_P(TextFitTest, EveryWindowShowsEveryTextWhole) {
     std::string bytes = listFileBytes(5, 0);
     for (std::size_t at = 0; (at = bytes.find("\tL1\t-\t0\t", at)) != std::string::npos; ++at)
         bytes.replace(at, 8, "\tL1\t-\t4\t");
-    expectFileDialog(QStringLiteral("Open a list:"), writeFile("five.glk", bytes));
+    expectFileDialog(translatedText(openListTitleText), writeFile("five.glk", bytes));
     expectChecked(QDialog::Accepted);  // the document information
     action(cmd::openList)->trigger();
     QDialog* exam = window->findChild<QDialog*>(QStringLiteral("103"));
@@ -159,7 +174,7 @@ TEST_P(TextFitTest, EveryWindowShowsEveryTextWhole) {
     expectWholeTexts(modify);
     expectChecked();  // the search dialog, searching for its empty text
     modal.expect([](QDialog& d) {
-        EXPECT_TRUE(dynamic_cast<QMessageBox&>(d).text().startsWith(QStringLiteral("The card")));
+        EXPECT_EQ(dynamic_cast<QMessageBox&>(d).text(), translatedText(cardNotFoundText));
         return QMessageBox::Ok;
     });
     pressButton(modify, 1009);
@@ -177,11 +192,16 @@ TEST_P(TextFitTest, EveryWindowShowsEveryTextWhole) {
     state.store.listModified = false;
 }
 
-INSTANTIATE_TEST_SUITE_P(DesktopFonts, TextFitTest, ::testing::Values(0, 14),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return info.param == 0 ? std::string("PlatformFont")
-                                                    : std::to_string(info.param) + "pt";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    DesktopFonts, TextFitTest,
+    ::testing::Values(FitCase{0, ""}, FitCase{14, ""}, FitCase{0, "de"}, FitCase{14, "de"}),
+    [](const ::testing::TestParamInfo<FitCase>& info) {
+        const std::string font = info.param.pointSize == 0
+                                     ? std::string("PlatformFont")
+                                     : std::to_string(info.param.pointSize) + "pt";
+        return font + (*info.param.language != '\0' ? std::string("_") + info.param.language
+                                                    : std::string());
+    });
 
 }  // namespace
 }  // namespace glossik::testing
