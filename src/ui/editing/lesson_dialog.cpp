@@ -27,7 +27,8 @@ void fitManyLessons(QListView& view, const QStringList& shown) {
     int measured = 0;
     for (qsizetype row = 0; row < shown.size() && measured < measuredAtMost; ++row) {
         if (shown[row].size() != longest) continue;
-        cell = cell.expandedTo(view.sizeHintForIndex(view.model()->index(static_cast<int>(row), 0)));
+        cell =
+            cell.expandedTo(view.sizeHintForIndex(view.model()->index(static_cast<int>(row), 0)));
         ++measured;
     }
     view.setUniformItemSizes(true);
@@ -36,8 +37,7 @@ void fitManyLessons(QListView& view, const QStringList& shown) {
 
 }  // namespace
 
-LessonDialog::LessonDialog(UiContext& ui) : QDialog(ui.mainWindow, titleBarFlags), ui_(ui) {
-    setAttribute(Qt::WA_DeleteOnClose);
+LessonDialog::LessonDialog(UiContext& ui) : ModelessDialog(ui.mainWindow, titleBarFlags), ui_(ui) {
     setWindowTitle(tr("Choose a lesson..."));
     setFixedSize(dialogUnitsToPixels(*this, 232, 151));
 
@@ -86,11 +86,6 @@ void LessonDialog::accept() {
     std::vector<std::string> chosen;
     for (const int row : rows) chosen.push_back(lessonBytes_[static_cast<std::size_t>(row)]);
     if (chooseLessons(ui_.state.store, chosen, ui_.messages, ui_.state.commands)) QDialog::accept();
-}
-
-void LessonDialog::done(int result) {
-    QDialog::done(result);
-    close();  // modeless: gone for good
 }
 
 void openLessonDialog(UiContext& ui) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/qt_modeless.h"
 #include "ui/qt_ui_context.h"
 
 namespace glossik {
@@ -17,13 +18,12 @@ constexpr int lessons = 1046;
 
 // "Choose a lesson...": the lessons of the list, several selectable; OK fills the
 // lesson selection. Modeless; several may be open; deletes itself when closed.
-class LessonDialog final : public QDialog {
+class LessonDialog final : public ModelessDialog {
     Q_OBJECT
 
 public:
     explicit LessonDialog(UiContext& ui);
     void accept() override;
-    void done(int result) override;
 
 private:
     UiContext ui_;

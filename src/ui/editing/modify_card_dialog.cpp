@@ -37,8 +37,7 @@ QLineEdit* readOnlyNumber(QWidget& parent, int number) {
 }  // namespace
 
 ModifyCardDialog::ModifyCardDialog(UiContext& ui)
-    : QDialog(ui.mainWindow, titleBarFlags), ui_(ui), logic_(ui.state.store) {
-    setAttribute(Qt::WA_DeleteOnClose);
+    : ModelessDialog(ui.mainWindow, titleBarFlags), ui_(ui), logic_(ui.state.store) {
     setWindowTitle(tr("Change that card"));
     setFixedSize(dialogUnitsToPixels(*this, 341, 154));
 
@@ -128,7 +127,9 @@ void ModifyCardDialog::showFields() {
     level_->setText(QString::number(logic_.shownLevel()));
 }
 
-void ModifyCardDialog::showNote(const Text& text) { note_->setText(translatedText(text)); }
+void ModifyCardDialog::showNote(const Text& text) {
+    note_->setText(translatedText(text));
+}
 
 void ModifyCardDialog::searchQuestion() {
     readFields();
@@ -185,27 +186,16 @@ void ModifyCardDialog::deleteCard() {
     showFields();
 }
 
-void ModifyCardDialog::done(int result) {
-    if (!closed_) {
-        closed_ = true;
-        ModifyCard::closed(ui_.state.commands);
-    }
-    QDialog::done(result);
-    close();  // modeless: gone for good
+void ModifyCardDialog::closing() {
+    ModifyCard::closed(ui_.state.commands);
 }
 
 void openModifyCardDialog(UiContext& ui, std::optional<std::int32_t> cardId) {
     // At most one: a second request only brings the open one forward.
-    ModifyCardDialog* dialog =
-        ui.mainWindow != nullptr ? ui.mainWindow->findChild<ModifyCardDialog*>() : nullptr;
-    if (dialog != nullptr) {
-        dialog->raise();
-        dialog->activateWindow();
-    } else {
-        ModifyCard::opened(ui.state.commands);
-        dialog = new ModifyCardDialog(ui);
-        dialog->show();
-    }
+    ModifyCardDialog* dialog = openOrRaise<ModifyCardDialog>(ui.mainWindow, [&ui] {
+                                   ModifyCard::opened(ui.state.commands);
+                                   return new ModifyCardDialog(ui);
+                               }).window;
     if (cardId) dialog->showCard(*cardId);
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "editing/modify_card.h"
+#include "ui/qt_modeless.h"
 #include "ui/qt_ui_context.h"
 
 namespace glossik {
@@ -30,17 +31,17 @@ constexpr int level = 1004;
 
 // "Change that card": finds a card by number, question or answer, changes or
 // deletes it. Modeless; deletes itself when closed.
-class ModifyCardDialog final : public QDialog, public NoteView {
+class ModifyCardDialog final : public ModelessDialog, public NoteView {
     Q_OBJECT
 
 public:
     explicit ModifyCardDialog(UiContext& ui);
-    void done(int result) override;
     void showNote(const Text& text) override;
     // Shows the card of that number, as Search ID would.
     void showCard(std::int32_t cardId);
 
 private:
+    void closing() override;
     void readFields();
     void showFields();
     void searchQuestion();
@@ -58,7 +59,6 @@ private:
     QLineEdit* id_ = nullptr;
     QLineEdit* level_ = nullptr;
     QLabel* note_ = nullptr;
-    bool closed_ = false;
 };
 
 // Opens the modeless modify-card dialog, or brings the open one forward; with a

@@ -10,7 +10,8 @@
 namespace glossik {
 
 NewCardDialog::NewCardDialog(UiContext& ui)
-    : QDialog(ui.mainWindow, Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : ModelessDialog(ui.mainWindow,
+                     Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui_(ui) {
     setWindowTitle(tr("New vocabulary card"));
     setFixedSize(dialogUnitsToPixels(*this, 345, 166));
@@ -72,28 +73,17 @@ void NewCardDialog::enterThisWord() {
     question_->setFocus();
 }
 
-void NewCardDialog::done(int result) {
-    if (!closed_) {
-        closed_ = true;
-        applyNewCardDialogClosed(ui_.state.commands);
-        deleteLater();
-    }
-    QDialog::done(result);
+void NewCardDialog::closing() {
+    applyNewCardDialogClosed(ui_.state.commands);
 }
 
 void openNewCardDialog(UiContext& ui) {
-    if (ui.mainWindow != nullptr) {
-        if (auto* open =
-                ui.mainWindow->findChild<NewCardDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
-            open->raise();
-            open->activateWindow();
-            return;
-        }
-    }
-    applyNewCardDialogOpened(ui.state.commands);
-    auto* dialog = new NewCardDialog(ui);  // owned by the main window, deletes itself on closing
-    dialog->show();
-    dialog->findChild<QLineEdit*>(QString::number(newCardDialog::question))->setFocus();
+    const auto opened = openOrRaise<NewCardDialog>(ui.mainWindow, [&ui] {
+        applyNewCardDialogOpened(ui.state.commands);
+        return new NewCardDialog(ui);
+    });
+    if (opened.made)
+        opened.window->findChild<QLineEdit*>(QString::number(newCardDialog::question))->setFocus();
 }
 
 }  // namespace glossik

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QLineEdit>
 
+#include "ui/qt_modeless.h"
 #include "ui/qt_ui_context.h"
 
 namespace glossik {
@@ -18,14 +19,15 @@ constexpr int lesson = 1008;
 }  // namespace newCardDialog
 
 // The modeless window in which new cards are typed one after another.
-class NewCardDialog final : public QDialog {
+class NewCardDialog final : public ModelessDialog {
     Q_OBJECT
 public:
     explicit NewCardDialog(UiContext& ui);
-    // "Close", Escape and the close box: the commands come back, the dialog goes.
-    void done(int result) override;
 
 private:
+    // "Close", Escape and the close box: the commands come back.
+    void closing() override;
+
     void enterThisWord();
     QLineEdit* addField(int number, const QString& label, int y, int limit);
 
@@ -34,7 +36,6 @@ private:
     QLineEdit* answer_ = nullptr;
     QLineEdit* info_ = nullptr;
     QLineEdit* lesson_ = nullptr;
-    bool closed_ = false;
 };
 
 // Opens the dialog beside the main window, or brings the open one to the front.

@@ -99,10 +99,9 @@ QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int
 }
 
 OverviewDialog::OverviewDialog(UiContext& ui)
-    : QDialog(ui.mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : ModelessDialog(ui.mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui_(ui) {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Contents of your vocabulary list:"));
     setSizeGripEnabled(true);
 
@@ -190,26 +189,15 @@ void OverviewDialog::headerClicked(int column) {
                                  sort_.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
-void OverviewDialog::done(int result) {
-    if (!closed_) {
-        closed_ = true;
-        overviewClosed(ui_.state.commands);
-    }
-    QDialog::done(result);
-    close();  // modeless: gone for good
+void OverviewDialog::closing() {
+    overviewClosed(ui_.state.commands);
 }
 
 void openOverviewDialog(UiContext& ui) {
-    if (ui.mainWindow != nullptr) {
-        if (auto* open = ui.mainWindow->findChild<OverviewDialog*>(); open != nullptr) {
-            open->raise();
-            open->activateWindow();
-            return;
-        }
-    }
-    overviewOpened(ui.state.commands);
-    auto* dialog = new OverviewDialog(ui);
-    dialog->show();
+    openOrRaise<OverviewDialog>(ui.mainWindow, [&ui] {
+        overviewOpened(ui.state.commands);
+        return new OverviewDialog(ui);
+    });
 }
 
 }  // namespace glossik

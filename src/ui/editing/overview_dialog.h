@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include "editing/overview.h"
+#include "ui/qt_modeless.h"
 #include "ui/qt_ui_context.h"
 
 namespace glossik {
@@ -46,18 +47,18 @@ QPixmap overviewRowSymbol();
 
 // "Contents of your vocabulary list:": all cards in a table that sorts the list by
 // a clicked column. Modeless; deletes itself when closed.
-class OverviewDialog final : public QDialog {
+class OverviewDialog final : public ModelessDialog {
     Q_OBJECT
 
 public:
     explicit OverviewDialog(UiContext& ui);
-    void done(int result) override;
     OverviewModel& model() { return *model_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void closing() override;
     void refresh();
     void headerClicked(int column);
     // A double-clicked row: its card in the modify window.
@@ -67,7 +68,6 @@ private:
     OverviewModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     OverviewSort sort_;
-    bool closed_ = false;
 };
 
 // Opens the modeless overview table.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ui/qt_dialog_units.h"
+#include "ui/qt_modeless.h"
 #include "ui/qt_editing_widgets.h"
 #include "ui/qt_texts.h"
 
@@ -106,8 +107,7 @@ void Abfragedialog::showFields(const ExamFields& fields) {
 }
 
 void Abfragedialog::closeWindow() {
-    hide();
-    deleteLater();
+    endModeless(*this);
 }
 
 void Abfragedialog::reject() {

@@ -11,8 +11,7 @@
 namespace glossik {
 
 HelpWindow::HelpWindow(QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint) {
-    setAttribute(Qt::WA_DeleteOnClose);
+    : ModelessDialog(parent, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint) {
     setWindowTitle(tr("Glossik Help"));
 
     auto* text = new QTextBrowser(this);
@@ -24,7 +23,7 @@ HelpWindow::HelpWindow(QWidget* parent)
 
     auto* buttons = new QDialogButtonBox(this);
     auto* close = buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole);
-    close->setObjectName(QStringLiteral("2"));
+    close->setObjectName(QString::number(closeNumber));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
@@ -35,13 +34,7 @@ HelpWindow::HelpWindow(QWidget* parent)
 }
 
 void openHelpWindow(QWidget* mainWindow) {
-    if (auto* open = mainWindow->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    auto* help = new HelpWindow(mainWindow);  // owned by the main window, deletes itself on closing
-    help->show();
+    openOrRaise<HelpWindow>(mainWindow, [mainWindow] { return new HelpWindow(mainWindow); });
 }
 
 }  // namespace glossik
