@@ -11,6 +11,8 @@
 #include <iterator>
 #include <string>
 
+#include "support/files.h"
+
 namespace glossik::testing {
 
 // A fresh folder per test, removed with everything in it.
@@ -41,15 +43,6 @@ public:
 private:
     std::filesystem::path path_;
 };
-
-inline std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Runs the body in a forked child, so limits set there stay there; the child's
 // exit status is the body's result (0 for success).

@@ -16,6 +16,7 @@
 #include "session/command_table.h"
 #include "base/texts.h"
 #include "support/fakes.h"
+#include "support/files.h"
 
 namespace glossik {
 namespace {
@@ -24,6 +25,7 @@ using glossik::testing::FakeMessages;
 using glossik::testing::FakeShellView;
 using glossik::testing::FakeTone;
 using glossik::testing::listOf;
+using glossik::testing::readBytes;
 using Outcome = FileChoice::Outcome;
 
 class FakeFiles final : public FileChooser {
@@ -93,9 +95,7 @@ public:
 
 // A current-format list file of n cards and k known cards.
 std::string listFileBytes(int n, int k) {
-    std::string bytes =
-        "\x7f#File fuer Zamiprogramm\r\n#Format Version 1.0.1(Bem), PC\r\n"
-        "frage\tantwort\tstufe\tlektion\tkarte_id\r\n";
+    std::string bytes(testing::listFileHeader);
     int id = 0;
     auto line = [&](const std::string& q) {
         bytes += q + "\tA" + q + "\tL1\t-\t0\t" + std::to_string(id++) + "\r\n";
@@ -104,11 +104,6 @@ std::string listFileBytes(int n, int k) {
     bytes += "\r\n";
     for (int i = 0; i < k; ++i) line("known" + std::to_string(i));
     return bytes;
-}
-
-std::string readBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 class ListCommandsTest : public ::testing::Test {

@@ -30,9 +30,7 @@ using glossik::testing::readBytes;
 using glossik::testing::TempFolder;
 using glossik::testing::writeBytes;
 
-const std::string header =
-    "\x7f#File fuer Zamiprogramm\r\n#Format Version 1.0.1(Bem), PC\r\n"
-    "frage\tantwort\tstufe\tlektion\tkarte_id\r\n";
+const std::string header(glossik::testing::listFileHeader);
 
 struct Expected {
     std::string question, answer, lesson, info;

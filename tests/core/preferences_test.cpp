@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "support/fakes.h"
+#include "support/files.h"
 
 namespace glossik {
 
@@ -94,11 +95,8 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    void write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
-    std::string read() const {
-        std::ifstream in(path_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    void write(const std::string& bytes) { testing::writeBytes(path_, bytes); }
+    std::string read() const { return testing::readBytes(path_); }
 
     std::filesystem::path dir_;
     std::string path_;

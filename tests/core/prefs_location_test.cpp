@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "editing/preferences.h"
+#include "support/files.h"
 
 namespace glossik {
 namespace {
@@ -34,12 +35,9 @@ protected:
     }
 
     static void write(const fs::path& p, const std::string& bytes) {
-        std::ofstream(p, std::ios::binary) << bytes;
+        testing::writeBytes(p, bytes);
     }
-    static std::string read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    static std::string read(const fs::path& p) { return testing::readBytes(p); }
 
     fs::path dir_, previous_;
     std::string config_;

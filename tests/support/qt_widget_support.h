@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ui/qt_editing_widgets.h"
 #include "ui/qt_modal_runner.h"
 #include "ui/qt_ui_context.h"
 
@@ -24,6 +25,13 @@ T* control(QWidget& parent, int number) {
 // Presses the button with that control number of a dialog and returns what the
 // dialog was closed with.
 int pressButton(QDialog& dialog, int number);
+// The same for the OK and Cancel of a dialog that has them.
+inline int pressOk(QDialog& dialog) {
+    return pressButton(dialog, standardButton::ok);
+}
+inline int pressCancel(QDialog& dialog) {
+    return pressButton(dialog, standardButton::cancel);
+}
 
 // A modal runner that hands each dialog to the next scripted step instead of
 // blocking. A step looks at the dialog and returns its result, usually by

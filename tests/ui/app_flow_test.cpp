@@ -17,19 +17,12 @@ std::string cardLine(int i, int level) {
 }
 
 std::string fileWith(const std::map<int, int>& levels, int knownCard) {
-    std::string bytes =
-        "\x7f#File fuer Zamiprogramm\r\n#Format Version 1.0.1(Bem), PC\r\n"
-        "frage\tantwort\tstufe\tlektion\tkarte_id\r\n";
+    std::string bytes(listFileHeader);
     for (const auto& [i, level] : levels)
         if (i != knownCard) bytes += cardLine(i, level);
     bytes += "\r\n";
     if (knownCard >= 0) bytes += cardLine(knownCard, levels.at(knownCard));
     return bytes;
-}
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 class AppFlowTest : public ShellFixture {

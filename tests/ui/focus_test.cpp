@@ -116,7 +116,7 @@ TEST_F(FocusTest, PreferencesOpenOnTheirFieldReadyToBeTypedOver) {
         auto* field = control<QLineEdit>(d, 1012);
         EXPECT_EQ(d.focusWidget(), field);
         EXPECT_EQ(field->selectedText(), field->text());
-        return pressButton(d, 2);
+        return pressCancel(d);
     });
     action(cmd::preferences)->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window.get(); }));

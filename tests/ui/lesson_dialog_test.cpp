@@ -19,6 +19,8 @@ using testing::control;
 using testing::EditingUi;
 using testing::listOf;
 using testing::pressButton;
+using testing::pressCancel;
+using testing::pressOk;
 using testing::texts;
 
 class LessonDialogTest : public ::testing::Test {
@@ -63,7 +65,7 @@ TEST_F(LessonDialogTest, ListsLessonsOnceAndChoosesSeveralUpperFirst) {
     EXPECT_EQ(lessons(d).selectionMode(), QAbstractItemView::ExtendedSelection);
     select(d, 2);  // picked from the bottom up, still chosen from the top down
     select(d, 0);
-    pressButton(d, 1);
+    pressOk(d);
     EditingUi::settle();
     EXPECT_TRUE(fx.mainWindow->findChildren<LessonDialog*>().isEmpty());
     const auto chosen = fx.state.store.lessonSelection.cards();
@@ -79,7 +81,7 @@ TEST_F(LessonDialogTest, NothingSelectedStaysOpenWithError115AndSeveralMayBeOpen
     LessonDialog& first = openDialog();
     LessonDialog& second = openDialog();
     EXPECT_NE(&first, &second);
-    pressButton(first, 1);
+    pressOk(first);
     EXPECT_EQ(fx.messages.texts(), std::vector<std::string>{loadText(115)});
     EXPECT_TRUE(first.isVisible());
     select(first, 0);
@@ -88,7 +90,7 @@ TEST_F(LessonDialogTest, NothingSelectedStaysOpenWithError115AndSeveralMayBeOpen
     EXPECT_FALSE(fx.state.commands.command(cmd::lessonSystematicExam));  // exactly 10 cards
     // Cancel closes and changes nothing.
     fx.state.store.lessonSelection.clearList();
-    pressButton(second, 2);
+    pressCancel(second);
     EditingUi::settle();
     EXPECT_TRUE(fx.mainWindow->findChildren<LessonDialog*>().isEmpty());
     EXPECT_EQ(fx.state.store.lessonSelection.countCards(), 0);
@@ -97,7 +99,7 @@ TEST_F(LessonDialogTest, NothingSelectedStaysOpenWithError115AndSeveralMayBeOpen
 TEST_F(LessonDialogTest, WithoutCardsOkShowsText102) {
     LessonDialog& d = openDialog();
     EXPECT_EQ(lessons(d).model()->rowCount(), 0);
-    pressButton(d, 1);
+    pressOk(d);
     EXPECT_EQ(fx.messages.texts(), std::vector<std::string>{loadText(102)});
     EXPECT_TRUE(d.isVisible());
 }
@@ -116,17 +118,17 @@ TEST_F(LessonDialogTest, LevelDialogValidatesTheFieldAndChoosesTheLevel) {
         for (const auto& [text, warning] : refused) {
             fx.messages.warnings.clear();
             field->setText(text);
-            EXPECT_NE(pressButton(d, 1), QDialog::Accepted);
+            EXPECT_NE(pressOk(d), QDialog::Accepted);
             EXPECT_EQ(fx.messages.warnings, std::vector<std::string>{warning});
             EXPECT_EQ(d.focusWidget(), field);
             EXPECT_EQ(field->selectedText(), text);
         }
         field->setText(QStringLiteral("10000"));
-        EXPECT_NE(pressButton(d, 1), QDialog::Accepted);
+        EXPECT_NE(pressOk(d), QDialog::Accepted);
         EXPECT_EQ(fx.messages.texts(), std::vector<std::string>{loadText(114)});
         EXPECT_FALSE(fx.state.commands.command(cmd::levelOrderExam));
         field->setText(QStringLiteral(" 3 "));
-        return pressButton(d, 1);
+        return pressOk(d);
     });
     runLevelDialog(fx.ui);
     EXPECT_EQ(fx.state.store.levelSelection.countCards(), 1);
@@ -134,7 +136,7 @@ TEST_F(LessonDialogTest, LevelDialogValidatesTheFieldAndChoosesTheLevel) {
 
     fx.modal.expect([](QDialog& d) {
         control<QLineEdit>(d, 1012)->setText(QStringLiteral("0"));
-        return pressButton(d, 2);  // Cancel changes nothing
+        return pressCancel(d);  // Cancel changes nothing
     });
     runLevelDialog(fx.ui);
     EXPECT_EQ(fx.state.store.levelSelection.countCards(), 1);

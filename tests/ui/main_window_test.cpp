@@ -23,11 +23,6 @@
 namespace glossik::testing {
 namespace {
 
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 class MainWindowTest : public ShellFixture {
 protected:
     std::set<int> enabled() {
@@ -130,9 +125,9 @@ TEST_F(MainWindowTest, ButtonsSitAtTheirDialogUnits) {
 
 TEST_F(MainWindowTest, OpenListSetsTheTableOnTheRealCommands) {
     const std::set<int> always = {
-        cmd::closeList,       cmd::saveList,      cmd::saveListAs,  cmd::exportCards,
-        cmd::exportQuestions, cmd::exportAnswers, cmd::exportCsv,   cmd::exportKvtml,
-        cmd::exportAnkiText,  cmd::preferences, cmd::quit,        cmd::newCards,
+        cmd::closeList,       cmd::saveList,      cmd::saveListAs, cmd::exportCards,
+        cmd::exportQuestions, cmd::exportAnswers, cmd::exportCsv,  cmd::exportKvtml,
+        cmd::exportAnkiText,  cmd::preferences,   cmd::quit,       cmd::newCards,
         cmd::overview};
     // Only known cards: the commands that need cards stay grayed, no examination starts.
     openList(writeFile("known.glk", listFileBytes(0, 5)), 0, 5);
@@ -227,8 +222,10 @@ TEST_F(MainWindowTest, SavePromptKeepsTheListWhenTheSaveIsCancelledOrFails) {
     expectSaveDialog(QStringLiteral("UNTITLED.glk"), missing);
     modal.expect([missing](QDialog& d) {
         auto& box = dynamic_cast<QMessageBox&>(d);
-        EXPECT_TRUE(box.text().startsWith(QStringLiteral("There was an error while saving cards.")));
-        EXPECT_TRUE(box.text().contains(QString::fromStdString(missing))) << box.text().toStdString();
+        EXPECT_TRUE(
+            box.text().startsWith(QStringLiteral("There was an error while saving cards.")));
+        EXPECT_TRUE(box.text().contains(QString::fromStdString(missing)))
+            << box.text().toStdString();
         EXPECT_TRUE(box.text().contains(QStringLiteral("No such file or directory")));
         box.button(QMessageBox::Ok)->click();
         return box.result();
@@ -261,7 +258,8 @@ TEST_F(MainWindowTest, SaveAsOverAnExistingFileAsksAndNoGoesBackToTheDialog) {
 
 TEST_F(MainWindowTest, ImportedTextIsSavedUnderAListNameOfItsOwn) {
     const std::string text = writeFile("words.txt", "dog\tHund\r\ncat\tKatze\r\n");
-    const std::string list = QDir::current().absoluteFilePath(QStringLiteral("words.glk")).toStdString();
+    const std::string list =
+        QDir::current().absoluteFilePath(QStringLiteral("words.glk")).toStdString();
     openList(text, 2, 0);
     expectSaveDialog(QString::fromStdString(list), list);
     expectDocumentInfo(2, 0);
@@ -365,7 +363,7 @@ TEST_F(MainWindowTest, PathsOfAnyLengthAreOpenedAndSavedWhole) {
     expectFileDialog(QStringLiteral("Save this file as:"), copy);
     modal.expect([&copy](QDialog& d) {
         EXPECT_EQ(control<QLineEdit>(d, 1012)->text().toStdString(), copy);
-        return pressButton(d, 1);
+        return pressOk(d);
     });
     action(cmd::saveListAs)->trigger();
     EXPECT_EQ(state.currentFileName, copy);
@@ -463,7 +461,7 @@ TEST_F(MainWindowTest, AboutBoxIsInTheHelpMenu) {
         for (QLabel* l : d.findChildren<QLabel*>())
             noted = noted || l->text() == QStringLiteral("Glossik Version 1.1, Windows");
         EXPECT_TRUE(noted);
-        return pressButton(d, 1);
+        return pressOk(d);
     });
     action(cmd::about)->trigger();
 }

@@ -22,6 +22,7 @@ using testing::control;
 using testing::EditingUi;
 using testing::listOf;
 using testing::pressButton;
+using testing::pressOk;
 using testing::texts;
 
 class OverviewDialogTest : public ::testing::Test {
@@ -137,7 +138,7 @@ TEST_F(OverviewDialogTest, ClosingEnablesOverviewAgainAndItCanBeReopened) {
     EXPECT_EQ(fx.openCount<OverviewDialog>(), 0);
     EXPECT_TRUE(fx.state.commands.command(cmd::overview));
     OverviewDialog& again = openDialog();
-    pressButton(again, 1);
+    pressOk(again);
     EditingUi::settle();
     EXPECT_EQ(fx.openCount<OverviewDialog>(), 0);
     EXPECT_TRUE(fx.state.commands.command(cmd::overview));

@@ -22,6 +22,8 @@ namespace {
 
 using testing::control;
 using testing::pressButton;
+using testing::pressCancel;
+using testing::pressOk;
 using testing::ScriptedModalRunner;
 
 struct PreferencesUi : ::testing::Test {
@@ -68,7 +70,7 @@ TEST_F(PreferencesUi, OpensWithTheSettingsAndTheLayoutsTexts) {
         };
         for (const auto& [n, text] : texts)
             EXPECT_EQ(control<QAbstractButton>(d, n)->text(), QString::fromUtf8(text)) << n;
-        EXPECT_TRUE(control<QPushButton>(d, 1)->isDefault());
+        EXPECT_TRUE(control<QPushButton>(d, standardButton::ok)->isDefault());
         const auto labels = d.findChildren<QLabel*>();
         EXPECT_EQ(labels.size(), 1);
         EXPECT_EQ(labels.value(0)->text(),
@@ -82,7 +84,7 @@ TEST_F(PreferencesUi, OpensWithTheSettingsAndTheLayoutsTexts) {
         EXPECT_EQ(maxLevel(d)->text(), QStringLiteral("-4"));
         EXPECT_TRUE(control<QCheckBox>(d, 1030)->isChecked());
         EXPECT_EQ(checkedRadio(d), 1031);
-        return pressButton(d, 2);
+        return pressCancel(d);
     });
     runPreferencesDialog(ui);
     EXPECT_TRUE(modal.steps.empty());
@@ -105,8 +107,8 @@ TEST_F(PreferencesUi, AnOutOfRangeLevelWarnsOnceAndKeepsTheDialogOpen) {
         maxLevel(d)->setFocus();
         maxLevel(d)->selectAll();
         QTest::keyClicks(maxLevel(d), QStringLiteral("150"));
-        control<QPushButton>(d, 1)->setFocus();  // as a mouse click on OK would
-        control<QPushButton>(d, 1)->click();
+        control<QPushButton>(d, standardButton::ok)->setFocus();  // as a mouse click on OK would
+        control<QPushButton>(d, standardButton::ok)->click();
         stayedOpen = d.isVisible() && d.result() == 0;
         EXPECT_EQ(QApplication::focusWidget(), maxLevel(d));
         EXPECT_EQ(maxLevel(d)->selectedText(), QStringLiteral("150"));
@@ -171,7 +173,7 @@ TEST_F(PreferencesUi, OkAppliesTheChosenModeAndLevel) {
         modal.expect([&](QDialog& d) {
             maxLevel(d)->setText(c.level);
             control<QRadioButton>(d, c.radio)->click();
-            return pressButton(d, 1);
+            return pressOk(d);
         });
         runPreferencesDialog(local);
         EXPECT_EQ(fresh.settings.MAXLEVEL, c.maxLevel) << c.radio;

@@ -22,15 +22,14 @@
 #include "ui/qt_messages.h"
 #include "ui/qt_pictures.h"
 #include "support/fakes.h"
+#include "support/files.h"
 #include "support/qt_widget_support.h"
 
 namespace glossik::testing {
 
 // A current-format list file of n cards and k known cards, question "qI", answer "aI".
 inline std::string listFileBytes(int n, int k) {
-    std::string bytes =
-        "\x7f#File fuer Zamiprogramm\r\n#Format Version 1.0.1(Bem), PC\r\n"
-        "frage\tantwort\tstufe\tlektion\tkarte_id\r\n";
+    std::string bytes(listFileHeader);
     int id = 0;
     auto line = [&](const std::string& q, const std::string& a) {
         bytes += q + "\t" + a + "\tL1\t-\t0\t" + std::to_string(id++) + "\r\n";
@@ -129,7 +128,7 @@ protected:
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Document - Information"));
             EXPECT_EQ(control<QLineEdit>(d, 1015)->text(), QString::number(cards));
             EXPECT_EQ(control<QLineEdit>(d, 1013)->text(), QString::number(known));
-            return pressButton(d, 1);
+            return pressOk(d);
         });
     }
     // The next message box: checks that its text begins with the given one and

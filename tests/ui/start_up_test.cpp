@@ -12,11 +12,6 @@
 namespace glossik::testing {
 namespace {
 
-std::string readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // The program's start as main() runs it, on the fixture's window, with the user's
 // configuration folder in the test's own folder.
 class StartUpTest : public ShellFixture {
