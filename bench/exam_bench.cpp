@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench_cards.h"
+#include "bench_report.h"
 #include "exam/exam_session.h"
 #include "exam/exam_variants.h"
 #include "exam/random_source.h"
@@ -84,6 +85,8 @@ void BM_SortIntegersFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_SortIntegersFloor)->Unit(benchmark::kMillisecond);
 
+using Clock = std::chrono::steady_clock;
+
 // Queue, keys and order, as the start of a systematic examination does them.
 void BM_StartSystematic(benchmark::State& state) {
     AppState& app = cards();
@@ -103,7 +106,7 @@ void BM_StartSystematic(benchmark::State& state) {
     }
     const double each = total / static_cast<double>(state.iterations());
     state.counters["floor_ms"] = sortFloorMs();
-    state.counters["x_floor"] = each / sortFloorMs();
+    bench::reportRatio(state, each / sortFloorMs(), 3.0);
 }
 BENCHMARK(BM_StartSystematic)->Unit(benchmark::kMillisecond);
 
@@ -120,6 +123,7 @@ void BM_AnswerStep(benchmark::State& state) {
     ExamSession session(app, {messages, tone, random, shell, prompts}, SystematicExam, window);
     session.start();
     std::mt19937 rng(3);
+    const auto started = Clock::now();
     for (auto _ : state) {
         const bool wrong = rng() % 4 == 0;
         if (wrong) {
@@ -132,7 +136,10 @@ void BM_AnswerStep(benchmark::State& state) {
         }
     }
     session.close();
-    state.counters["limit_ms"] = 1.0;
+    // Held to a millisecond a step: the ratio is the step's time to that.
+    const double stepMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count() /
+                          static_cast<double>(state.iterations());
+    bench::reportRatio(state, stepMs / 1.0, 1.0);
 }
 BENCHMARK(BM_AnswerStep)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int cardCount = 200'000;
+constexpr int defaultCards = 200'000;
 
 
 // One generated list, its file and a folder to write into, shared by every benchmark.
@@ -31,7 +31,9 @@ struct Fixture {
     glossik::CardStore store;
     std::string bytes;
 
-    Fixture() {
+    int cardCount;
+
+    explicit Fixture(int cards) : cardCount(cards) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "glossik-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
@@ -61,15 +63,20 @@ struct Fixture {
     }
 };
 
-Fixture& fixture() {
-    static Fixture f;
-    return f;
+// One list per size, built when first asked for; the last one asked for stays.
+Fixture& fixture(int cards = defaultCards) {
+    static std::unique_ptr<Fixture> f;
+    if (!f || f->cardCount != cards) {
+        f.reset();
+        f = std::make_unique<Fixture>(cards);
+    }
+    return *f;
 }
 
-void setBytes(benchmark::State& state) {
+void setBytes(benchmark::State& state, const Fixture& f) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(fixture().bytes.size()));
-    state.counters["cards"] = cardCount;
+                            static_cast<std::int64_t>(f.bytes.size()));
+    state.counters["cards"] = f.cardCount;
 }
 
 // The floor of reading: the same bytes into a new buffer, with the line ends counted.
@@ -88,7 +95,7 @@ using Clock = std::chrono::steady_clock;
 // readListFile and its floor in the same iterations, both on fresh pages (main
 // keeps large blocks from being reused), with the store freed untimed.
 void BM_ReadListFile(benchmark::State& state) {
-    const Fixture& f = fixture();
+    const Fixture& f = fixture(static_cast<int>(state.range(0)));
     glossik::testing::SilentMessages messages;
     double readSeconds = 0;
     double floorSeconds = 0;
@@ -98,7 +105,7 @@ void BM_ReadListFile(benchmark::State& state) {
         glossik::FileResult result;
         glossik::readListFile(*store, messages, f.sourcePath, result);
         const double readTime = std::chrono::duration<double>(Clock::now() - start).count();
-        if (result.cardCount + result.knownCount != cardCount) state.SkipWithError("cards lost");
+        if (result.cardCount + result.knownCount != f.cardCount) state.SkipWithError("cards lost");
         store.reset();
 
         start = Clock::now();
@@ -107,7 +114,7 @@ void BM_ReadListFile(benchmark::State& state) {
         readSeconds += readTime;
         state.SetIterationTime(readTime);
     }
-    setBytes(state);
+    setBytes(state, f);
     state.counters["floor_ms"] =
         benchmark::Counter(floorSeconds * 1e3 / static_cast<double>(state.iterations()));
     glossik::bench::reportRatio(state, readSeconds / floorSeconds, 3.0);
@@ -115,55 +122,75 @@ void BM_ReadListFile(benchmark::State& state) {
 
 // What the store itself costs for as many cards, whoever fills them.
 void BM_StoreFloor_CreateCards(benchmark::State& state) {
+    const Fixture& f = fixture();
     for (auto _ : state) {
         state.PauseTiming();
         auto store = std::make_unique<glossik::CardStore>();
         state.ResumeTiming();
-        for (int i = 0; i < cardCount; ++i) store->allCards.addCard(store->createCard());
+        for (int i = 0; i < defaultCards; ++i) store->allCards.addCard(store->createCard());
         benchmark::DoNotOptimize(store->allCards.countCards());
         state.PauseTiming();
         store.reset();
         state.ResumeTiming();
     }
-    setBytes(state);
+    setBytes(state, f);
 }
 
 void BM_WriteFloor_Bytes(benchmark::State& state) {
     const Fixture& f = fixture();
     for (auto _ : state) f.writeRaw(f.targetPath, false);
-    setBytes(state);
+    setBytes(state, f);
 }
 
 void BM_WriteFloor_BytesAndFsync(benchmark::State& state) {
     const Fixture& f = fixture();
     for (auto _ : state) f.writeRaw(f.targetPath, true);
-    setBytes(state);
+    setBytes(state, f);
 }
 
 // The bytes of the format alone, to show what the safe writer adds on top.
 void BM_ListFileBytes(benchmark::State& state) {
     const Fixture& f = fixture();
     for (auto _ : state) benchmark::DoNotOptimize(glossik::listFileBytes(f.store));
-    setBytes(state);
+    setBytes(state, f);
 }
 
+// writeListFile (which syncs) beside its floor of writing the same bytes with
+// fsync, in the same iterations.
 void BM_WriteListFile(benchmark::State& state) {
     Fixture& f = fixture();
     glossik::testing::SilentMessages messages;
+    double writeSeconds = 0;
+    double floorSeconds = 0;
     for (auto _ : state) {
+        auto start = Clock::now();
         glossik::FileResult result;
         glossik::writeListFile(f.store, messages, f.targetPath, result);
+        const double writeTime = std::chrono::duration<double>(Clock::now() - start).count();
         if (result.status != 0) state.SkipWithError("write failed");
+        start = Clock::now();
+        f.writeRaw(f.targetPath, true);
+        floorSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        writeSeconds += writeTime;
+        state.SetIterationTime(writeTime);
     }
-    setBytes(state);
+    state.counters["floor_ms"] =
+        benchmark::Counter(floorSeconds * 1e3 / static_cast<double>(state.iterations()));
+    glossik::bench::reportRatio(state, writeSeconds / floorSeconds, 4.0);
+    setBytes(state, f);
 }
 
-BENCHMARK(BM_ReadListFile)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ReadListFile)
+    ->Arg(defaultCards)
+    ->Arg(10'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK(BM_StoreFloor_CreateCards)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFloor_Bytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFloor_BytesAndFsync)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListFileBytes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteListFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteListFile)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 

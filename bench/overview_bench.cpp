@@ -1,23 +1,27 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench_cards.h"
+#include "bench_report.h"
 #include "editing/overview.h"
 
 namespace {
 
-constexpr int cardCount = 200000;
-
-const glossik::CardStore& cards() {
-    static glossik::CardStore store = [] {
-        glossik::CardStore s;
-        glossik::bench::fillRealisticCards(s, s.allCards, cardCount);
-        return s;
-    }();
-    return store;
+// One list per size, built when first asked for.
+const glossik::CardStore& cards(int cardCount) {
+    static std::unique_ptr<glossik::CardStore> store;
+    static int built = 0;
+    if (built != cardCount) {
+        store.reset();
+        store = std::make_unique<glossik::CardStore>();
+        glossik::bench::fillRealisticCards(*store, store->allCards, cardCount);
+        built = cardCount;
+    }
+    return *store;
 }
 
 // The floor: the same four texts of every card copied into a vector of strings.
@@ -41,16 +45,16 @@ double secondsPerRun(F&& f, int runs) {
 }
 
 void copyTextsFloor(benchmark::State& state) {
-    const auto& list = cards().allCards;
+    const auto& list = cards(static_cast<int>(state.range(0))).allCards;
     for (auto _ : state) benchmark::DoNotOptimize(copyTexts(list));
     state.SetItemsProcessed(state.iterations() * list.countCards());
 }
-BENCHMARK(copyTextsFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(copyTextsFloor)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 // What opening the overview and every refill cost: the snapshot of allCards. The
 // table model only takes the snapshot over, so this is the whole fill.
 void overviewSnapshot(benchmark::State& state) {
-    const auto& list = cards().allCards;
+    const auto& list = cards(static_cast<int>(state.range(0))).allCards;
     for (auto _ : state) benchmark::DoNotOptimize(glossik::OverviewSnapshot(list));
     state.SetItemsProcessed(state.iterations() * list.countCards());
     // The floor again in this run, so the ratio stands beside the figure.
@@ -62,9 +66,9 @@ void overviewSnapshot(benchmark::State& state) {
         5);
     const double floor = secondsPerRun([&] { benchmark::DoNotOptimize(copyTexts(list)); }, 5);
     state.counters["floor_ms"] = floor * 1e3;
-    state.counters["times_floor"] = snapshot / floor;
+    glossik::bench::reportRatio(state, snapshot / floor, 3.0);
 }
-BENCHMARK(overviewSnapshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(overviewSnapshot)->Arg(10000)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
