@@ -1,5 +1,8 @@
 #include "base/text_encoding.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace glossik {
 namespace {
 
@@ -66,6 +69,14 @@ char32_t lowerCase(char32_t c) {
 bool isValidUtf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
+        // Eight ASCII bytes at a time: lists are mostly ASCII, and large.
+        if (std::uint64_t word = 0; i + sizeof word <= bytes.size()) {
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if ((word & 0x8080808080808080u) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {
             ++i;
             continue;
