@@ -22,8 +22,8 @@ void applyOpenListState(CommandState& s, int n, int k) {
           cmd::exportAnswers, cmd::exportCsv, cmd::exportKvtml, cmd::exportAnkiText,
           cmd::preferences, cmd::quit, cmd::newCards, cmd::overview})
         s.setCommand(c, true);
-    for (int c : {cmd::print, cmd::orderExam, cmd::randomExam, cmd::modifyCards, cmd::sort,
-                  cmd::exchange, cmd::chooseLesson, cmd::chooseLevel})
+    for (int c : {cmd::print, cmd::printPreview, cmd::orderExam, cmd::randomExam, cmd::modifyCards,
+                  cmd::sort, cmd::exchange, cmd::chooseLesson, cmd::chooseLevel})
         s.setCommand(c, cards);
     s.setCommand(cmd::systematicExam, n > 10);
     s.setCommand(cmd::knownWordsExam, k > 0);
@@ -39,8 +39,8 @@ void applyOpenListState(CommandState& s, int n, int k) {
 void applyCardEnteredState(CommandState& s, int n) {
     for (int c : {cmd::closeList, cmd::saveList, cmd::saveListAs, cmd::exportCards,
                   cmd::exportQuestions, cmd::exportAnswers, cmd::exportCsv, cmd::exportKvtml,
-                  cmd::exportAnkiText, cmd::print, cmd::sort, cmd::exchange, cmd::modifyCards,
-                  cmd::chooseLesson, cmd::chooseLevel})
+                  cmd::exportAnkiText, cmd::print, cmd::printPreview, cmd::sort, cmd::exchange,
+                  cmd::modifyCards, cmd::chooseLesson, cmd::chooseLevel})
         s.setCommand(c, true);
     // Only the count that a list reaches one card at a time enables an examination;
     // a longer list keeps what Open List set.

@@ -48,6 +48,8 @@ constexpr int clear = 40014;
 constexpr int selectAll = 40015;
 // The about box in the Help menu.
 constexpr int about = 16;
+constexpr int printPreview = 40028;
+constexpr int help = 40029;
 }  // namespace cmd
 
 // Control numbers of the main window's buttons.

@@ -62,7 +62,9 @@ public:
     virtual void openLevelChoice() = 0;
     virtual void openPreferences() = 0;
     virtual void print() = 0;
+    virtual void printPreview() = 0;
     virtual void showAbout() = 0;
+    virtual void showHelp() = 0;
     // A list was read: its texts decide how they are shown.
     virtual void listLoaded() = 0;
     // No list, or a new one: texts are UTF-8.
@@ -101,6 +103,10 @@ struct MenuTitle {
     TextKey title;
 };
 
+// The platform's standard key of a command of that meaning, where it has one
+// (the window takes it from the desktop, so the menus show what users know).
+enum class Shortcut { none, newDocument, open, close, save, saveAs, print, quit, preferences, help };
+
 // One row of the command table. The window builds its menus from the rows in
 // their order and wires each button to the row that it mirrors.
 struct Command {
@@ -112,6 +118,7 @@ struct Command {
     bool separatorBefore = false;
     bool neverGrayed = false;  // the command state leaves it alone
     int textNumber = 0;
+    Shortcut shortcut = Shortcut::none;
 
     // Its QAction and button follow the command state.
     bool mirrored() const { return run != nullptr && !neverGrayed; }

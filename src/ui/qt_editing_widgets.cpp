@@ -5,6 +5,16 @@
 
 namespace glossik {
 
+QString plainText(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && ++i == text.size()) break;  // "&&" shows one
+        shown += text[i];
+    }
+    return shown;
+}
+
 QPushButton* numberedButton(QWidget& parent, int number, const QString& text) {
     auto* b = new QPushButton(text, &parent);
     b->setObjectName(QString::number(number));
@@ -13,11 +23,11 @@ QPushButton* numberedButton(QWidget& parent, int number, const QString& text) {
 
 OkCancelButtons okCancelButtons(QDialog& dialog) {
     auto* ok =
-        numberedButton(dialog, standardButton::ok, QCoreApplication::translate("Buttons", "OK"));
+        numberedButton(dialog, standardButton::ok, QCoreApplication::translate("Buttons", "&OK"));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     auto* cancel = numberedButton(dialog, standardButton::cancel,
-                                  QCoreApplication::translate("Buttons", "Cancel"));
+                                  QCoreApplication::translate("Buttons", "&Cancel"));
     cancel->setAutoDefault(false);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     return {ok, cancel};

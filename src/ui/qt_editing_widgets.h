@@ -22,6 +22,9 @@ constexpr int cancel = 2;
 inline constexpr Qt::WindowFlags titleBarFlags =
     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
+// A control's text as it is shown: its mnemonic marks taken out.
+QString plainText(const QString& text);
+
 // A push button with its control number as objectName.
 QPushButton* numberedButton(QWidget& parent, int number, const QString& text);
 

@@ -50,7 +50,8 @@ TEST(CommandTable, OpenListFollowsTheCardCounts) {
         cmd::exportQuestions, cmd::exportAnswers, cmd::exportCsv,   cmd::exportKvtml,
         cmd::exportAnkiText,  cmd::preferences, cmd::quit,        cmd::newCards,
         cmd::overview};
-    const std::set<int> withCards = {cmd::print,        cmd::orderExam,  cmd::randomExam,
+    const std::set<int> withCards = {cmd::print,        cmd::printPreview, cmd::orderExam,
+                                     cmd::randomExam,
                                      cmd::modifyCards,  cmd::sort,       cmd::exchange,
                                      cmd::chooseLesson, cmd::chooseLevel};
     const std::set<int> buttonsWithCards = {button::orderExam, button::randomExam,
@@ -103,7 +104,7 @@ TEST(CommandTable, EnteredCardsEnableExaminationsAtOneFourAndEleven) {
     const std::set<int> fileAndCards = {
         cmd::closeList,       cmd::saveList,      cmd::saveListAs,   cmd::exportCards,
         cmd::exportQuestions, cmd::exportAnswers, cmd::exportCsv,    cmd::exportKvtml,
-        cmd::exportAnkiText,  cmd::print,        cmd::sort,
+        cmd::exportAnkiText,  cmd::print,        cmd::printPreview, cmd::sort,
         cmd::exchange,        cmd::modifyCards,   cmd::chooseLesson, cmd::chooseLevel,
         cmd::overview,        cmd::preferences,   cmd::quit};
     std::set<int> exams;

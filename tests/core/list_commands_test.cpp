@@ -73,7 +73,9 @@ public:
     void openLevelChoice() override { launched.push_back(cmd::chooseLevel); }
     void openPreferences() override { launched.push_back(cmd::preferences); }
     void print() override { launched.push_back(cmd::print); }
+    void printPreview() override { launched.push_back(cmd::printPreview); }
     void showAbout() override { launched.push_back(cmd::about); }
+    void showHelp() override { launched.push_back(cmd::help); }
     void listLoaded() override { ++loaded; }
     void listEmptied() override { ++emptied; }
     void quitProgram() override { ++quits; }

@@ -54,8 +54,9 @@ TEST_F(MainWindowTest, StartsEmptyWithFourCommandsAndTheEmptyBox) {
     EXPECT_EQ(button(button::examButton)->toolTip(), QStringLiteral("Start the best examination"));
     for (QMenu* menu : window->findChildren<QMenu*>())
         EXPECT_EQ(menu->isEnabled(), menu->title() != QStringLiteral("&Edit"));
-    EXPECT_EQ(button(1016)->text(), QStringLiteral("Examintation in Order"));
-    EXPECT_EQ(action(cmd::levelOrderExam)->text(), QStringLiteral("&Stufe  nach Reihenfolge..."));
+    EXPECT_EQ(plainText(button(1016)->text()), QStringLiteral("Examintation in Order"));
+    EXPECT_EQ(plainText(action(cmd::levelOrderExam)->text()),
+              QStringLiteral("Stufe  nach Reihenfolge..."));
 
     // The empty list button opens a list.
     expectFileDialog(QStringLiteral("Open a list:"), {});
@@ -453,8 +454,54 @@ TEST_F(MainWindowTest, HelpWindowShowsHowTheProgramIsUsedOnceAtATime) {
     EXPECT_EQ(window->findChild<HelpWindow*>(), nullptr);
 }
 
+// The standard keys reach their commands and stand beside them in the menus.
+TEST_F(MainWindowTest, StandardShortcutsRunTheirCommands) {
+    const std::pair<int, QKeySequence::StandardKey> keys[] = {
+        {cmd::newList, QKeySequence::New},       {cmd::openList, QKeySequence::Open},
+        {cmd::closeList, QKeySequence::Close},   {cmd::saveList, QKeySequence::Save},
+        {cmd::saveListAs, QKeySequence::SaveAs}, {cmd::print, QKeySequence::Print},
+        {cmd::quit, QKeySequence::Quit},         {cmd::help, QKeySequence::HelpContents},
+    };
+    for (const auto& [command, key] : keys) {
+        EXPECT_FALSE(action(command)->shortcut().isEmpty()) << command;
+        // The desktop's keys where it has them.
+        if (!QKeySequence::keyBindings(key).isEmpty()) {
+            EXPECT_EQ(action(command)->shortcuts(), QKeySequence::keyBindings(key)) << command;
+        }
+    }
+    EXPECT_EQ(action(cmd::openList)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(action(cmd::saveListAs)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    EXPECT_EQ(action(cmd::quit)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    EXPECT_EQ(action(cmd::preferences)->shortcuts(),
+              QKeySequence::keyBindings(QKeySequence::Preferences));
+    EXPECT_EQ(action(cmd::help)->shortcut(), QKeySequence(Qt::Key_F1));
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    expectFileDialog(QStringLiteral("Open a list:"), {});
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(modal.steps.empty());
+
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    QDialog* cards = nullptr;
+    for (QDialog* d : window->findChildren<QDialog*>())
+        if (d->windowTitle() == QStringLiteral("New vocabulary card")) cards = d;
+    ASSERT_NE(cards, nullptr);
+    // F1 helps from any window of the program, here the new-card window.
+    cards->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(cards));
+    QTest::keyClick(cards, Qt::Key_F1);
+    EXPECT_NE(window->findChild<HelpWindow*>(), nullptr);
+    cards->close();
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(window->quitDone());
+}
+
 TEST_F(MainWindowTest, AboutBoxIsInTheHelpMenu) {
-    EXPECT_EQ(action(cmd::about)->text(), QStringLiteral("About Glossik 1.1 PC"));
+    EXPECT_EQ(plainText(action(cmd::about)->text()), QStringLiteral("About Glossik 1.1 PC"));
     modal.expect([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("About Glossik"));
         bool noted = false;

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "exam/exam_prompts.h"
+#include "ui/qt_editing_widgets.h"
 #include "ui/qt_messages.h"
 #include "support/fakes.h"
 #include "support/qt_widget_support.h"
@@ -69,11 +70,12 @@ TEST_F(PreferencesUi, OpensWithTheSettingsAndTheLayoutsTexts) {
             {1033, "You do not need to enter all meanings of a word"},
         };
         for (const auto& [n, text] : texts)
-            EXPECT_EQ(control<QAbstractButton>(d, n)->text(), QString::fromUtf8(text)) << n;
+            EXPECT_EQ(plainText(control<QAbstractButton>(d, n)->text()), QString::fromUtf8(text))
+                << n;
         EXPECT_TRUE(control<QPushButton>(d, standardButton::ok)->isDefault());
         const auto labels = d.findChildren<QLabel*>();
         EXPECT_EQ(labels.size(), 1);
-        EXPECT_EQ(labels.value(0)->text(),
+        EXPECT_EQ(plainText(labels.value(0)->text()),
                   QStringLiteral("MAXLEVEL: You have to enter your word so often correctly as "
                                  "you choose here:"));
         // the radio buttons share one group box without caption

@@ -18,6 +18,7 @@
 
 #include "exam/exam_prompts.h"
 #include "ui/qt_dialog_units.h"
+#include "ui/qt_editing_widgets.h"
 #include "ui/qt_messages.h"
 #include "base/texts.h"
 #include "support/fakes.h"
@@ -104,7 +105,7 @@ TEST_F(PrintUi, TheChoiceOpensWithNothingChosenAtItsPositions) {
         };
         for (const auto& c : controls) {
             auto* b = control<QAbstractButton>(d, c.number);
-            EXPECT_EQ(b->text(), QString::fromUtf8(c.text));
+            EXPECT_EQ(plainText(b->text()), QString::fromUtf8(c.text));
             EXPECT_EQ(b->geometry(), dialogUnitsRect(d, c.x, c.y, c.w, c.h)) << c.number;
             EXPECT_FALSE(b->isChecked()) << c.number;
         }

@@ -43,7 +43,7 @@ LessonDialog::LessonDialog(UiContext& ui) : ModelessDialog(ui.mainWindow, titleB
 
     const auto [ok, cancel] = okCancelButtons(*this);
     auto* intro =
-        new QLabel(tr("Please choose a lesson:\n(Use Shift and Ctrl to select more than one "
+        new QLabel(tr("&Please choose a lesson:\n(Use Shift and Ctrl to select more than one "
                       "lesson)"),
                    this);
 
@@ -55,6 +55,8 @@ LessonDialog::LessonDialog(UiContext& ui) : ModelessDialog(ui.mainWindow, titleB
 
     lessons_ = new QListView(this);
     lessons_->setObjectName(QString::number(lessonDialog::lessons));
+    intro->setBuddy(lessons_);
+    lessons_->setAccessibleName(tr("Lessons"));
     lessons_->setViewMode(QListView::ListMode);
     lessons_->setFlow(QListView::TopToBottom);
     lessons_->setWrapping(true);

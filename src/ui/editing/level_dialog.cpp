@@ -15,10 +15,11 @@ LevelDialog::LevelDialog(UiContext& ui) : QDialog(ui.mainWindow, titleBarFlags),
     setFixedSize(dialogUnitsToPixels(*this, 184, 86));
 
     const auto [ok, cancel] = okCancelButtons(*this);
-    auto* prompt = new QLabel(tr("Please choose a level:"), this);
+    auto* prompt = new QLabel(tr("Please choose a &level:"), this);
     // No length limit: the text is judged by OK alone; the check is on ASCII.
     level_ = new QLineEdit(QStringLiteral("0"), this);
     level_->setObjectName(QString::number(levelDialog::level));
+    prompt->setBuddy(level_);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(prompt, 0, 0);

@@ -41,14 +41,14 @@ ModifyCardDialog::ModifyCardDialog(UiContext& ui)
     setWindowTitle(tr("Change that card"));
     setFixedSize(dialogUnitsToPixels(*this, 341, 154));
 
-    auto* ok = numberedButton(*this, modifyCardDialog::ok, tr("OK"));
+    auto* ok = numberedButton(*this, modifyCardDialog::ok, tr("&OK"));
     ok->setDefault(true);
-    auto* close = numberedButton(*this, modifyCardDialog::close, tr("Close"));
-    auto* byId = numberedButton(*this, modifyCardDialog::searchId, tr("Search ID..."));
+    auto* close = numberedButton(*this, modifyCardDialog::close, tr("&Close"));
+    auto* byId = numberedButton(*this, modifyCardDialog::searchId, tr("Search &ID..."));
     auto* byQuestion =
-        numberedButton(*this, modifyCardDialog::searchQuestion, tr("Search Question..."));
-    auto* byAnswer = numberedButton(*this, modifyCardDialog::searchAnswer, tr("Search Answer..."));
-    auto* remove = numberedButton(*this, modifyCardDialog::deleteCard, tr("Delete Card..."));
+        numberedButton(*this, modifyCardDialog::searchQuestion, tr("&Search Question..."));
+    auto* byAnswer = numberedButton(*this, modifyCardDialog::searchAnswer, tr("Search Ans&wer..."));
+    auto* remove = numberedButton(*this, modifyCardDialog::deleteCard, tr("&Delete Card..."));
     for (QPushButton* b : {close, byId, byQuestion, byAnswer, remove}) b->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &ModifyCardDialog::ok);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -71,9 +71,13 @@ ModifyCardDialog::ModifyCardDialog(UiContext& ui)
     intro->setWordWrap(true);
 
     auto* numbers = new QHBoxLayout;
-    numbers->addWidget(new QLabel(tr("Card Number (ID)"), this));
+    auto* idLabel = new QLabel(tr("Card Number (ID)"), this);
+    idLabel->setBuddy(id_);
+    numbers->addWidget(idLabel);
     numbers->addWidget(id_);
-    numbers->addWidget(new QLabel(tr("Level"), this));
+    auto* levelLabel = new QLabel(tr("Level"), this);
+    levelLabel->setBuddy(level_);
+    numbers->addWidget(levelLabel);
     numbers->addWidget(level_);
     numbers->addStretch();
 
@@ -81,9 +85,11 @@ ModifyCardDialog::ModifyCardDialog(UiContext& ui)
     const int fieldWidth = dialogUnitsToPixels(*this, 170, 0).width();
     int row = 0;
     for (auto [label, field] :
-         {std::pair{tr("Question"), question_}, std::pair{tr("Answer"), answer_},
-          std::pair{tr("Lesson"), lesson_}, std::pair{tr("Additional Information"), info_}}) {
-        fields->addWidget(new QLabel(label, this), row, 0);
+         {std::pair{tr("&Question"), question_}, std::pair{tr("&Answer"), answer_},
+          std::pair{tr("&Lesson"), lesson_}, std::pair{tr("Additional In&formation"), info_}}) {
+        auto* text = new QLabel(label, this);
+        text->setBuddy(field);
+        fields->addWidget(text, row, 0);
         field->setFixedWidth(fieldWidth);
         fields->addWidget(field, row++, 1);
     }

@@ -16,12 +16,12 @@ NewCardDialog::NewCardDialog(UiContext& ui)
     setWindowTitle(tr("New vocabulary card"));
     setFixedSize(dialogUnitsToPixels(*this, 345, 166));
 
-    auto* enter = new QPushButton(tr("Enter this word"), this);
+    auto* enter = new QPushButton(tr("&Enter this word"), this);
     enter->setObjectName(QString::number(newCardDialog::enter));
     enter->setDefault(true);
     placeInDialogUnits(*enter, 280, 40, 58, 14);
     connect(enter, &QPushButton::clicked, this, &NewCardDialog::enterThisWord);
-    auto* close = new QPushButton(tr("Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QString::number(newCardDialog::close));
     close->setAutoDefault(false);
     placeInDialogUnits(*close, 147, 142, 50, 14);
@@ -34,10 +34,10 @@ NewCardDialog::NewCardDialog(UiContext& ui)
     intro->setWordWrap(true);
     placeInDialogUnits(*intro, 7, 7, 331, 26);
 
-    question_ = addField(newCardDialog::question, tr("Question"), 40, newCardLimit::question);
-    answer_ = addField(newCardDialog::answer, tr("Answer"), 62, newCardLimit::answer);
-    info_ = addField(newCardDialog::info, tr("Additional Information"), 84, newCardLimit::info);
-    lesson_ = addField(newCardDialog::lesson, tr("Lesson"), 106, newCardLimit::lesson);
+    question_ = addField(newCardDialog::question, tr("&Question"), 40, newCardLimit::question);
+    answer_ = addField(newCardDialog::answer, tr("&Answer"), 62, newCardLimit::answer);
+    info_ = addField(newCardDialog::info, tr("Additional &Information"), 84, newCardLimit::info);
+    lesson_ = addField(newCardDialog::lesson, tr("&Lesson"), 106, newCardLimit::lesson);
     setTabOrder(enter, close);
     setTabOrder(close, question_);
     setTabOrder(question_, answer_);
@@ -52,6 +52,7 @@ QLineEdit* NewCardDialog::addField(int number, const QString& label, int y, int 
     field->setObjectName(QString::number(number));
     field->setValidator(new ByteLimitValidator(ui_.codec, limit, field));
     placeInDialogUnits(*field, 105, y, 170, 14);
+    text->setBuddy(field);
     return field;
 }
 

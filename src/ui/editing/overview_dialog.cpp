@@ -105,10 +105,10 @@ OverviewDialog::OverviewDialog(UiContext& ui)
     setWindowTitle(tr("Contents of your vocabulary list:"));
     setSizeGripEnabled(true);
 
-    auto* ok = numberedButton(*this, overviewDialog::ok, tr("OK"));
+    auto* ok = numberedButton(*this, overviewDialog::ok, tr("&OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* refreshButton = numberedButton(*this, overviewDialog::refresh, tr("Refresh List"));
+    auto* refreshButton = numberedButton(*this, overviewDialog::refresh, tr("&Refresh List"));
     refreshButton->setAutoDefault(false);
     connect(refreshButton, &QPushButton::clicked, this, &OverviewDialog::refresh);
     auto* intro =
@@ -120,6 +120,8 @@ OverviewDialog::OverviewDialog(UiContext& ui)
     table_ = new QTableView(this);
     table_->setObjectName(QString::number(overviewDialog::table));
     table_->setModel(model_);
+    intro->setBuddy(table_);
+    table_->setAccessibleName(tr("Cards"));
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -41,9 +41,12 @@ protected:
                          1;
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                        QPalette::WindowText));
+        // The mnemonic is underlined where the style shows them, as in any radio button.
+        const int mnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)
+                                 ? Qt::TextShowMnemonic
+                                 : Qt::TextHideMnemonic;
         painter.drawText(QRect(left, 0, width() - left, height()),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                         text());
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | mnemonic, text());
     }
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
@@ -61,32 +64,32 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Messages& messages, QWi
     setObjectName(QString::number(prefs::dialog));
     setWindowTitle(tr("Preferences"));
 
-    auto* ok = numbered(new QPushButton(tr("OK"), this), prefs::ok);
-    auto* cancel = numbered(new QPushButton(tr("Cancel"), this), prefs::cancel);
+    auto* ok = numbered(new QPushButton(tr("&OK"), this), prefs::ok);
+    auto* cancel = numbered(new QPushButton(tr("&Cancel"), this), prefs::cancel);
     auto* defaults =
-        numbered(new QPushButton(tr("Default Values"), this), prefs::defaultValues);
+        numbered(new QPushButton(tr("&Default Values"), this), prefs::defaultValues);
     ok->setDefault(true);
     ok->setAutoDefault(true);
     maxLevel_ = numbered(new QLineEdit(this), prefs::maxLevel);
     showInfo_ =
-        numbered(new QCheckBox(tr("Show additional information during an examination"), this),
+        numbered(new QCheckBox(tr("&Show additional information during an examination"), this),
                  prefs::showInfo);
     auto* prompt = new QLabel(
-        tr("MAXLEVEL: You have to enter your word so often correctly as you choose here:"), this);
+        tr("MAX&LEVEL: You have to enter your word so often correctly as you choose here:"), this);
     prompt->setWordWrap(true);
     prompt->setBuddy(maxLevel_);
 
     auto* group = new QGroupBox(this);
     exactOrder_ = numbered(
-        new QRadioButton(tr("Meanings (answers) have to be entered int the right order."), group),
+        new QRadioButton(tr("&Meanings (answers) have to be entered int the right order."), group),
         prefs::exactOrder);
     allMeanings_ =
-        numbered(new WrappingRadioButton(tr("The meanings do not need to be entered in the right "
+        numbered(new WrappingRadioButton(tr("The meanings do &not need to be entered in the right "
                                             "order, but you have to enter all words."),
                                          group),
                  prefs::allMeanings);
     anyMeaning_ =
-        numbered(new QRadioButton(tr("You do not need to enter all meanings of a word"), group),
+        numbered(new QRadioButton(tr("&You do not need to enter all meanings of a word"), group),
                  prefs::anyMeaning);
     auto* radios = new QVBoxLayout(group);
     radios->addWidget(exactOrder_);

@@ -14,6 +14,7 @@
 
 #include "ui/editing/qt_print_surface.h"
 #include "ui/qt_dialog_units.h"
+#include "ui/qt_editing_widgets.h"
 #include "base/texts.h"
 
 namespace glossik {
@@ -40,26 +41,29 @@ PrintChoiceDialog::PrintChoiceDialog(const CardStore& store, Messages& messages,
     setFixedSize(dialogUnitsToPixels(*this, 270, 149));
 
     auto* print =
-        placed(new QPushButton(tr("Print"), this), printChoice::print, 213, 7, 50, 14);
-    auto* cancel = placed(new QPushButton(tr("Cancel"), this), printChoice::cancel, 213,
+        placed(new QPushButton(tr("&Print"), this), printChoice::print, 213, 7, 50, 14);
+    auto* cancel = placed(new QPushButton(tr("&Cancel"), this), printChoice::cancel, 213,
                           26, 50, 14);
     print->setDefault(true);
     placed(new QLabel(tr("Please choose the list to print"), this), 0, 17, 18, 169, 17);
     radios_[PrintSelection::allCards] =
-        placed(new QRadioButton(tr("Print all cards"), this), allCards, 20, 47, 58, 10);
+        placed(new QRadioButton(tr("Print &all cards"), this), allCards, 20, 47, 58, 10);
     radios_[PrintSelection::level] = placed(
-        new QRadioButton(tr("Print cards on level"), this), level, 20, 67, 76, 10);
+        new QRadioButton(tr("Print cards on &level"), this), level, 20, 67, 76, 10);
     radios_[PrintSelection::lesson] = placed(
-        new QRadioButton(tr("Prin cards of lesson"), this), lesson, 20, 85, 77, 10);
+        new QRadioButton(tr("Prin cards of l&esson"), this), lesson, 20, 85, 77, 10);
     radios_[PrintSelection::wrongCards] = placed(
         new QRadioButton(
-            tr("Print all cards you entered wrong during this examination"), this),
+            tr("Print all cards you entered &wrong during this examination"), this),
         wrongCards, 20, 101, 243, 10);  // to the right margin: the text needs it
     radios_[PrintSelection::knownCards] =
-        placed(new QRadioButton(tr("Print all known cards"), this), knownCards, 20, 119,
+        placed(new QRadioButton(tr("Print all &known cards"), this), knownCards, 20, 119,
                81, 10);
     level_ = placed(new QLineEdit(QStringLiteral("0"), this), levelEdit, 104, 67, 40, 14);
     lesson_ = placed(new QLineEdit(this), lessonEdit, 104, 85, 40, 14);
+    // The edits stand beside their radio buttons, which name them.
+    level_->setAccessibleName(plainText(radios_[PrintSelection::level]->text()));
+    lesson_->setAccessibleName(plainText(radios_[PrintSelection::lesson]->text()));
     lesson_->setValidator(new ByteLimitValidator(codec_, printLessonLimit, lesson_));
 
     connect(print, &QPushButton::clicked, this, &PrintChoiceDialog::print);

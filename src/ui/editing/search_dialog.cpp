@@ -19,9 +19,10 @@ SearchDialog::SearchDialog(UiContext& ui, int promptText, std::string_view start
     prompt->setWordWrap(true);
     // The field may start with more than it accepts from the keyboard; Search says so.
     field_ = numberedField(*this, searchDialog::field, ui_.codec, searchTextLimit);
+    prompt->setBuddy(field_);
     field_->setText(ui_.codec.toUnicode(start));
     field_->selectAll();
-    auto* searchButton = numberedButton(*this, searchDialog::search, tr("Search"));
+    auto* searchButton = numberedButton(*this, searchDialog::search, tr("&Search"));
     searchButton->setDefault(true);
     connect(searchButton, &QPushButton::clicked, this, &SearchDialog::search);
 

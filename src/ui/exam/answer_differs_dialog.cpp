@@ -27,13 +27,13 @@ AnswerDiffersDialog::AnswerDiffersDialog(const Card& card, std::string_view type
         QString text;
     };
     const Row rows[] = {
-        {QT_TR_NOOP("Card Number (ID)"), cardId, 7, 22, 62, 50, QString::number(card.id)},
-        {QT_TR_NOOP("Stufe"), level, 134, 22, 22, 30, QString::number(card.level)},
-        {QT_TR_NOOP("Question"), question, 7, 38, 80, 230, codec.toUnicode(card.question.view())},
-        {QT_TR_NOOP("Your Answer"), yourAnswer, 7, 53, 80, 230, codec.toUnicode(typedAnswer)},
-        {QT_TR_NOOP("Answer in the Database"), storedAnswer, 7, 68, 80, 230,
+        {QT_TR_NOOP("&Card Number (ID)"), cardId, 7, 22, 62, 50, QString::number(card.id)},
+        {QT_TR_NOOP("S&tufe"), level, 134, 22, 22, 30, QString::number(card.level)},
+        {QT_TR_NOOP("&Question"), question, 7, 38, 80, 230, codec.toUnicode(card.question.view())},
+        {QT_TR_NOOP("Your &Answer"), yourAnswer, 7, 53, 80, 230, codec.toUnicode(typedAnswer)},
+        {QT_TR_NOOP("Answer in the Data&base"), storedAnswer, 7, 68, 80, 230,
          codec.toUnicode(card.answer.view())},
-        {QT_TR_NOOP("Lesson"), lesson, 7, 83, 80, 60, codec.toUnicode(card.lesson.view())},
+        {QT_TR_NOOP("&Lesson"), lesson, 7, 83, 80, 60, codec.toUnicode(card.lesson.view())},
     };
     for (const Row& r : rows) {
         auto* l = new QLabel(tr(r.label), this);
@@ -43,6 +43,7 @@ AnswerDiffersDialog::AnswerDiffersDialog(const Card& card, std::string_view type
         edit->setReadOnly(true);
         edit->setCursorPosition(0);
         placeInDialogUnits(*edit, r.x + r.labelWidth + 2, r.y, r.width, 12);
+        l->setBuddy(edit);
         if (r.number == level) level_ = edit;
         if (r.number == storedAnswer) stored_ = edit;
     }
@@ -53,10 +54,10 @@ AnswerDiffersDialog::AnswerDiffersDialog(const Card& card, std::string_view type
         int x, width;
     };
     const Button buttons[] = {
-        {QT_TR_NOOP("No"), AnswerDiffersButton::no, 7, 60},
-        {QT_TR_NOOP("Yes"), AnswerDiffersButton::yes, 72, 60},
-        {QT_TR_NOOP("Yes, add my answer"), AnswerDiffersButton::addMyAnswer, 137, 93},
-        {QT_TR_NOOP("Yes, replace answer"), AnswerDiffersButton::replaceAnswer, 235, 93},
+        {QT_TR_NOOP("&No"), AnswerDiffersButton::no, 7, 60},
+        {QT_TR_NOOP("&Yes"), AnswerDiffersButton::yes, 72, 60},
+        {QT_TR_NOOP("Yes, a&dd my answer"), AnswerDiffersButton::addMyAnswer, 137, 93},
+        {QT_TR_NOOP("Yes, re&place answer"), AnswerDiffersButton::replaceAnswer, 235, 93},
     };
     for (const Button& b : buttons) {
         auto* pb = new QPushButton(tr(b.text), this);

@@ -22,9 +22,10 @@ QLineEdit* field(QWidget& parent, int number, int x, int y, int width, bool read
     return edit;
 }
 
-void label(QWidget& parent, const QString& text, int x, int y, int width) {
+QLabel* label(QWidget& parent, const QString& text, int x, int y, int width) {
     auto* l = new QLabel(text, &parent);
     placeInDialogUnits(*l, x, y, width, 8);
+    return l;
 }
 
 }  // namespace
@@ -44,26 +45,32 @@ Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
     auto* frame = new QGroupBox(this);
     placeInDialogUnits(*frame, 7, 47, 225, 49);
     label(*this, tr("Please enter the meaning of this word:"), 7, 5, 160);
-    label(*this, tr("Question"), 7, 18, 40);
+    QLabel* questionLabel = label(*this, tr("&Question"), 7, 18, 40);
     question_ = field(*this, examWindow::question, 50, 16, 124);
-    label(*this, tr("Answer"), 7, 33, 40);
+    QLabel* answerLabel = label(*this, tr("&Answer"), 7, 33, 40);
     answer_ = field(*this, examWindow::answerField, 50, 31, 124, false);
     answer_->setValidator(new ByteLimitValidator(ui.codec, 60, answer_));
-    label(*this, tr("Card Number (ID)"), 12, 57, 60);
+    QLabel* idLabel = label(*this, tr("Card &Number (ID)"), 12, 57, 60);
     id_ = field(*this, examWindow::cardId, 75, 55, 40);
-    label(*this, tr("Level"), 125, 57, 22);
+    QLabel* levelLabel = label(*this, tr("Le&vel"), 125, 57, 22);
     level_ = field(*this, examWindow::level, 150, 55, 30);
-    label(*this, tr("Add. Inform."), 12, 70, 60);
+    QLabel* infoLabel = label(*this, tr("Add. &Inform."), 12, 70, 60);
     info_ = field(*this, examWindow::info, 75, 68, 150);
-    label(*this, tr("Lesson"), 12, 83, 60);
+    QLabel* lessonLabel = label(*this, tr("&Lesson"), 12, 83, 60);
     lesson_ = field(*this, examWindow::lesson, 75, 81, 60);
+    questionLabel->setBuddy(question_);
+    answerLabel->setBuddy(answer_);
+    idLabel->setBuddy(id_);
+    levelLabel->setBuddy(level_);
+    infoLabel->setBuddy(info_);
+    lessonLabel->setBuddy(lesson_);
 
-    auto* ok = new QPushButton(tr("OK"), this);
+    auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QString::number(examWindow::ok));
     ok->setDefault(true);
     placeInDialogUnits(*ok, 182, 7, 50, 14);
     connect(ok, &QPushButton::clicked, this, &Abfragedialog::judge);
-    auto* close = new QPushButton(tr("Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QString::number(examWindow::close));
     close->setAutoDefault(false);
     placeInDialogUnits(*close, 182, 24, 50, 14);

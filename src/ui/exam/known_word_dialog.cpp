@@ -19,12 +19,12 @@ KnownWordDialog::KnownWordDialog(QWidget* parent) : QDialog(parent) {
     text->setWordWrap(true);
     placeInDialogUnits(*text, 7, 7, 172, 50);
 
-    auto* keep = new QPushButton(tr("Keep It"), this);
+    auto* keep = new QPushButton(tr("&Keep It"), this);
     keep->setObjectName(QString::number(knownWordDialog::keepIt));
     keep->setDefault(true);
     placeInDialogUnits(*keep, 20, 70, 65, 14);
     connect(keep, &QPushButton::clicked, this, [this] { done(1); });
-    auto* known = new QPushButton(tr("Known Cards"), this);
+    auto* known = new QPushButton(tr("Known &Cards"), this);
     known->setObjectName(QString::number(knownWordDialog::knownCards));
     known->setAutoDefault(false);
     placeInDialogUnits(*known, 101, 70, 65, 14);

@@ -16,7 +16,7 @@ DocumentInfoDialog::DocumentInfoDialog(const FileResult& result, QWidget* parent
     setWindowTitle(tr("Document - Information"));
     setFixedSize(dialogUnitsToPixels(*this, 270, 121));
 
-    auto* ok = new QPushButton(tr("OK"), this);
+    auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QString::number(documentInfoDialog::ok));
     ok->setDefault(true);
     placeInDialogUnits(*ok, 213, 7, 50, 14);
@@ -29,12 +29,12 @@ DocumentInfoDialog::DocumentInfoDialog(const FileResult& result, QWidget* parent
         QString value;
     };
     const Row rows[] = {
-        {QT_TR_NOOP("Filename"), 24, 50, 11, documentInfoDialog::fileName, 22, QFile::decodeName(name)},
-        {QT_TR_NOOP("Version"), 44, 24, 8, documentInfoDialog::version, 42,
+        {QT_TR_NOOP("&Filename"), 24, 50, 11, documentInfoDialog::fileName, 22, QFile::decodeName(name)},
+        {QT_TR_NOOP("&Version"), 44, 24, 8, documentInfoDialog::version, 42,
          QString::fromLatin1(result.versionText.c_str())},
-        {QT_TR_NOOP("Number of cards"), 63, 53, 8, documentInfoDialog::cardCount, 62,
+        {QT_TR_NOOP("&Number of cards"), 63, 53, 8, documentInfoDialog::cardCount, 62,
          QString::number(result.cardCount)},
-        {QT_TR_NOOP("Known cards"), 84, 42, 8, documentInfoDialog::knownCount, 82,
+        {QT_TR_NOOP("&Known cards"), 84, 42, 8, documentInfoDialog::knownCount, 82,
          QString::number(result.knownCount)},
     };
     for (const Row& r : rows) {
@@ -47,6 +47,7 @@ DocumentInfoDialog::DocumentInfoDialog(const FileResult& result, QWidget* parent
         showOnly(*field);
         field->setCursorPosition(0);
         placeInDialogUnits(*field, 76, r.fieldY, 147, 14);
+        label->setBuddy(field);
     }
     ok->setFocus();
 }

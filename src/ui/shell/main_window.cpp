@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QMenu>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -22,6 +23,7 @@
 #include "ui/editing/print_dialog.h"
 #include "ui/exam/exam_dialog.h"
 #include "ui/shell/about_dialog.h"
+#include "ui/shell/help_window.h"
 #include "ui/shell/picture_button.h"
 #include "session/command_table.h"
 #include "ui/qt_dialog_units.h"
@@ -39,10 +41,34 @@ namespace {
 void fitCaption(QWidget& control, const QString& text, int padding) {
     QFont f = control.font();
     while (f.pointSizeF() > 6.0 &&
-           QFontMetrics(f).horizontalAdvance(text) + padding > control.width())
+           QFontMetrics(f).horizontalAdvance(plainText(text)) + padding > control.width())
         f.setPointSizeF(f.pointSizeF() - 0.5);
     // A caption that fits keeps following the desktop's font.
     if (f != control.font()) control.setFont(f);
+}
+
+// The desktop's keys for the command; Save As and Quit, which some desktops leave
+// without one, take the keys most desktops use.
+QList<QKeySequence> standardKey(Shortcut shortcut) {
+    const auto desktop = [](QKeySequence::StandardKey key, QKeySequence common = {}) {
+        QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+        if (keys.isEmpty() && !common.isEmpty()) keys.append(common);
+        return keys;
+    };
+    switch (shortcut) {
+        case Shortcut::none: return {};
+        case Shortcut::newDocument: return desktop(QKeySequence::New);
+        case Shortcut::open: return desktop(QKeySequence::Open);
+        case Shortcut::close: return desktop(QKeySequence::Close);
+        case Shortcut::save: return desktop(QKeySequence::Save);
+        case Shortcut::saveAs:
+            return desktop(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        case Shortcut::print: return desktop(QKeySequence::Print);
+        case Shortcut::quit: return desktop(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        case Shortcut::preferences: return desktop(QKeySequence::Preferences);
+        case Shortcut::help: return desktop(QKeySequence::HelpContents);
+    }
+    return {};
 }
 
 void setPicture(QPushButton& button, const QIcon& icon) {
@@ -84,11 +110,11 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     // Buttons start grayed as the command state sees them; the list and examination
     // buttons never gray.
     QPushButton* list = addButton(*client, button::listButton, QString(), 7, 7, 135, 102);
-    addButton(*client, button::systematicExam, tr("Systematic Examination"), 143, 18, 81, 14);
-    addButton(*client, button::orderExam, tr("Examintation in Order"), 230, 18, 81, 14);
+    addButton(*client, button::systematicExam, tr("S&ystematic Examination"), 143, 18, 81, 14);
+    addButton(*client, button::orderExam, tr("Examintation in &Order"), 230, 18, 81, 14);
     QPushButton* exam = addButton(*client, button::examButton, QString(), 177, 33, 94, 69);
-    addButton(*client, button::randomExam, tr("Ex. in Random Order"), 143, 103, 81, 14);
-    addButton(*client, button::wrongWordsExam, tr("Examine Wong Words"), 230, 103, 81, 14);
+    addButton(*client, button::randomExam, tr("Ex. in &Random Order"), 143, 103, 81, 14);
+    addButton(*client, button::wrongWordsExam, tr("Examine &Wong Words"), 230, 103, 81, 14);
     list->setToolTip(tr("Open a list"));
     exam->setToolTip(tr("Start the best examination"));
     for (QPushButton* picture : {list, exam}) picture->setAccessibleName(picture->toolTip());
@@ -117,9 +143,9 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     group->resize(std::max(group->width(), group->sizeHint().width()),
                   std::max(group->height(), group->sizeHint().height()));
 
-    addButton(*client, button::newCard, tr("New Card"), 7, 153, 100, 14);
-    addButton(*client, button::modifyCard, tr("Look for / Change Card"), 107, 153, 100, 14);
-    addButton(*client, button::exchange, tr(" Question <-> Answer"), 207, 153, 100, 14);
+    addButton(*client, button::newCard, tr("&New Card"), 7, 153, 100, 14);
+    addButton(*client, button::modifyCard, tr("&Look for / Change Card"), 107, 153, 100, 14);
+    addButton(*client, button::exchange, tr(" Question <-> &Answer"), 207, 153, 100, 14);
     for (const Command& c : ListCommands::table()) {
         if (c.button == 0) continue;
         QPushButton* b = buttons_.at(c.button);
@@ -154,12 +180,17 @@ void MainWindow::buildMenu(QMenuBar& bar) {
         bool shown = false, runsAnything = false;
         for (const Command& c : ListCommands::table()) {
             if (c.menu != m.menu) continue;
-            const QString text =
+            QString text =
                 c.text.source != nullptr ? translatedText(c.text) : translatedText(c.textNumber);
             if (text.isEmpty()) continue;
+            // A numbered text carries no mnemonic of its own: it takes its first letter.
+            if (QKeySequence::mnemonic(text).isEmpty()) text.prepend(QLatin1Char('&'));
             if (c.separatorBefore) menu->addSeparator();
             QAction* action = menu->addAction(text);
             action->setObjectName(QString::number(c.number));
+            action->setShortcuts(standardKey(c.shortcut));
+            // Help answers F1 in every window of the program.
+            if (c.shortcut == Shortcut::help) action->setShortcutContext(Qt::ApplicationShortcut);
             // Grayed until the command state says otherwise, as it sees them.
             action->setEnabled(!c.mirrored());
             const int number = c.number;
@@ -268,6 +299,12 @@ void MainWindow::openPreferences() {
 }
 void MainWindow::print() {
     printCards(ui_);
+}
+void MainWindow::printPreview() {
+    previewCards(ui_);
+}
+void MainWindow::showHelp() {
+    openHelpWindow(this);
 }
 
 void MainWindow::listLoaded() {

@@ -50,7 +50,9 @@ public:
     void openLevelChoice() override;
     void openPreferences() override;
     void print() override;
+    void printPreview() override;
     void showAbout() override;
+    void showHelp() override;
     void listLoaded() override;
     void listEmptied() override;
     void quitProgram() override;
