@@ -4,12 +4,12 @@
 <context>
     <name>Buttons</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -105,20 +105,8 @@
         <translation>Karten &amp;exportieren...</translation>
     </message>
     <message>
-        <source>Export Question...</source>
-        <translation>Fra&amp;gen exportieren...</translation>
-    </message>
-    <message>
-        <source>Export Answer...</source>
-        <translation>&amp;Antworten exportieren...</translation>
-    </message>
-    <message>
         <source>&amp;Print...</source>
         <translation>&amp;Drucken...</translation>
-    </message>
-    <message>
-        <source>&amp;Preferences...</source>
-        <translation>E&amp;instellungen...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -127,38 +115,6 @@
     <message>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>&amp;Rückgängig</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>&amp;Ausschneiden</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>&amp;Einfügen</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Alles a&amp;uswählen</translation>
-    </message>
-    <message>
-        <source>&amp;Examination</source>
-        <translation>&amp;Abfrage</translation>
-    </message>
-    <message>
-        <source>Systematic Examination...</source>
-        <translation>&amp;Systematische Abfrage...</translation>
     </message>
     <message>
         <source>Examination in &amp;Order...</source>
@@ -225,24 +181,76 @@
         <translation>S&amp;tufe wählen...</translation>
     </message>
     <message>
-        <source>&amp;Stufe  nach Reihenfolge...</source>
-        <translation>Stufe in R&amp;eihenfolge...</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>CSV...</source>
+        <source>E&amp;xamination</source>
+        <translation>&amp;Abfrage</translation>
+    </message>
+    <message>
+        <source>Export Q&amp;uestion...</source>
+        <translation>Fra&amp;gen exportieren...</translation>
+    </message>
+    <message>
+        <source>Export Ans&amp;wer...</source>
+        <translation>&amp;Antworten exportieren...</translation>
+    </message>
+    <message>
+        <source>CS&amp;V...</source>
         <translation>&amp;CSV...</translation>
     </message>
     <message>
-        <source>KVTML...</source>
+        <source>&amp;KVTML...</source>
         <translation>&amp;KVTML...</translation>
     </message>
     <message>
-        <source>Anki text...</source>
+        <source>Anki &amp;text...</source>
         <translation>Anki-&amp;Text...</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int Preview...</source>
+        <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
+        <source>P&amp;references...</source>
+        <translation>E&amp;instellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Cle&amp;ar</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select A&amp;ll</source>
+        <translation>Alles a&amp;uswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Systematic Examination...</source>
+        <translation>&amp;Systematische Abfrage...</translation>
+    </message>
+    <message>
+        <source>S&amp;tufe  nach Reihenfolge...</source>
+        <translation>Stufe in R&amp;eihenfolge...</translation>
+    </message>
+    <message>
+        <source>Glossik &amp;Help</source>
+        <translation>Glossik-&amp;Hilfe</translation>
     </message>
 </context>
 <context>
@@ -784,35 +792,35 @@
         <translation>Geben Sie die Bedeutung dieses Wortes ein:</translation>
     </message>
     <message>
-        <source>Question</source>
-        <translation>Frage</translation>
+        <source>&amp;Question</source>
+        <translation>&amp;Frage</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <translation>Antwort</translation>
+        <source>&amp;Answer</source>
+        <translation>&amp;Antwort</translation>
     </message>
     <message>
-        <source>Card Number (ID)</source>
-        <translation>Kartennr. (ID)</translation>
+        <source>Card &amp;Number (ID)</source>
+        <translation>Karten&amp;nr. (ID)</translation>
     </message>
     <message>
-        <source>Level</source>
-        <translation>Stufe</translation>
+        <source>Le&amp;vel</source>
+        <translation>S&amp;tufe</translation>
     </message>
     <message>
-        <source>Add. Inform.</source>
-        <translation>Zusatzinfo</translation>
+        <source>Add. &amp;Inform.</source>
+        <translation>Zusatz&amp;info</translation>
     </message>
     <message>
-        <source>Lesson</source>
-        <translation>Lektion</translation>
+        <source>&amp;Lesson</source>
+        <translation>&amp;Lektion</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Close</source>
+        <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
 </context>
@@ -835,8 +843,8 @@
         <translation>Glossik kann noch sprachliche Fehler enthalten. Bitte schicken Sie uns jeden Fehler, den Sie finden – wir korrigieren ihn sofort. Vielen Dank!</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -850,43 +858,43 @@
         <translation>Ihre Antwort weicht von der gespeicherten ab. Sind beide Antworten richtig?</translation>
     </message>
     <message>
-        <source>Card Number (ID)</source>
-        <translation>Kartennr. (ID)</translation>
+        <source>&amp;Card Number (ID)</source>
+        <translation>&amp;Kartennr. (ID)</translation>
     </message>
     <message>
-        <source>Stufe</source>
-        <translation>Stufe</translation>
+        <source>S&amp;tufe</source>
+        <translation>S&amp;tufe</translation>
     </message>
     <message>
-        <source>Question</source>
-        <translation>Frage</translation>
+        <source>&amp;Question</source>
+        <translation>&amp;Frage</translation>
     </message>
     <message>
-        <source>Your Answer</source>
-        <translation>Ihre Antwort</translation>
+        <source>Your &amp;Answer</source>
+        <translation>Ihre &amp;Antwort</translation>
     </message>
     <message>
-        <source>Answer in the Database</source>
-        <translation>Gespeicherte Antwort</translation>
+        <source>Answer in the Data&amp;base</source>
+        <translation>&amp;Gespeicherte Antwort</translation>
     </message>
     <message>
-        <source>Lesson</source>
-        <translation>Lektion</translation>
+        <source>&amp;Lesson</source>
+        <translation>&amp;Lektion</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>&amp;No</source>
         <translation>&amp;Nein</translation>
     </message>
     <message>
-        <source>Yes</source>
+        <source>&amp;Yes</source>
         <translation>&amp;Ja</translation>
     </message>
     <message>
-        <source>Yes, add my answer</source>
+        <source>Yes, a&amp;dd my answer</source>
         <translation>Ja, Antwort &amp;hinzufügen</translation>
     </message>
     <message>
-        <source>Yes, replace answer</source>
+        <source>Yes, re&amp;place answer</source>
         <translation>Ja, Antwort &amp;ersetzen</translation>
     </message>
 </context>
@@ -932,24 +940,24 @@
         <translation>Dokumentinformation</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Filename</source>
-        <translation>Dateiname</translation>
+        <source>&amp;Filename</source>
+        <translation>&amp;Dateiname</translation>
     </message>
     <message>
-        <source>Version</source>
-        <translation>Version</translation>
+        <source>&amp;Version</source>
+        <translation>&amp;Version</translation>
     </message>
     <message>
-        <source>Number of cards</source>
-        <translation>Anzahl Karten</translation>
+        <source>&amp;Number of cards</source>
+        <translation>&amp;Anzahl Karten</translation>
     </message>
     <message>
-        <source>Known cards</source>
-        <translation>Bekannte Karten</translation>
+        <source>&amp;Known cards</source>
+        <translation>&amp;Bekannte Karten</translation>
     </message>
 </context>
 <context>
@@ -978,11 +986,11 @@
         <translation>Sie haben dieses Wort so oft gewusst, wie Sie es in den Einstellungen festgelegt haben. Möchten Sie es behalten oder zu den bekannten Karten legen?</translation>
     </message>
     <message>
-        <source>Keep It</source>
+        <source>&amp;Keep It</source>
         <translation>&amp;Behalten</translation>
     </message>
     <message>
-        <source>Known Cards</source>
+        <source>Known &amp;Cards</source>
         <translation>Bekannte &amp;Karten</translation>
     </message>
 </context>
@@ -993,10 +1001,14 @@
         <translation>Lektion wählen...</translation>
     </message>
     <message>
-        <source>Please choose a lesson:
+        <source>&amp;Please choose a lesson:
 (Use Shift and Ctrl to select more than one lesson)</source>
-        <translation>Bitte wählen Sie eine Lektion:
+        <translation>Bitte wählen Sie eine &amp;Lektion:
 (Mehrere Lektionen: mit Umschalt und Strg)</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lektionen</translation>
     </message>
 </context>
 <context>
@@ -1006,28 +1018,12 @@
         <translation>Stufe wählen</translation>
     </message>
     <message>
-        <source>Please choose a level:</source>
-        <translation>Bitte wählen Sie eine Stufe:</translation>
+        <source>Please choose a &amp;level:</source>
+        <translation>Bitte wählen Sie eine &amp;Stufe:</translation>
     </message>
 </context>
 <context>
     <name>glossik::MainWindow</name>
-    <message>
-        <source>Systematic Examination</source>
-        <translation>Systematische Abfrage</translation>
-    </message>
-    <message>
-        <source>Examintation in Order</source>
-        <translation>Abfrage in Reihenfolge</translation>
-    </message>
-    <message>
-        <source>Ex. in Random Order</source>
-        <translation>Zufällige Abfrage</translation>
-    </message>
-    <message>
-        <source>Examine Wong Words</source>
-        <translation>Falsche Wörter abfragen</translation>
-    </message>
     <message>
         <source>Number of cards</source>
         <translation>Anzahl Karten</translation>
@@ -1035,18 +1031,6 @@
     <message>
         <source>Known cards</source>
         <translation>Bekannte Karten</translation>
-    </message>
-    <message>
-        <source>New Card</source>
-        <translation>Neue Karte</translation>
-    </message>
-    <message>
-        <source>Look for / Change Card</source>
-        <translation>Karte suchen / ändern</translation>
-    </message>
-    <message>
-        <source> Question &lt;-&gt; Answer</source>
-        <translation> Frage &lt;-&gt; Antwort</translation>
     </message>
     <message>
         <source>Open a list</source>
@@ -1064,36 +1048,40 @@
         <source>UNTITLED</source>
         <translation>Unbenannt</translation>
     </message>
+    <message>
+        <source>S&amp;ystematic Examination</source>
+        <translation>S&amp;ystematische Abfrage</translation>
+    </message>
+    <message>
+        <source>Examintation in &amp;Order</source>
+        <translation>Abfrage in &amp;Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Ex. in &amp;Random Order</source>
+        <translation>&amp;Zufällige Abfrage</translation>
+    </message>
+    <message>
+        <source>Examine &amp;Wong Words</source>
+        <translation>&amp;Falsche Wörter abfragen</translation>
+    </message>
+    <message>
+        <source>&amp;New Card</source>
+        <translation>&amp;Neue Karte</translation>
+    </message>
+    <message>
+        <source>&amp;Look for / Change Card</source>
+        <translation>Karte s&amp;uchen / ändern</translation>
+    </message>
+    <message>
+        <source> Question &lt;-&gt; &amp;Answer</source>
+        <translation> Frage &lt;-&gt; An&amp;twort</translation>
+    </message>
 </context>
 <context>
     <name>glossik::ModifyCardDialog</name>
     <message>
         <source>Change that card</source>
         <translation>Karte ändern</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <source>Search ID...</source>
-        <translation>&amp;ID suchen...</translation>
-    </message>
-    <message>
-        <source>Search Question...</source>
-        <translation>&amp;Frage suchen...</translation>
-    </message>
-    <message>
-        <source>Search Answer...</source>
-        <translation>&amp;Antwort suchen...</translation>
-    </message>
-    <message>
-        <source>Delete Card...</source>
-        <translation>Karte &amp;löschen...</translation>
     </message>
     <message>
         <source>Please press &apos;search ID&apos;, &apos;search question&apos; or &apos;search answer&apos; to look for a card in the database. Then you can modify it and enter your answer by clicking OK.</source>
@@ -1108,20 +1096,44 @@
         <translation>Stufe</translation>
     </message>
     <message>
-        <source>Question</source>
-        <translation>Frage</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <translation>Antwort</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>Lesson</source>
-        <translation>Lektion</translation>
+        <source>Search &amp;ID...</source>
+        <translation>&amp;ID suchen...</translation>
     </message>
     <message>
-        <source>Additional Information</source>
-        <translation>Zusatzinformation</translation>
+        <source>&amp;Search Question...</source>
+        <translation>&amp;Frage suchen...</translation>
+    </message>
+    <message>
+        <source>Search Ans&amp;wer...</source>
+        <translation>&amp;Antwort suchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Card...</source>
+        <translation>&amp;Karte löschen...</translation>
+    </message>
+    <message>
+        <source>&amp;Question</source>
+        <translation>F&amp;rage</translation>
+    </message>
+    <message>
+        <source>&amp;Answer</source>
+        <translation>An&amp;twort</translation>
+    </message>
+    <message>
+        <source>&amp;Lesson</source>
+        <translation>&amp;Lektion</translation>
+    </message>
+    <message>
+        <source>Additional In&amp;formation</source>
+        <translation>&amp;Zusatzinformation</translation>
     </message>
 </context>
 <context>
@@ -1131,32 +1143,32 @@
         <translation>Neue Vokabelkarte</translation>
     </message>
     <message>
-        <source>Enter this word</source>
-        <translation>Wort &amp;eintragen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
         <source>Please enter the question and the answer of the new card.( Glossik will ask you the question and you will have to enter the answer)</source>
         <translation>Bitte geben Sie Frage und Antwort der neuen Karte ein. (Glossik stellt Ihnen die Frage, und Sie geben die Antwort ein.)</translation>
     </message>
     <message>
-        <source>Question</source>
-        <translation>Frage</translation>
+        <source>&amp;Enter this word</source>
+        <translation>Wort &amp;eintragen</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <translation>Antwort</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>Additional Information</source>
-        <translation>Zusatzinformation</translation>
+        <source>&amp;Question</source>
+        <translation>&amp;Frage</translation>
     </message>
     <message>
-        <source>Lesson</source>
-        <translation>Lektion</translation>
+        <source>&amp;Answer</source>
+        <translation>&amp;Antwort</translation>
+    </message>
+    <message>
+        <source>Additional &amp;Information</source>
+        <translation>&amp;Zusatzinformation</translation>
+    </message>
+    <message>
+        <source>&amp;Lesson</source>
+        <translation>&amp;Lektion</translation>
     </message>
 </context>
 <context>
@@ -1166,16 +1178,20 @@
         <translation>Inhalt Ihrer Vokabelliste:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Here you can see an overview over your cards. Click on a column to sort the list.</source>
+        <translation>Hier sehen Sie eine Übersicht über Ihre Karten. Klicken Sie auf eine Spalte, um die Liste danach zu sortieren.</translation>
     </message>
     <message>
-        <source>Refresh List</source>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh List</source>
         <translation>Liste &amp;aktualisieren</translation>
     </message>
     <message>
-        <source>Here you can see an overview over your cards. Click on a column to sort the list.</source>
-        <translation>Hier sehen Sie eine Übersicht über Ihre Karten. Klicken Sie auf eine Spalte, um die Liste danach zu sortieren.</translation>
+        <source>Cards</source>
+        <translation>Karten</translation>
     </message>
 </context>
 <context>
@@ -1185,35 +1201,35 @@
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <source>Default Values</source>
+        <source>&amp;Default Values</source>
         <translation>&amp;Standardwerte</translation>
     </message>
     <message>
-        <source>Show additional information during an examination</source>
+        <source>&amp;Show additional information during an examination</source>
         <translation>&amp;Zusatzinformation während der Abfrage anzeigen</translation>
     </message>
     <message>
-        <source>MAXLEVEL: You have to enter your word so often correctly as you choose here:</source>
+        <source>MAX&amp;LEVEL: You have to enter your word so often correctly as you choose here:</source>
         <translation>&amp;MAXLEVEL: So oft müssen Sie ein Wort richtig eingeben:</translation>
     </message>
     <message>
-        <source>Meanings (answers) have to be entered int the right order.</source>
+        <source>&amp;Meanings (answers) have to be entered int the right order.</source>
         <translation>Die Bedeutungen (Antworten) müssen in der richtigen &amp;Reihenfolge eingegeben werden.</translation>
     </message>
     <message>
-        <source>The meanings do not need to be entered in the right order, but you have to enter all words.</source>
-        <translation>Die Bedeutungen dürfen in beliebiger Reihenfolge stehen, aber es müssen &amp;alle eingegeben werden.</translation>
+        <source>The meanings do &amp;not need to be entered in the right order, but you have to enter all words.</source>
+        <translation>Die Bedeutungen dürfen in beliebiger Reihenfolge stehen, aber es müssen a&amp;lle eingegeben werden.</translation>
     </message>
     <message>
-        <source>You do not need to enter all meanings of a word</source>
+        <source>&amp;You do not need to enter all meanings of a word</source>
         <translation>Es müssen &amp;nicht alle Bedeutungen eines Wortes eingegeben werden</translation>
     </message>
 </context>
@@ -1224,10 +1240,6 @@
         <translation>Liste wählen...</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation>&amp;Drucken</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -1236,28 +1248,36 @@
         <translation>Bitte wählen Sie, was gedruckt werden soll</translation>
     </message>
     <message>
-        <source>Print all cards</source>
+        <source>Printing...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Print &amp;all cards</source>
         <translation>&amp;Alle Karten</translation>
     </message>
     <message>
-        <source>Print cards on level</source>
+        <source>Print cards on &amp;level</source>
         <translation>Karten der &amp;Stufe</translation>
     </message>
     <message>
-        <source>Prin cards of lesson</source>
+        <source>Prin cards of l&amp;esson</source>
         <translation>Karten der &amp;Lektion</translation>
     </message>
     <message>
-        <source>Print all cards you entered wrong during this examination</source>
+        <source>Print all cards you entered &amp;wrong during this examination</source>
         <translation>Alle in dieser Abfrage &amp;falsch beantworteten Karten</translation>
     </message>
     <message>
-        <source>Print all known cards</source>
+        <source>Print all &amp;known cards</source>
         <translation>&amp;Bekannte Karten</translation>
-    </message>
-    <message>
-        <source>Printing...</source>
-        <translation>Drucken...</translation>
     </message>
 </context>
 <context>
@@ -1267,7 +1287,7 @@
         <translation>Suchen nach...</translation>
     </message>
     <message>
-        <source>Search</source>
+        <source>&amp;Search</source>
         <translation>&amp;Suchen</translation>
     </message>
 </context>

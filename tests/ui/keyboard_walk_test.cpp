@@ -37,6 +37,7 @@
 #include "ui/exam/known_word_dialog.h"
 #include "ui/exam/qt_exam_prompts.h"
 #include "ui/qt_messages.h"
+#include "ui/qt_texts.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/document_info_dialog.h"
 #include "ui/shell/help_window.h"
@@ -163,9 +164,10 @@ protected:
     int exec(QDialog& dialog) override { return onDialog(dialog); }
 };
 
-class KeyboardWalk : public ::testing::Test {
+// In English and in German: the translations keep their mnemonics unique too.
+class KeyboardWalk : public ::testing::TestWithParam<QLocale::Language> {
 protected:
-    KeyboardWalk() {
+    KeyboardWalk() : translations_(QLocale(GetParam())) {
         QFont big = previousFont_;
         big.setPointSizeF(14);
         QApplication::setFont(big);
@@ -219,6 +221,7 @@ protected:
         checkNewWindows();
     }
 
+    Translations translations_;
     QFont previousFont_ = QApplication::font();
     AppState state;
     WalkRunner modal;
@@ -232,7 +235,8 @@ protected:
     std::set<const QWidget*> checked;
 };
 
-TEST_F(KeyboardWalk, EveryWindowHasUniqueMnemonicsNamedControlsAndTheDesktopFont) {
+TEST_P(KeyboardWalk, EveryWindowHasUniqueMnemonicsNamedControlsAndTheDesktopFont) {
+    ASSERT_TRUE(GetParam() == QLocale::English || translations_.loaded());
     check(*window);
     std::ofstream("walk.glk", std::ios::binary) << listFileBytes(25, 2);
     listPath = QDir::current().absoluteFilePath(QStringLiteral("walk.glk")).toStdString();
@@ -262,6 +266,9 @@ TEST_F(KeyboardWalk, EveryWindowHasUniqueMnemonicsNamedControlsAndTheDesktopFont
         typeid(PrintChoiceDialog), typeid(AboutDialog),        typeid(HelpWindow)};
     EXPECT_EQ(seen, every);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, KeyboardWalk,
+                         ::testing::Values(QLocale::English, QLocale::German));
 
 }  // namespace
 }  // namespace glossik::testing
