@@ -8,6 +8,7 @@
 
 #include "base/texts.h"
 #include "shell_fixture.h"
+#include "ui/qt_editing_widgets.h"
 #include "ui/qt_texts.h"
 
 namespace glossik::testing {
@@ -20,7 +21,7 @@ QString withoutMnemonics(QString text) {
 QStringList labelTexts(const QWidget& window) {
     QStringList texts;
     for (const QLabel* label : window.findChildren<QLabel*>())
-        if (!label->text().isEmpty()) texts << label->text();
+        if (!label->text().isEmpty()) texts << plainText(label->text());  // as shown
     texts.sort();
     return texts;
 }
