@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"TabsInsideQuotedTextBecomeBlanks", "\"a\tb\"\tc\n", {{"a b", "c", "-", "-"}}},
         CsvCase{"QuoteAfterClosingQuoteKept", "\"ab\"c,d\n", {{"abc", "d", "-", "-"}}},
         CsvCase{"EmptyFile", "", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CsvReadFailure, UnclosedQuoteNamesItsLineAndGivesNoCards) {
     const Read r = readAs(ExchangeFormat::csv, "Hund,dog\nKatze,cat\n\"Maus,mouse\nx,y\n");
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnkiCase{"ScriptAndCommentsDropped",
                  "#separator:tab\n#html:true\n<style>.x{}</style>a<!-- c -->b\tc\n",
                  {{"ab", "c", "-", "-"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(AnkiReadFailure, UnclosedQuoteCountsTheHeaderLines) {
     const Read r = readAs(ExchangeFormat::ankiText, "#separator:tab\n#html:false\na\tb\n\"c\td\n");

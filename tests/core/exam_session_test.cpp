@@ -171,25 +171,25 @@ TEST_F(ExamSessionTest, TwoVariantsKeepTheirNumbersAndShareTheRecentPicks) {
     FakeExamWindow second;
     auto order = open(OrderExam);
     auto lesson = open(LessonRandomExam, &second);
-    auto random = open(RandomExam, &window);
+    auto randomExam = open(RandomExam, &window);
     EXPECT_EQ(state.dialogs.dialogs().size(), 3u);
     answerRight(*order);
     answerRight(*order);
     EXPECT_EQ(order->questionNumber(), 2);
-    EXPECT_EQ(random->questionNumber(), 0);
+    EXPECT_EQ(randomExam->questionNumber(), 0);
     // Six picks between the two random ones: never one of the three before.
-    std::vector<const Card*> picks{lesson->currentCard(), random->currentCard()};
+    std::vector<const Card*> picks{lesson->currentCard(), randomExam->currentCard()};
     for (int i = 0; i < 3; ++i) {
         answerRight(*lesson);
         picks.push_back(lesson->currentCard());
-        answerRight(*random);
-        picks.push_back(random->currentCard());
+        answerRight(*randomExam);
+        picks.push_back(randomExam->currentCard());
     }
     for (std::size_t i = 1; i < picks.size(); ++i)
         for (std::size_t back = 1; back <= 3 && back <= i; ++back)
             EXPECT_NE(picks[i], picks[i - back]);
     state.dialogs.destroyAllDialogs();
-    EXPECT_TRUE(order->closed() && lesson->closed() && random->closed());
+    EXPECT_TRUE(order->closed() && lesson->closed() && randomExam->closed());
     EXPECT_TRUE(state.dialogs.dialogs().empty());
     EXPECT_TRUE(state.commands.command(cmd::randomExam));
     EXPECT_TRUE(state.commands.command(cmd::lessonRandomExam));

@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                       1},
         CardLinesCase{
             "ATruncatedLastLine", "a\tb\t-\t-\t3\t", {{"a", "b", "-", "-", 0, 0}}, {}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ListFileTest, NumbersFromTheFileDoNotMoveTheCardNumbering) {
     read(header + "a\tb\t-\t-\t0\t5\r\nc\td\t-\t-\t0\t9\r\n");
@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"AWindows1252UmlautAtTheLimitIsOneByte", q98 + "\xe4\xe4\tanswer\n",
                   {{q98 + "\xe4", "answer"}}, 1},
         PlainCase{"AnAnswerHoldingATab", "a\tb\tc\n", {{"a", "b\tc"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Whatever the path names, opening it never hangs, never reads without end and
 // changes nothing: the box says why, and the lists stay empty.
@@ -339,8 +339,8 @@ TEST_F(ListFileTest, WhatIsNoListOrTextFileIsRefusedWithItsReason) {
     const std::string controls = folder.file("controls.txt");
     writeBytes(controls, std::string(300, '\x01') + "a\tb\n");
     const std::string missing = folder.file("missing.glk");
-    const auto why = [](int error, const std::string& path) {
-        return std::string(*findText(cannotOpenText)) + "\n\n" + path + "\n" + std::strerror(error);
+    const auto why = [](int error, const std::string& file) {
+        return std::string(*findText(cannotOpenText)) + "\n\n" + file + "\n" + std::strerror(error);
     };
     const std::pair<std::string, std::string> cases[] = {
         {"/dev/zero", std::string(*findText(notRegularOpenText)) + "\n\n/dev/zero"},

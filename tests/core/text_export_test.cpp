@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Exports, TextExportTest,
                                                       "cat\tKatze\r\ndog\tHund\r\n"},
                                            ExportCase{"Questions", exportQuestions, "cat\tdog\t"},
                                            ExportCase{"Answers", exportAnswers, "Katze\tHund\t"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TextExportReadBackTest, ACardExportReadsBackAsPlainText) {
     TempFolder folder;

@@ -162,19 +162,19 @@ TEST_F(ExamDialogTest, AnswerFieldTakesAtMostSixtyBytes) {
 TEST_F(ExamDialogTest, EscapeAndTheCloseBoxCloseAndReEnable) {
     listOf(state.store, state.store.allCards, {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}});
     QPointer<Abfragedialog> order = openExam(ui, OrderExam);
-    QPointer<Abfragedialog> random = openExam(ui, RandomExam);
+    QPointer<Abfragedialog> randomExam = openExam(ui, RandomExam);
     EXPECT_FALSE(state.commands.command(cmd::randomExam));
     QTest::keyClick(order.data(), Qt::Key_Escape);
-    random->close();
+    randomExam->close();
     EXPECT_FALSE(order->isVisible());
-    EXPECT_FALSE(random->isVisible());
+    EXPECT_FALSE(randomExam->isVisible());
     EXPECT_TRUE(state.commands.command(cmd::orderExam));
     EXPECT_TRUE(state.commands.button(button::orderExam));
     EXPECT_TRUE(state.commands.command(cmd::randomExam));
     EXPECT_TRUE(state.dialogs.dialogs().empty());
     flushDeletes();
     EXPECT_FALSE(order);
-    EXPECT_FALSE(random);
+    EXPECT_FALSE(randomExam);
     EXPECT_TRUE(messages.boxes.empty());
 }
 

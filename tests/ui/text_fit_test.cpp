@@ -195,11 +195,11 @@ TEST_P(TextFitTest, EveryWindowShowsEveryTextWhole) {
 INSTANTIATE_TEST_SUITE_P(
     DesktopFonts, TextFitTest,
     ::testing::Values(FitCase{0, ""}, FitCase{14, ""}, FitCase{0, "de"}, FitCase{14, "de"}),
-    [](const ::testing::TestParamInfo<FitCase>& info) {
-        const std::string font = info.param.pointSize == 0
+    [](const ::testing::TestParamInfo<FitCase>& test) {
+        const std::string font = test.param.pointSize == 0
                                      ? std::string("PlatformFont")
-                                     : std::to_string(info.param.pointSize) + "pt";
-        return font + (*info.param.language != '\0' ? std::string("_") + info.param.language
+                                     : std::to_string(test.param.pointSize) + "pt";
+        return font + (*test.param.language != '\0' ? std::string("_") + test.param.language
                                                     : std::string());
     });
 
