@@ -196,10 +196,10 @@ void BM_SortCards(benchmark::State& state) {
     bench::reportRatio(state, sortSeconds / floorSeconds, 1.3);
 }
 
-// Every key on every input, at 200,000 and at 1,000,000 cards.
+// Every key on every input, at 10,000, 200,000 and 1,000,000 cards.
 void keysAndOrders(benchmark::internal::Benchmark* b) {
     b->ArgNames({"key", "order", "cards"});
-    for (int cards : {200000, 1000000})
+    for (int cards : {10000, 200000, 1000000})
         for (int key = 0; key < 5; ++key)
             for (int order = 0; order < orders; ++order) b->Args({key, order, cards});
     b->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.5);
