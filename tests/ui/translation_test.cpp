@@ -32,6 +32,7 @@ struct Language {
     QLocale locale;
     bool translated;
     QStringList menus;
+    QString levelOrderItem;  // the menu item that is German in English too
     QString openTitle, openButton;
     QString boxCaption, boxText, okButton;
     QString infoTitle;
@@ -63,6 +64,7 @@ TEST(Translation, TheMainWindowItsDialogsAndBoxesSpeakTheLocalesLanguage) {
          true,
          {QStringLiteral("Datei"), QStringLiteral("Bearbeiten"), QStringLiteral("Abfrage"),
           QStringLiteral("Karten"), QStringLiteral("Spezielle Abfragen"), QStringLiteral("Hilfe")},
+         QStringLiteral("Stufe in Reihenfolge..."),
          QStringLiteral("Liste öffnen:"),
          QStringLiteral("Öffnen"),
          QStringLiteral("Ein Fehler ist aufgetreten"),
@@ -77,6 +79,7 @@ TEST(Translation, TheMainWindowItsDialogsAndBoxesSpeakTheLocalesLanguage) {
          false,
          {QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Examination"),
           QStringLiteral("Cards"), QStringLiteral("Special Examination"), QStringLiteral("Help")},
+         QStringLiteral("Stufe  nach Reihenfolge..."),
          QStringLiteral("Open a list:"),
          QStringLiteral("Open"),
          QStringLiteral("An error occured"),
@@ -97,6 +100,9 @@ TEST(Translation, TheMainWindowItsDialogsAndBoxesSpeakTheLocalesLanguage) {
         for (const QAction* menu : shell.window->findChild<QMenuBar*>()->actions())
             menus << withoutMnemonics(menu->text());
         EXPECT_EQ(menus, l.menus);
+        const auto* levelOrder =
+            shell.window->findChild<QAction*>(QString::number(cmd::levelOrderExam));
+        EXPECT_EQ(withoutMnemonics(levelOrder->text()), l.levelOrderItem);
 
         std::string bytes = listFileBytes(2, 0);
         bytes.replace(bytes.find("\t0\t1\r\n"), 6, "\tx\t1\r\n");  // a level that is no number
@@ -149,8 +155,6 @@ TEST(Translation, CoreTextsKeepTheirValuesAndDetailsInEveryLanguage) {
 // Without a translation the texts that the system has in German stay as they are.
 TEST(Translation, EnglishKeepsTheSystemsOwnGermanTexts) {
     EXPECT_EQ(translatedText(123).left(17), QStringLiteral("Du benutzt ein al"));
-    EXPECT_EQ(QCoreApplication::translate("Menu", "&Stufe  nach Reihenfolge..."),
-              QStringLiteral("&Stufe  nach Reihenfolge..."));
 }
 
 }  // namespace
