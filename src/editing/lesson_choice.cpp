@@ -41,26 +41,28 @@ public:
         while (size < 2 * expected) size *= 2;
         slots_.resize(size);
     }
-    // False when the lesson was there already.
-    bool insert(const FoldedLesson& lesson) {
-        FoldedLesson& slot = find(lesson);
-        if (slot.words[1] != 0) return false;
-        slot = lesson;
-        return true;
-    }
-
-private:
-    FoldedLesson& find(const FoldedLesson& lesson) {
-        const std::size_t mask = slots_.size() - 1;
+    // Where the search for the lesson starts, already on its way into the cache.
+    std::size_t home(const FoldedLesson& lesson) const {
         // Mixed so that every byte reaches the low bits the mask keeps.
         std::uint64_t h = lesson.words[0] * 0x9e3779b97f4a7c15u ^ lesson.words[1];
         h = (h ^ (h >> 32)) * 0xc2b2ae3d27d4eb4fu;
-        auto at = static_cast<std::size_t>(h ^ (h >> 29));
+        const auto at = static_cast<std::size_t>(h ^ (h >> 29)) & (slots_.size() - 1);
+        __builtin_prefetch(&slots_[at]);
+        return at;
+    }
+    // False when the lesson was there already.
+    bool insert(const FoldedLesson& lesson, std::size_t at) {
         for (;; ++at) {
-            FoldedLesson& slot = slots_[at & mask];
-            if (slot.words[1] == 0 || slot == lesson) return slot;
+            FoldedLesson& slot = slots_[at & (slots_.size() - 1)];
+            if (slot == lesson) return false;
+            if (slot.words[1] == 0) {
+                slot = lesson;
+                return true;
+            }
         }
     }
+
+private:
     std::vector<FoldedLesson> slots_;
 };
 
@@ -70,9 +72,28 @@ std::vector<std::string> listLessons(const CardList& allCards, TextEncoding enco
     std::vector<std::string> firstMet;
     // Room for a lesson per card at most, so the table never grows while filled.
     FoldedLessonSet seen(static_cast<std::size_t>(allCards.countCards()));
+    // Each lesson's slot is asked for a few cards ahead, so that the table's cache
+    // misses overlap instead of coming one after another.
+    struct Pending {
+        FoldedLesson lesson;
+        std::size_t at = 0;
+        std::string_view text;
+    };
+    constexpr std::size_t ahead = 8;
+    Pending pending[ahead];
+    std::size_t met = 0;
+    auto settle = [&](const Pending& p) {
+        if (seen.insert(p.lesson, p.at)) firstMet.emplace_back(p.text);
+    };
     allCards.forEach([&](const Card& c) {
-        if (seen.insert(fold(c.lesson.view(), encoding))) firstMet.emplace_back(c.lesson.view());
+        Pending& p = pending[met % ahead];
+        if (met >= ahead) settle(p);
+        p.lesson = fold(c.lesson.view(), encoding);
+        p.at = seen.home(p.lesson);
+        p.text = c.lesson.view();
+        ++met;
     });
+    for (std::size_t i = met > ahead ? met - ahead : 0; i < met; ++i) settle(pending[i % ahead]);
     std::reverse(firstMet.begin(), firstMet.end());
     return firstMet;
 }
