@@ -39,4 +39,7 @@ std::string_view cutAtCharacter(std::string_view text, std::size_t max, bool utf
 // UTF-8, stay as they are.
 std::string foldCase(std::string_view text, TextEncoding encoding);
 
+// Equal but for the case of ASCII letters: for the keywords of file formats.
+bool equalsAsciiNoCase(std::string_view a, std::string_view b);
+
 }  // namespace glossik

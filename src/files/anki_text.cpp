@@ -17,13 +17,8 @@ char lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return lower(x) == lower(y); });
-}
-
 bool startsWithNoCase(std::string_view text, std::string_view start) {
-    return text.size() >= start.size() && equalsNoCase(text.substr(0, start.size()), start);
+    return text.size() >= start.size() && equalsAsciiNoCase(text.substr(0, start.size()), start);
 }
 
 std::string_view trimmed(std::string_view s) {
@@ -53,7 +48,7 @@ char separatorNamed(std::string_view value) {
                                                                                 {"colon", ':'},
                                                                                 {"pipe", '|'}}};
     for (const auto& [name, c] : names)
-        if (equalsNoCase(value, name)) return c;
+        if (equalsAsciiNoCase(value, name)) return c;
     if (value == "\\t") return '\t';
     return value.size() == 1 ? value[0] : 0;
 }
@@ -103,7 +98,7 @@ void putBlank(std::string& out) {
 }
 
 bool isBreakTag(std::string_view name) {
-    return equalsNoCase(name, "br") || equalsNoCase(name, "div") || equalsNoCase(name, "p");
+    return equalsAsciiNoCase(name, "br") || equalsAsciiNoCase(name, "div") || equalsAsciiNoCase(name, "p");
 }
 
 }  // namespace
@@ -142,7 +137,7 @@ std::string htmlToPlainText(std::string_view html) {
                     if (isBreakTag(name)) {
                         putBlank(out);
                     } else if (!closingTag &&
-                               (equalsNoCase(name, "style") || equalsNoCase(name, "script"))) {
+                               (equalsAsciiNoCase(name, "style") || equalsAsciiNoCase(name, "script"))) {
                         // Their content is no text of the card.
                         const std::string closing = "</" + std::string(name);
                         std::size_t close = i;
@@ -192,16 +187,16 @@ void readAnkiTextBytes(std::string_view bytes, ImportedCards& cards, ImportResul
         if (colon == std::string_view::npos) continue;
         const std::string_view key = header.substr(0, colon);
         const std::string_view value = header.substr(colon + 1);
-        if (equalsNoCase(key, "separator"))
+        if (equalsAsciiNoCase(key, "separator"))
             separator = separatorNamed(trimmed(value));
-        else if (equalsNoCase(key, "html"))
-            html = equalsNoCase(trimmed(value), "true");
-        else if (equalsNoCase(key, "tags column"))
+        else if (equalsAsciiNoCase(key, "html"))
+            html = equalsAsciiNoCase(trimmed(value), "true");
+        else if (equalsAsciiNoCase(key, "tags column"))
             tagsColumn = columnNumber(trimmed(value));
-        else if (equalsNoCase(key, "columns"))
+        else if (equalsAsciiNoCase(key, "columns"))
             columnsLine = std::string(value);
-        else if (equalsNoCase(key, "guid column") || equalsNoCase(key, "notetype column") ||
-                 equalsNoCase(key, "deck column"))
+        else if (equalsAsciiNoCase(key, "guid column") || equalsAsciiNoCase(key, "notetype column") ||
+                 equalsAsciiNoCase(key, "deck column"))
             metaColumns.push_back(columnNumber(trimmed(value)));
     }
     if (separator == 0) separator = detectCsvSeparator(bytes);
@@ -210,7 +205,7 @@ void readAnkiTextBytes(std::string_view bytes, ImportedCards& cards, ImportResul
         std::vector<std::string_view> fields;
         if (names.next(fields))
             for (std::size_t k = 0; k < fields.size(); ++k)
-                if (equalsNoCase(trimmed(fields[k]), "tags")) tagsColumn = static_cast<int>(k) + 1;
+                if (equalsAsciiNoCase(trimmed(fields[k]), "tags")) tagsColumn = static_cast<int>(k) + 1;
     }
     cards.reserve(bytes.size() / 24, bytes.size());
 

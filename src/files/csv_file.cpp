@@ -149,15 +149,6 @@ char detectCsvSeparator(std::string_view text) {
 
 namespace {
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) {
-                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-               };
-               return lower(x) == lower(y);
-           });
-}
-
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -195,7 +186,7 @@ bool isHeaderRow(const std::vector<std::string_view>& fields) {
         const std::string_view f = trimmed(fields[i]);
         if (f.empty() && i >= 2) continue;
         if (std::none_of(names.begin(), names.end(),
-                         [&](std::string_view n) { return equalsNoCase(f, n); }))
+                         [&](std::string_view n) { return equalsAsciiNoCase(f, n); }))
             return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "shell/list_commands.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -110,7 +111,11 @@ std::string listFileBytes(int n, int k) {
 
 class ListCommandsTest : public ::testing::Test {
 protected:
-    ListCommandsTest() { applyStartState(state.commands); }
+    // Quit writes the preferences: keep them in the case's own folder.
+    ListCommandsTest() {
+        applyStartState(state.commands);
+        state.prefsFile = (dir / "prefs").string();
+    }
     ~ListCommandsTest() override { std::filesystem::remove_all(dir); }
 
     std::string writeList(int n, int k) {
@@ -124,7 +129,7 @@ protected:
 
     std::filesystem::path dir = [] {
         auto d = std::filesystem::temp_directory_path() /
-                 ("glossik_list_commands_" +
+                 ("glossik_list_commands_" + std::to_string(::getpid()) + "_" +
                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(d);
         return d;

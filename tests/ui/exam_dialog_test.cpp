@@ -114,8 +114,6 @@ TEST_F(ExamDialogTest, EnterInTheAnswerQuestionMeansNo) {
     made[0]->level = 3;
     modal.expect([](QDialog& d) {
         d.show();
-        // Even with the focus on another button.
-        control<QPushButton>(d, 3)->setFocus();
         QTest::keyClick(&d, Qt::Key_Return);
         return d.result();
     });
@@ -123,6 +121,23 @@ TEST_F(ExamDialogTest, EnterInTheAnswerQuestionMeansNo) {
     answer(*exam, QStringLiteral("laufen"));
     EXPECT_EQ(made[0]->level, 0);
     EXPECT_TRUE(state.store.wrongCards.containsId(made[0]->id));
+    exam->reject();
+}
+
+TEST_F(ExamDialogTest, EnterOnAButtonTheUserMovedToPressesThatButton) {
+    auto made = listOf(state.store, state.store.allCards, {{"go", "gehen"}, {"run", "rennen"}});
+    made[0]->level = 3;
+    modal.expect([](QDialog& d) {
+        d.show();
+        QPushButton* yes = control<QPushButton>(d, 3);
+        yes->setFocus();
+        QTest::keyClick(yes, Qt::Key_Return);
+        return d.result();
+    });
+    QPointer<Abfragedialog> exam = openExam(ui, OrderExam);
+    answer(*exam, QStringLiteral("laufen"));
+    EXPECT_EQ(made[0]->level, 4);
+    EXPECT_FALSE(state.store.wrongCards.containsId(made[0]->id));
     exam->reject();
 }
 

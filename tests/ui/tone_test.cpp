@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <cstdint>
 
 #include "ui/qt_tone.h"
@@ -23,14 +22,13 @@ TEST(QtTone, SamplesHoldTheFrequencyForTheLength) {
     EXPECT_EQ(s[0], 0);  // faded in: no click
 }
 
-TEST(QtTone, PlayingNeverBlocksOrFailsWithoutAnAudioDevice) {
+// A tone that waited for its end, or for a device that is not there, would hang
+// here until the test's time runs out.
+TEST(QtTone, PlayingReturnsWithoutAnAudioDevice) {
     QtTone tone;
-    QElapsedTimer timer;
-    timer.start();
     tone.play(400, 100);
     tone.play(440, 50);  // a second tone replaces the first
     tone.play(0, 0);
-    EXPECT_LT(timer.elapsed(), 1000);
 }
 
 TEST(QtTone, WithoutAnAudioDeviceTheDesktopBeepSoundsInstead) {

@@ -63,9 +63,9 @@ AnswerDiffersDialog::AnswerDiffersDialog(const Card& card, std::string_view type
         auto* pb = new QPushButton(tr(b.text), this);
         pb->setObjectName(QString::number(static_cast<int>(b.button)));
         placeInDialogUnits(*pb, b.x, 104, b.width, 14);
-        // Only No may take Enter, also when another button has the focus.
+        // No takes a stray Enter; a button the user moved the focus to takes it instead.
         const bool isNo = b.button == AnswerDiffersButton::no;
-        pb->setAutoDefault(isNo);
+        pb->setAutoDefault(true);
         pb->setDefault(isNo);
         if (isNo) pb->setFocus();
         const AnswerDiffersButton which = b.button;
