@@ -137,17 +137,33 @@ std::string_view cutAtCharacter(std::string_view text, std::size_t max, bool utf
     return text.substr(0, n);
 }
 
+namespace {
+
+// Lists are mostly ASCII: its bytes fold without decoding.
+bool isAscii(char b) { return static_cast<unsigned char>(b) < 0x80; }
+char asciiLower(char b) { return b >= 'A' && b <= 'Z' ? static_cast<char>(b + 0x20) : b; }
+
+}  // namespace
+
 std::string foldCase(std::string_view text, TextEncoding encoding) {
     std::string out;
     out.reserve(text.size());
     if (encoding == TextEncoding::windows1252) {
         for (char b : text) {
+            if (isAscii(b)) {
+                out += asciiLower(b);
+                continue;
+            }
             const char32_t c = windows1252ToUnicode(static_cast<unsigned char>(b));
             out += unicodeToWindows1252(lowerCase(c)).value_or(b);
         }
         return out;
     }
     for (std::size_t i = 0; i < text.size();) {
+        if (isAscii(text[i])) {
+            out += asciiLower(text[i++]);
+            continue;
+        }
         const Decoded d = decodeUtf8(text, i);
         if (d.length == 0) {
             out += text[i++];
