@@ -69,9 +69,12 @@ private:
 }  // namespace
 
 std::vector<std::string> listLessons(const CardList& allCards, TextEncoding encoding) {
-    std::vector<std::string> firstMet;
-    // Room for a lesson per card at most, so the table never grows while filled.
-    FoldedLessonSet seen(static_cast<std::size_t>(allCards.countCards()));
+    // Room for a lesson per card at most, so neither the table nor the list grows
+    // (and copies itself) while filled; the pages never used cost nothing.
+    const auto most = static_cast<std::size_t>(allCards.countCards());
+    FoldedLessonSet seen(most);
+    std::vector<std::string_view> firstMet;
+    firstMet.reserve(most);
     // Each lesson's slot is asked for a few cards ahead, so that the table's cache
     // misses overlap instead of coming one after another.
     struct Pending {
@@ -94,8 +97,7 @@ std::vector<std::string> listLessons(const CardList& allCards, TextEncoding enco
         ++met;
     });
     for (std::size_t i = met > ahead ? met - ahead : 0; i < met; ++i) settle(pending[i % ahead]);
-    std::reverse(firstMet.begin(), firstMet.end());
-    return firstMet;
+    return {firstMet.rbegin(), firstMet.rend()};
 }
 
 bool chooseLessons(CardStore& store, const std::vector<std::string>& lessons, Messages& messages,
