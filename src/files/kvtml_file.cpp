@@ -214,42 +214,47 @@ bool readInParts(std::string_view bytes, ImportedCards& cards, ImportResult& res
     }
     cuts.push_back(close);
 
+    // Each piece parses on a thread of its own, the rest of the document (whose
+    // lessons the entries need) beside the parts; the entries are taken after all.
+    const std::size_t n = cuts.size() - 1;
     std::string rest(bytes.substr(0, begin));
     rest.append(bytes.substr(close));
-    pugi::xml_document restDoc;
-    if (!restDoc.load_buffer(rest.data(), rest.size(), parseOptions, pugi::encoding_utf8))
-        return false;
-    const pugi::xml_node root = restDoc.document_element();
-    if (!isKvtml2(root)) return false;
-    LessonOfEntry lessons((close - begin) / 128);
-    collectAllLessons(root, lessons);
-
-    const std::size_t n = cuts.size() - 1;
-    std::vector<ImportedCards> partCards(n);
-    std::vector<std::int32_t> skipped(n, 0);
-    std::vector<char> failed(n, 0);
-    try {
+    std::vector<pugi::xml_document> docs(n + 1);
+    std::vector<char> failed(n + 1, 0);
+    const auto inThreads = [&](std::size_t count, const auto& work) {
         std::vector<std::jthread> workers;
-        for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t i = 0; i < count; ++i)
             workers.emplace_back([&, i] {
                 try {
-                    pugi::xml_document doc;
-                    const std::string_view part = bytes.substr(cuts[i], cuts[i + 1] - cuts[i]);
-                    if (!doc.load_buffer(part.data(), part.size(),
-                                         parseOptions | pugi::parse_fragment,
-                                         pugi::encoding_utf8)) {
-                        failed[i] = 1;
-                        return;
-                    }
-                    partCards[i].reserve(part.size() / 128, part.size() / 4);
-                    for (pugi::xml_node e = doc.first_child(); e; e = e.next_sibling())
-                        if (std::strcmp(e.name(), "entry") == 0)
-                            takeEntry(e, lessons, partCards[i], skipped[i]);
+                    work(i);
                 } catch (...) {
                     failed[i] = 1;
                 }
             });
-        }
+    };
+    std::vector<ImportedCards> partCards(n);
+    std::vector<std::int32_t> skipped(n, 0);
+    try {
+        inThreads(n + 1, [&](std::size_t i) {
+            const bool parsed =
+                i == n ? bool(docs[i].load_buffer(rest.data(), rest.size(), parseOptions,
+                                                  pugi::encoding_utf8))
+                       : bool(docs[i].load_buffer(bytes.data() + cuts[i], cuts[i + 1] - cuts[i],
+                                                  parseOptions | pugi::parse_fragment,
+                                                  pugi::encoding_utf8));
+            if (!parsed) failed[i] = 1;
+        });
+        if (std::find(failed.begin(), failed.end(), 1) != failed.end()) return false;
+        const pugi::xml_node root = docs[n].document_element();
+        if (!isKvtml2(root)) return false;
+        LessonOfEntry lessons((close - begin) / 128);
+        collectAllLessons(root, lessons);
+        inThreads(n, [&](std::size_t i) {
+            partCards[i].reserve((cuts[i + 1] - cuts[i]) / 128, (cuts[i + 1] - cuts[i]) / 4);
+            for (pugi::xml_node e = docs[i].first_child(); e; e = e.next_sibling())
+                if (std::strcmp(e.name(), "entry") == 0)
+                    takeEntry(e, lessons, partCards[i], skipped[i]);
+        });
     } catch (const std::system_error&) {
         return false;  // no thread to be had: one piece, then
     }
