@@ -21,7 +21,6 @@ public:
     // A dialog the registry does not hold is an internal failure: text 161, exit 8.
     void unregisterDialog(RegisteredDialog* dialog, Messages& messages);
     void destroyAllDialogs();
-    bool closingDialogs() const { return closingDialogs_; }
     const std::vector<RegisteredDialog*>& dialogs() const { return dialogs_; }
 
 private:
