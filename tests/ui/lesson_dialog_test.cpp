@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <string>
 
 #include "ui/editing/level_dialog.h"
 #include "editing_ui.h"
@@ -74,6 +75,29 @@ TEST_F(LessonDialogTest, ListsLessonsOnceAndChoosesSeveralUpperFirst) {
     EXPECT_EQ(chosen.back()->lesson, "Mon");
     for (int command : {cmd::lessonOrderExam, cmd::lessonRandomExam, cmd::lessonSystematicExam})
         EXPECT_TRUE(fx.state.commands.command(command)) << command;
+}
+
+// A long list is laid out while the window is already shown: once it settles, the
+// last lesson is reached from the keyboard, drawn inside the view and chosen.
+TEST_F(LessonDialogTest, LongListReachesItsLastLessonFromTheKeyboard) {
+    constexpr int count = 25000;
+    for (int i = 0; i < count; ++i)
+        fx.state.store.addNewCard(fx.state.store.allCards, "q", "a", "L" + std::to_string(i), "-");
+    LessonDialog& d = openDialog();
+    QListView& view = lessons(d);
+    for (int i = 0; i < 50; ++i) EditingUi::settle();
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Home);
+    QTest::keyClick(&view, Qt::Key_End);
+    const QModelIndex last = view.model()->index(count - 1, 0);
+    EXPECT_EQ(view.currentIndex(), last);
+    EXPECT_EQ(last.data().toString(), QStringLiteral("L0"));
+    const QRect shown = view.visualRect(last);
+    EXPECT_TRUE(view.viewport()->rect().contains(shown)) << shown.x() << "," << shown.y();
+    pressOk(d);
+    EditingUi::settle();
+    ASSERT_EQ(fx.state.store.lessonSelection.countCards(), 1);
+    EXPECT_EQ(fx.state.store.lessonSelection.cards().front()->lesson, "L0");
 }
 
 TEST_F(LessonDialogTest, NothingSelectedStaysOpenWithError115AndSeveralMayBeOpen) {

@@ -16,7 +16,9 @@ namespace glossik {
 namespace {
 
 // Measuring each of many rows is what makes a long list slow to show: beyond a few
-// thousand lessons every cell takes the size of the widest of the longest texts.
+// thousand lessons every cell takes the size of the widest of the longest texts,
+// and the window is drawn once the first columns are laid out, the rest following
+// in the background.
 void fitManyLessons(QListView& view, const QStringList& shown) {
     constexpr qsizetype measuredAlways = 2000;
     constexpr int measuredAtMost = 1000;
@@ -33,6 +35,8 @@ void fitManyLessons(QListView& view, const QStringList& shown) {
     }
     view.setUniformItemSizes(true);
     view.setGridSize(cell);
+    view.setLayoutMode(QListView::Batched);
+    view.setBatchSize(10000);
 }
 
 }  // namespace
