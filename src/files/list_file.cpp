@@ -219,8 +219,6 @@ void parseList(CardStore& store, Messages& messages, std::string& bytes, FileRes
         result.status = 1;
         return;
     }
-    const TextEncoding encoding =
-        isValidUtf8(bytes) ? TextEncoding::utf8 : TextEncoding::windows1252;
     dropCrBeforeLf(bytes);
     Cursor in(bytes);
     if (!in.atEnd() && static_cast<unsigned char>(in.peek()) == oldFormatMarker) {
@@ -238,6 +236,10 @@ void parseList(CardStore& store, Messages& messages, std::string& bytes, FileRes
         result.knownCount = readCardLines(store, store.knownCards, in, result.damagedLines);
     } else {
         result.versionText = "ASCII-tabsep-file";
+        // Only plain text cuts at a character, so only it needs the encoding; the
+        // dropped CRs cannot change whether the bytes are UTF-8.
+        const TextEncoding encoding =
+            isValidUtf8(bytes) ? TextEncoding::utf8 : TextEncoding::windows1252;
         result.cardCount = readPlainText(store, store.allCards, in, encoding, result.cutTexts);
         result.knownCount = 0;
     }
