@@ -118,9 +118,9 @@ void readExchangeBytes(ExchangeFormat format, std::string_view bytes, ImportedCa
 
 void readExchangeFile(ExchangeFormat format, const std::string& fileName, ImportedCards& cards,
                       ImportResult& result) {
-    std::optional<std::string> bytes;
+    WholeFile file;
     try {
-        bytes = readWholeFile(fileName);
+        file = readRegularFile(fileName);
     } catch (const std::bad_alloc&) {
         result = ImportResult{};
         cards.clear();
@@ -128,13 +128,15 @@ void readExchangeFile(ExchangeFormat format, const std::string& fileName, Import
         result.errorText = tooLittleMemoryText;
         return;
     }
-    if (!bytes) {
+    if (!file.bytes) {
         result = ImportResult{};
         cards.clear();
         result.status = 1;
+        result.notRegular = file.notRegular;
+        result.readError = file.error;
         return;
     }
-    readExchangeBytes(format, *bytes, cards, result);
+    readExchangeBytes(format, *file.bytes, cards, result);
 }
 
 void showImportSummary(Messages& messages, const ImportResult& result) {

@@ -23,6 +23,9 @@ struct ImportResult {
     std::int32_t cardsRead = 0;
     std::int32_t textsCut = 0;     // texts longer than their card field
     std::int32_t rowsSkipped = 0;  // rows with fewer than two fields
+    // Why the file could not be read at all; errorText is 0 then.
+    bool notRegular = false;
+    int readError = 0;
 };
 
 // Cards read from a file but not yet in any list, so that a malformed file

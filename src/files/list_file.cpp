@@ -340,25 +340,7 @@ WholeFile readRegularFile(const std::string& path) {
     return file;
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    return readRegularFile(path).bytes;
-}
-
-void showUnreadableFile(Messages& messages, const std::string& path) {
-    // Looked at again without reading, to tell a missing file, a device or a fifo
-    // and a file that cannot be opened apart.
-    WholeFile file;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        file.error = errno;
-    } else if (!S_ISREG(st.st_mode)) {
-        file.notRegular = true;
-    } else if (const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); fd < 0) {
-        file.error = errno;
-    } else {
-        ::close(fd);
-        file.error = EIO;
-    }
+void showUnreadableFile(Messages& messages, const std::string& path, const WholeFile& file) {
     FileResult ignored;
     refuseFile(file, path, messages, ignored);
 }

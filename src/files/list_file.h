@@ -55,10 +55,8 @@ struct WholeFile {
     FileIdentity identity;
 };
 WholeFile readRegularFile(const std::string& path);
-// The whole file in memory; nullopt when it cannot be read or is no regular file.
-std::optional<std::string> readWholeFile(const std::string& path);
-// The box of Open for a file readWholeFile could not read: why, and the path.
-void showUnreadableFile(Messages& messages, const std::string& path);
+// The box of Open for a file readRegularFile could not read: why, and the path.
+void showUnreadableFile(Messages& messages, const std::string& path, const WholeFile& file);
 // The exact bytes writeListFile writes for the store.
 std::string listFileBytes(const CardStore& store);
 

@@ -253,10 +253,14 @@ void ListCommands::importListFile(const std::string& path, ExchangeFormat format
     ImportResult imported;
     readExchangeFile(format, path, cards, imported);
     if (imported.status == 1) {
-        if (imported.errorText != 0)
+        if (imported.errorText != 0) {
             showImportError(ports_.messages, imported);
-        else
-            showUnreadableFile(ports_.messages, path);
+        } else {
+            WholeFile unread;
+            unread.notRegular = imported.notRegular;
+            unread.error = imported.readError;
+            showUnreadableFile(ports_.messages, path, unread);
+        }
         return;
     }
     if (!putAwayTypedCards()) return;

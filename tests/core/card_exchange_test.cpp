@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <string>
 #include <vector>
 
@@ -550,12 +552,13 @@ TEST(OpenedFormat, ByContentThenByName) {
         EXPECT_EQ(detectOpenedFormat(c.path, c.bytes), c.format) << c.path << " " << c.bytes;
 }
 
-TEST(ReadExchangeFile, MissingFileIsAFailureWithoutText) {
+TEST(ReadExchangeFile, MissingFileIsAFailureWithItsReasonAndNoText) {
     ImportedCards cards;
     ImportResult result;
     readExchangeFile(ExchangeFormat::csv, "/nonexistent/x.csv", cards, result);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.errorText, 0);
+    EXPECT_EQ(result.readError, ENOENT);  // the reason Open shows
     TempFolder folder;
     writeBytes(folder.file("x.csv"), "a,b\n");
     readExchangeFile(ExchangeFormat::csv, folder.file("x.csv"), cards, result);
