@@ -7,6 +7,7 @@
 
 #include "base/ports.h"
 #include "files/file_writer.h"
+#include "files/regular_file.h"
 #include "store/card_store.h"
 
 namespace glossik {
@@ -46,15 +47,6 @@ void writeListFile(CardStore& store, Messages& messages, const std::string& file
 // The store is expected to be empty, as when a list is opened.
 void readListBytes(CardStore& store, Messages& messages, std::string_view bytes,
                    FileResult& result);
-// A regular file read whole. Anything else (a device may be endless, a fifo
-// blocks, a folder) is refused before a byte is read.
-struct WholeFile {
-    std::optional<std::string> bytes;  // nullopt when it was not read
-    bool notRegular = false;           // refused: a device, a fifo or a folder
-    int error = 0;                     // the system's error number otherwise
-    FileIdentity identity;
-};
-WholeFile readRegularFile(const std::string& path);
 // The box of Open for a file readRegularFile could not read: why, and the path.
 void showUnreadableFile(Messages& messages, const std::string& path, const WholeFile& file);
 // The exact bytes writeListFile writes for the store.
