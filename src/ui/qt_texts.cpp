@@ -9,6 +9,8 @@ namespace glossik {
 
 namespace {
 
+QString installedLanguage;
+
 QString fromUtf8(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -44,7 +46,10 @@ Translations::Translations(const QLocale& locale) {
     // The .qm files are built from translations/*.ts into the program's resources.
     ownLoaded_ =
         own_.load(locale, QStringLiteral("glossik"), QStringLiteral("_"), QStringLiteral(":/i18n"));
-    if (ownLoaded_) QCoreApplication::installTranslator(&own_);
+    if (ownLoaded_) {
+        QCoreApplication::installTranslator(&own_);
+        installedLanguage = QLocale(own_.language()).name().section(QLatin1Char('_'), 0, 0);
+    }
     qtLoaded_ = qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (qtLoaded_) QCoreApplication::installTranslator(&qt_);
@@ -52,7 +57,14 @@ Translations::Translations(const QLocale& locale) {
 
 Translations::~Translations() {
     if (qtLoaded_) QCoreApplication::removeTranslator(&qt_);
-    if (ownLoaded_) QCoreApplication::removeTranslator(&own_);
+    if (ownLoaded_) {
+        QCoreApplication::removeTranslator(&own_);
+        installedLanguage.clear();
+    }
+}
+
+QString Translations::language() {
+    return installedLanguage;
 }
 
 }  // namespace glossik

@@ -25,6 +25,8 @@ public:
 
     // True when Glossik's own translation for the locale was found.
     bool loaded() const { return ownLoaded_; }
+    // The language of Glossik's own translation in use, as "de"; empty for English.
+    static QString language();
 
 private:
     QTranslator own_, qt_;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a translations/*.ts is out of date with the sources (lupdate into a
-# copy would change it) or holds a message that is unfinished or obsolete.
+# copy would change it) or holds a message that is unfinished or obsolete, or when
+# a translated help (translations/using_it_*.md) has not as many points as the
+# README's "Using it" section it translates.
 # Usage: check_translations.sh SOURCE_DIR LUPDATE [LUPDATE_OPTION...]
 set -euo pipefail
 root=$1
@@ -21,6 +23,16 @@ for ts in "$root"/translations/glossik_*.ts; do
     fi
     if grep -nE 'type="(unfinished|obsolete|vanished)"' "$ts"; then
         echo "$ts holds messages that are not finished (above)"
+        status=1
+    fi
+done
+points() { grep -c '^- ' || true; }
+shopt -s nullglob
+for help in "$root"/translations/using_it_*.md; do
+    english=$(awk '/^## Using it$/ {f = 1; next} f && /^## / {exit} f' "$root/README.md" | points)
+    translated=$(points <"$help")
+    if [ "$english" != "$translated" ]; then
+        echo "$help has $translated points, the README's \"Using it\" has $english: translate the change"
         status=1
     fi
 done

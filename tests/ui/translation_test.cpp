@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTextBrowser>
 #include <algorithm>
 #include <fstream>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "shell_fixture.h"
 #include "ui/qt_editing_widgets.h"
 #include "ui/qt_texts.h"
+#include "ui/shell/help_window.h"
 
 namespace glossik::testing {
 namespace {
@@ -37,6 +39,7 @@ struct Language {
     QString boxCaption, boxText, okButton;
     QString infoTitle;
     QStringList infoLabels;
+    QString helpHeading;
 };
 
 // The whole window is made after the translators are in, as the program does.
@@ -74,7 +77,8 @@ TEST(Translation, TheMainWindowItsDialogsAndBoxesSpeakTheLocalesLanguage) {
          QStringLiteral("OK"),
          QStringLiteral("Dokumentinformation"),
          {QStringLiteral("Anzahl Karten"), QStringLiteral("Bekannte Karten"),
-          QStringLiteral("Dateiname"), QStringLiteral("Version")}},
+          QStringLiteral("Dateiname"), QStringLiteral("Version")},
+         QStringLiteral("Bedienung")},
         {QLocale::c(),
          false,
          {QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Examination"),
@@ -89,7 +93,8 @@ TEST(Translation, TheMainWindowItsDialogsAndBoxesSpeakTheLocalesLanguage) {
          QStringLiteral("OK"),
          QStringLiteral("Document - Information"),
          {QStringLiteral("Filename"), QStringLiteral("Known cards"),
-          QStringLiteral("Number of cards"), QStringLiteral("Version")}},
+          QStringLiteral("Number of cards"), QStringLiteral("Version")},
+         QStringLiteral("Using it")},
     };
     for (const Language& l : languages) {
         SCOPED_TRACE(l.locale.name().toStdString());
@@ -133,6 +138,14 @@ TEST(Translation, TheMainWindowItsDialogsAndBoxesSpeakTheLocalesLanguage) {
         });
         shell.window->findChild<QAction*>(QString::number(cmd::openList))->trigger();
         EXPECT_TRUE(shell.modal.steps.empty());
+
+        openHelpWindow(shell.window.get());
+        auto* help = shell.window->findChild<HelpWindow*>();
+        ASSERT_NE(help, nullptr);
+        const QString text = control<QTextBrowser>(*help, HelpWindow::textNumber)->toPlainText();
+        EXPECT_EQ(text.section(QLatin1Char('\n'), 0, 0), l.helpHeading);
+        // The menus the help names are the ones the window shows.
+        for (const QString& menu : l.menus) EXPECT_TRUE(text.contains(menu)) << menu.toStdString();
     }
 }
 

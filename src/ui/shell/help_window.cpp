@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/qt_dialog_units.h"
+#include "ui/qt_texts.h"
 
 namespace glossik {
 
@@ -18,7 +19,10 @@ HelpWindow::HelpWindow(QWidget* parent)
     text->setObjectName(QString::number(textNumber));
     text->setAccessibleName(tr("Help"));
     text->setOpenExternalLinks(true);
-    QFile file(QStringLiteral(":/help/using_it.md"));
+    // The help in the language of the menus where there is one, else in English.
+    QFile file(QStringLiteral(":/help/using_it_%1.md").arg(Translations::language()));
+    if (Translations::language().isEmpty() || !file.exists())
+        file.setFileName(QStringLiteral(":/help/using_it.md"));
     if (file.open(QIODevice::ReadOnly)) text->setMarkdown(QString::fromUtf8(file.readAll()));
 
     auto* buttons = new QDialogButtonBox(this);
