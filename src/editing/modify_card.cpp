@@ -48,6 +48,15 @@ Card* ModifyCard::chosenCard() const {
     return chosen_ != nullptr && chosenGeneration_ == store_.generation() ? chosen_ : nullptr;
 }
 
+bool ModifyCard::followStore() {
+    if (chosen_ == nullptr || chosenGeneration_ == store_.generation()) return false;
+    chosen_ = nullptr;
+    texts_ = {};
+    id_ = 0;
+    level_ = 0;
+    return true;
+}
+
 void ModifyCard::searchQuestion(std::string_view text, Messages& messages) {
     search(text, true, messages);
 }

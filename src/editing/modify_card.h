@@ -48,6 +48,10 @@ public:
     // The chosen card, or nullptr; nullptr too once its list was closed.
     Card* chosenCard() const;
 
+    // The list was closed or another one read: a card chosen from the old one goes,
+    // and its texts, number and level with it. True when the fields changed.
+    bool followStore();
+
     // The fields as read from the dialog before each button's work.
     void readFields(Texts texts) { texts_ = std::move(texts); }
 

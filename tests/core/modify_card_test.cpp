@@ -244,6 +244,23 @@ TEST_F(ModifyCardTest, AChosenCardDoesNotOutliveCloseList) {
     EXPECT_EQ(dialog.chosenCard(), nullptr);
 }
 
+TEST_F(ModifyCardTest, FollowingTheStoreForgetsTheTextsOfAClosedListsCardOnly) {
+    cardsWithIds({{"dog", 7}});
+    dialog.searchQuestion("dog", messages);
+    EXPECT_FALSE(dialog.followStore());  // the list is still open
+    EXPECT_EQ(dialog.texts().question, "dog");
+    store.closeCardStore();
+    EXPECT_TRUE(dialog.followStore());
+    EXPECT_EQ(dialog.texts().question, "");
+    EXPECT_EQ(dialog.texts().answer, "");
+    EXPECT_EQ(dialog.shownId(), 0);
+    // Texts typed without a chosen card are the user's, not the old list's.
+    dialog.readFields({"cat", "Katze", "-", "-"});
+    store.closeCardStore();
+    EXPECT_FALSE(dialog.followStore());
+    EXPECT_EQ(dialog.texts().question, "cat");
+}
+
 TEST_F(ModifyCardTest, SearchTextOfMoreThan59BytesIsRefused) {
     EXPECT_TRUE(acceptSearchText(std::string(59, 'x'), messages));
     EXPECT_TRUE(messages.warnings.empty());

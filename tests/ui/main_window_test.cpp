@@ -301,6 +301,26 @@ TEST_F(MainWindowTest, DeletingACardCountsOneLess) {
     modify->close();
 }
 
+// After Close List the modify window shows no card of the list that is gone.
+TEST_F(MainWindowTest, CloseListEmptiesTheModifyWindowsCard) {
+    openList(writeFile("three.glk", listFileBytes(3, 0)), 3, 0);
+    button(button::modifyCard)->click();
+    auto* modify = window->findChild<ModifyCardDialog*>();
+    ASSERT_NE(modify, nullptr);
+    modal.expect([](QDialog& d) {
+        control<QLineEdit>(d, 1022)->setText(QStringLiteral("q1"));
+        return pressButton(d, 1);
+    });
+    pressButton(*modify, 1009);
+    auto* question = control<QLineEdit>(*modify, modifyCardDialog::question);
+    ASSERT_EQ(question->text(), QStringLiteral("q1"));
+    closeList();
+    EXPECT_EQ(question->text(), QString());
+    EXPECT_EQ(control<QLineEdit>(*modify, modifyCardDialog::answer)->text(), QString());
+    EXPECT_EQ(control<QLineEdit>(*modify, modifyCardDialog::cardId)->text(), QStringLiteral("0"));
+    modify->close();
+}
+
 TEST_F(MainWindowTest, NewListLeftWithoutACardCanStillBeOpenedOrStarted) {
     action(cmd::newList)->trigger();
     EXPECT_FALSE(action(cmd::openList)->isEnabled());

@@ -164,6 +164,10 @@ void ModifyCardDialog::showCard(std::int32_t cardId) {
     showFields();
 }
 
+void ModifyCardDialog::followStore() {
+    if (logic_.followStore()) showFields();
+}
+
 void ModifyCardDialog::ok() {
     readFields();
     QLineEdit* refused = nullptr;

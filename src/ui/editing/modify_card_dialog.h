@@ -39,6 +39,8 @@ public:
     void showNote(const Text& text) override;
     // Shows the card of that number, as Search ID would.
     void showCard(std::int32_t cardId);
+    // The list was closed or replaced: the old list's card leaves the fields.
+    void followStore();
 
 private:
     void closing() override;

@@ -309,10 +309,17 @@ void MainWindow::showHelp() {
 
 void MainWindow::listLoaded() {
     codec_.setEncoding(TextCodec::detect(state_.store));
+    followStore();
 }
 
 void MainWindow::listEmptied() {
     codec_.setEncoding(TextCodec::Encoding::utf8);
+    followStore();
+}
+
+// An open modify window must not go on showing a card of a list that is gone.
+void MainWindow::followStore() {
+    if (auto* modify = findChild<ModifyCardDialog*>()) modify->followStore();
 }
 
 void MainWindow::quitProgram() {

@@ -73,6 +73,7 @@ private:
     void loadPictures();
     // Every command and button: the note of the last one goes first.
     void run(int number);
+    void followStore();
 
     AppState& state_;
     TextCodec& codec_;  // the open list's, shared with the examination prompts
