@@ -128,7 +128,7 @@ std::int32_t readCardLines(CardStore& store, CardList& list, Cursor& in, std::in
             in.skip();
             break;
         }
-        Card* card = store.createCard();
+        Card* card = store.createBlankCard();
         list.addCard(card);
         ++count;
         card->question.refer(in.field('\t', 100));
@@ -220,6 +220,8 @@ void parseList(CardStore& store, Messages& messages, std::string& bytes, FileRes
         return;
     }
     dropCrBeforeLf(bytes);
+    // Every card takes a line end, but for the last one.
+    store.reserveCards(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     Cursor in(bytes);
     if (!in.atEnd() && static_cast<unsigned char>(in.peek()) == oldFormatMarker) {
         errorBox(messages, oldFormatText);

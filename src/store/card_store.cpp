@@ -1,32 +1,76 @@
 #include "store/card_store.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <new>
 #include <utility>
 
 namespace glossik {
 
-Card* CardStore::createCard() {
-    if (usedInLastChunk_ == lastChunkSize_) {
-        const std::size_t size =
-            lastChunkSize_ == 0 ? firstChunkSize : std::min(lastChunkSize_ * 2, largestChunkSize);
-        chunks_.push_back(std::make_unique<Card[]>(size));
-        lastChunkSize_ = size;
-        usedInLastChunk_ = 0;
+CardStore::Chunk::Chunk(std::size_t capacity, bool largePages)
+    : cards_(std::allocator<Card>().allocate(capacity)), capacity_(capacity) {
+    if (!largePages) return;
+    // Only whole large pages inside the chunk: a page at either end may be shared
+    // with other blocks, or be used only in part.
+    constexpr std::uintptr_t huge = std::uintptr_t{2} << 20;
+    auto begin = (reinterpret_cast<std::uintptr_t>(cards_) + huge - 1) & ~(huge - 1);
+    auto end = (reinterpret_cast<std::uintptr_t>(cards_ + capacity)) & ~(huge - 1);
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+CardStore::Chunk::Chunk(Chunk&& other) noexcept
+    : cards_(std::exchange(other.cards_, nullptr)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      used_(std::exchange(other.used_, 0)) {}
+
+CardStore::Chunk::~Chunk() {
+    if (cards_ == nullptr) return;
+    std::destroy_n(cards_, used_);
+    std::allocator<Card>().deallocate(cards_, capacity_);
+}
+
+Card* CardStore::Chunk::construct() {
+    return ::new (static_cast<void*>(cards_ + used_++)) Card;
+}
+
+Card* CardStore::nextCard() {
+    if (chunks_.empty() || chunks_.back().full()) {
+        const std::size_t size = chunks_.empty()
+                                     ? firstChunkSize
+                                     : std::min(chunks_.back().capacity() * 2, largestChunkSize);
+        chunks_.emplace_back(size, false);
     }
-    Card& card = chunks_.back()[usedInLastChunk_++];
+    Card* card = chunks_.back().construct();
     ++ownedCards_;
-    card.lesson.assign("-");
-    card.info.assign("-");
-    card.id = nextCardId;
+    card->id = nextCardId;
     // Wraps like a 32-bit register rather than overflowing.
     nextCardId = static_cast<std::int32_t>(static_cast<std::uint32_t>(nextCardId) + 1u);
     listModified = true;
-    return &card;
+    return card;
+}
+
+void CardStore::reserveCards(std::size_t count) {
+    if (!chunks_.empty() && chunks_.back().room() >= count) return;
+    if (count < largestChunkSize) return;
+    chunks_.emplace_back(count, true);
+}
+
+Card* CardStore::createCard() {
+    Card* card = nextCard();
+    card->lesson.assign("-");
+    card->info.assign("-");
+    return card;
+}
+
+Card* CardStore::createBlankCard() {
+    return nextCard();
 }
 
 Card* CardStore::addNewCard(CardList& list, std::string_view question, std::string_view answer,
                             std::string_view lesson, std::string_view info) {
-    Card* card = createCard();
+    Card* card = nextCard();
     card->question.assign(question);
     card->answer.assign(answer);
     card->lesson.assign(lesson);
@@ -50,7 +94,7 @@ void CardStore::closeCardStore() {
     chunks_.shrink_to_fit();
     keptBytes_.clear();
     keptBytes_.shrink_to_fit();
-    lastChunkSize_ = usedInLastChunk_ = ownedCards_ = 0;
+    ownedCards_ = 0;
     nextCardId = 0;
     ++generation_;
 }

@@ -25,6 +25,11 @@ public:
 
     // A new card with lesson and info "-", numbered from nextCardId; sets listModified.
     Card* createCard();
+    // The same with all four texts empty, for a reader that sets every one of them.
+    Card* createBlankCard();
+    // Room for at least that many more cards, so that a reader that knows how many
+    // may come can have them on large pages, each page filled to the end.
+    void reserveCards(std::size_t count);
     Card* addNewCard(CardList& list, std::string_view question, std::string_view answer,
                      std::string_view lesson, std::string_view info);
     // Drops the list's references; card memory goes with the store or closeCardStore.
@@ -39,15 +44,34 @@ public:
     std::uint64_t generation() const { return generation_; }
 
 private:
+    // Room for cards that never moves, so references stay valid. A card is built
+    // only when it is created: the room beyond is never written, so a large list
+    // touches each page once, and a chunk's unused end costs no memory.
+    class Chunk {
+    public:
+        Chunk(std::size_t capacity, bool largePages);
+        Chunk(Chunk&& other) noexcept;
+        Chunk& operator=(Chunk&&) = delete;
+        ~Chunk();
+        bool full() const { return used_ == capacity_; }
+        std::size_t capacity() const { return capacity_; }
+        std::size_t room() const { return capacity_ - used_; }
+        Card* construct();
+
+    private:
+        Card* cards_;
+        std::size_t capacity_;
+        std::size_t used_ = 0;
+    };
+
+    Card* nextCard();
+
     std::uint64_t generation_ = 0;
-    // Cards live in chunks that never move, so references stay valid. The first
-    // chunks are small, so a short list costs little; they double up to a thousand
-    // cards, which keeps reading a large list fast.
+    // The first chunks are small, so a short list costs little; they double up to
+    // the size where each is its own mapping of fresh pages.
     static constexpr std::size_t firstChunkSize = 16;
-    static constexpr std::size_t largestChunkSize = 1024;
-    std::vector<std::unique_ptr<Card[]>> chunks_;
-    std::size_t lastChunkSize_ = 0;
-    std::size_t usedInLastChunk_ = 0;
+    static constexpr std::size_t largestChunkSize = 65536;
+    std::vector<Chunk> chunks_;
     std::size_t ownedCards_ = 0;
     // A string's bytes stay put when the string moves, for any string longer than
     // a card's texts kept inside it.

@@ -7,6 +7,7 @@
 #include <climits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "support/fakes.h"
 
@@ -24,6 +25,42 @@ TEST(CardStore, CreateCardTakesTheNextNumberAndMarksTheList) {
     EXPECT_EQ(c->info, "-");
     EXPECT_EQ(c->level, 0);
     EXPECT_EQ(c->lastAskedAt + c->wrongCount + c->answerCount + c->lastWrongAt, 0);
+}
+
+TEST(CardStore, BlankCardHasNoTextsButTheNextNumber) {
+    CardStore store;
+    store.nextCardId = 7;
+    Card* c = store.createBlankCard();
+    EXPECT_EQ(c->id, 7);
+    EXPECT_EQ(store.nextCardId, 8);
+    EXPECT_TRUE(store.listModified);
+    EXPECT_TRUE(c->question.empty() && c->answer.empty() && c->lesson.empty() && c->info.empty());
+}
+
+TEST(CardStore, CardsStayInPlaceAcrossReservedAndGrownRoom) {
+    // Small chunks first, then reserved room, then room grown beyond it: no card
+    // moves, and each keeps its texts.
+    CardStore store;
+    std::vector<Card*> cards;
+    const auto add = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            const std::string text = "card number " + std::to_string(cards.size());
+            cards.push_back(store.addNewCard(store.allCards, text, text, "L", "-"));
+        }
+    };
+    add(40);
+    store.reserveCards(70000);
+    add(70000);
+    store.reserveCards(10);  // there is room: nothing new
+    add(3000);
+    ASSERT_EQ(store.ownedCards(), cards.size());
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        ASSERT_EQ(cards[i]->question, "card number " + std::to_string(i)) << i;
+        ASSERT_EQ(store.allCards.slot(static_cast<int>(i)), cards[i]) << i;
+    }
+    store.closeCardStore();
+    EXPECT_EQ(store.ownedCards(), 0u);
+    EXPECT_EQ(store.createCard()->lesson, "-");
 }
 
 TEST(CardStore, CounterWrapsInsteadOfOverflowing) {
