@@ -144,12 +144,15 @@ TEST_F(ExamDialogTest, EnterOnAButtonTheUserMovedToPressesThatButton) {
 TEST_F(ExamDialogTest, KnownCardsMovesTheCard) {
     auto made =
         listOf(state.store, state.store.allCards, {{"go", "gehen", "-", 4}, {"run", "rennen"}});
-    modal.expect([](QDialog& d) {
+    QPointer<Abfragedialog> exam;
+    modal.expect([&exam](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Do you really know that word?"));
+        // Over its examination, as the window manager keeps a dialog over its parent.
+        EXPECT_EQ(d.parentWidget(), exam.data());
         EXPECT_TRUE(control<QPushButton>(d, 1)->isDefault());
         return pressButton(d, 2);
     });
-    QPointer<Abfragedialog> exam = openExam(ui, OrderExam);
+    exam = openExam(ui, OrderExam);
     answer(*exam, QStringLiteral("gehen"));
     EXPECT_TRUE(state.store.knownCards.containsId(made[0]->id));
     EXPECT_FALSE(state.store.allCards.containsId(made[0]->id));

@@ -19,7 +19,7 @@ AnswerDecision QtExamPrompts::askAnswerRight(const Card& card, std::string_view 
 }
 
 KnownWordChoice QtExamPrompts::askKnownWord(const Card&) {
-    KnownWordDialog dialog;
+    KnownWordDialog dialog(parent_);
     return modal_.run(dialog) == 1 ? KnownWordChoice::keepIt : KnownWordChoice::knownCards;
 }
 
