@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstddef>
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -74,6 +75,7 @@ public:
             p /= 64;
         }
     }
+    bool contains(std::size_t p) const { return (levels_[0][p / 64] >> (p % 64) & 1) != 0; }
     std::size_t next(std::size_t p) const {
         std::size_t level = 0;
         for (;; ++level) {
@@ -121,13 +123,18 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
     std::vector<std::size_t> begin;  // of each class with duplicates
     std::vector<std::size_t> end;
     // What each card brings, by list position, so that the replay reads it in order.
+    // The big arrays are left unset where every slot is written before it is read:
+    // setting them first was a good part of the replay's time.
     struct Arrival {
-        std::uint32_t entry = noEntry;
-        std::uint32_t inClass = 0;
-        std::uint32_t firstOfNumber = 0;  // the first entry with the same number
-        std::int32_t number = 0;
+        std::uint32_t entry;
+        std::uint32_t inClass;
+        std::uint32_t firstOfNumber;  // the first entry with the same number
+        std::int32_t number;
     };
-    std::vector<Arrival> arrivals(n);
+    const auto arrivals = std::make_unique_for_overwrite<Arrival[]>(n);
+    if (std::find(classHasDuplicates.begin(), classHasDuplicates.end(), false) !=
+        classHasDuplicates.end())
+        std::fill_n(arrivals.get(), n, Arrival{noEntry, 0, 0, 0});
     for (std::size_t c = 0; c + 1 < classBegin.size(); ++c) {
         if (!classHasDuplicates[c]) continue;
         std::uint32_t first = 0;
@@ -145,34 +152,44 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
     // 0 left at own numbers, 1 left at numbers from before the wrap, 2 at both;
     // a union-find over each, whose root knows the path's last node.
     struct PathLink {
-        std::int32_t parent = 0;
-        std::int32_t last = 0;
+        std::int32_t parent;
+        std::int32_t last;
+    };
+    // 32 bytes, so that neighbours in the chain, which are mostly neighbours by
+    // entry too, share cache lines. Nodes n + 2k and n + 2k + 1 are the two ends of
+    // class k's chain.
+    enum Flags : std::uint8_t {
+        noLow = 1,
+        noHigh = 2,
+        ownsGapBefore = 4,  // the gap to its prev is its left child (else prev's right)
     };
     struct Node {
-        std::int64_t low = below;  // the bounds the ancestors set, exclusive
-        std::int64_t high = above;
-        std::int32_t highNode = -1;  // the node that sets high, -1 for none
-        std::int32_t prev = -1;
-        std::int32_t next = -1;
-        std::int32_t left = -1;
-        std::int32_t time = -1;  // list position; -1 for the two ends of a chain
-        std::int32_t number = 0;
-        Kind kind = own;
-        PathLink path0;
+        std::int32_t low;  // the bounds the ancestors set, exclusive; see the flags
+        std::int32_t high;
+        std::int32_t highNode;  // the node that sets high, -1 for none
+        std::int32_t prev;
+        std::int32_t next;
+        std::int32_t left;
+        std::int32_t number;
+        Kind kind;
+        std::uint8_t flags;
     };
-    std::vector<Node> node(n + 2 * classes);
+    static_assert(sizeof(Node) == 32);
+    auto lowOf = [](const Node& v) -> std::int64_t { return (v.flags & noLow) != 0 ? below : v.low; };
+    auto highOf = [](const Node& v) -> std::int64_t { return (v.flags & noHigh) != 0 ? above : v.high; };
+    const auto node = std::make_unique_for_overwrite<Node[]>(n + 2 * classes);
     // For a node a search can stop at: its number and the gap just below it, kept
     // apart from the nodes since every search reads them.
     struct StopAt {
         std::int32_t number;
         std::int32_t gapBelow;
     };
-    std::vector<StopAt> stopAt(n + 2 * classes);
+    const auto stopAt = std::make_unique_for_overwrite<StopAt[]>(n);
     std::vector<std::int32_t> topGap(classes);  // the gap above every stopping number
     for (std::size_t k = 0; k < classes; ++k) {
         const auto head = static_cast<std::int32_t>(n + 2 * k);
-        node[static_cast<std::size_t>(head)].next = head + 1;
-        node[static_cast<std::size_t>(head) + 1].prev = head;
+        node[static_cast<std::size_t>(head)] = {0, 0, -1, -1, head + 1, -1, 0, own, 0};
+        node[static_cast<std::size_t>(head) + 1] = {0, 0, -1, head, -1, -1, 0, own, ownsGapBefore};
         topGap[k] = head + 1;
     }
 
@@ -182,13 +199,13 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
     // one place they come in rising order, so the first is the least.
     PositionSet ownStops(n);
     PositionSet newStops(n + classes);
-    struct Place {
-        std::int32_t first = -1;
-        std::int32_t last = -1;
-        std::int32_t firstNumber = 0;
-        std::int32_t lastNumber = 0;
+    struct Place {  // read only where newStops holds it
+        std::int32_t first;
+        std::int32_t last;
+        std::int32_t firstNumber;
+        std::int32_t lastNumber;
     };
-    std::vector<Place> places(n + classes);
+    const auto places = std::make_unique_for_overwrite<Place[]>(n + classes);
     std::vector<std::int32_t> leastNew(classes, -1);
     std::vector<std::vector<std::pair<std::int32_t, std::int32_t>>> afterWrap;  // number, node
 
@@ -198,12 +215,9 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
     auto goesLeft = [](int path, Kind kind) {
         return path == 0 ? kind == own : path == 1 ? kind == renumbered : kind != renumberedAfterWrap;
     };
-    std::vector<PathLink> laterPaths[2];
-    for (int p = 1; p < pathKinds; ++p) laterPaths[p - 1].resize(node.size());
-    auto link = [&](int p, std::int32_t x) -> PathLink& {
-        return p == 0 ? node[static_cast<std::size_t>(x)].path0
-                      : laterPaths[p - 1][static_cast<std::size_t>(x)];
-    };
+    std::unique_ptr<PathLink[]> paths[3];
+    for (int p = 0; p < pathKinds; ++p) paths[p] = std::make_unique_for_overwrite<PathLink[]>(n);
+    auto link = [&](int p, std::int32_t x) -> PathLink& { return paths[p][static_cast<std::size_t>(x)]; };
     auto findPath = [&](int p, std::int32_t x) {
         while (link(p, x).parent != x) {
             const std::int32_t up = link(p, link(p, x).parent).parent;
@@ -246,8 +260,8 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
         Stop stop;
         ownStopFrom(stop, k, rank);
         const std::size_t place = rank + k;
-        if (const Place& here = places[place]; here.last >= 0 && here.lastNumber == number) {
-            stop.offer(here.last, number);
+        if (newStops.contains(place) && places[place].lastNumber == number) {
+            stop.offer(places[place].last, number);
         } else if (const std::size_t q = newStops.next(place + 1);
                    q != PositionSet::none && q <= end[k] + k) {
             stop.offer(places[q].first, places[q].firstNumber);
@@ -276,38 +290,43 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
         const std::int32_t p = after.prev;
         Node& before = node[static_cast<std::size_t>(p)];
         Node& self = node[static_cast<std::size_t>(x)];
-        const bool onLeft = before.time <= after.time;
+        const bool onLeft = (after.flags & ownsGapBefore) != 0;
         const std::int32_t owner = onLeft ? r : p;
         Node& o = onLeft ? after : before;
-        if (o.time >= 0) {
-            self.low = o.low;
-            self.high = o.high;
-            self.highNode = o.highNode;
+        const bool hasParent = static_cast<std::size_t>(owner) < n;
+        std::int64_t low = below;
+        std::int64_t high = above;
+        std::int32_t highNode = -1;
+        if (hasParent) {
+            low = lowOf(o);
+            high = highOf(o);
+            highNode = o.highNode;
             if (!onLeft) {
-                self.low = std::max<std::int64_t>(o.low, o.number);
+                low = std::max<std::int64_t>(low, o.number);
             } else {
-                if (o.number < o.high) {
-                    self.high = o.number;
-                    self.highNode = owner;
+                if (o.number < high) {
+                    high = o.number;
+                    highNode = owner;
                 }
                 o.left = x;
             }
         }
+        // Both gaps beside the new node are its children.
+        after.flags = static_cast<std::uint8_t>(after.flags & ~ownsGapBefore);
         before.next = x;
         after.prev = x;
-        self.prev = p;
-        self.next = r;
-        self.number = number;
-        self.kind = kind;
-        self.time = static_cast<std::int32_t>(pos);
-        if (self.low < number && number < self.high) {
+        self = {static_cast<std::int32_t>(low), static_cast<std::int32_t>(high), highNode, p, r, -1, number,
+                kind,
+                static_cast<std::uint8_t>(ownsGapBefore | (low == below ? noLow : 0) |
+                                          (high == above ? noHigh : 0))};
+        if (low < number && number < high) {
             stopAt[static_cast<std::size_t>(x)] = {number, x};
             if (kind == own) {
                 ownStops.insert(static_cast<std::size_t>(x));
             } else if (kind == renumbered) {
                 const std::size_t place = (rank == PositionSet::none ? rankOf(k, number) : rank) + k;
                 Place& at = places[place];
-                if (at.first < 0) {
+                if (!newStops.contains(place)) {
                     at.first = x;
                     at.firstNumber = number;
                     newStops.insert(place);
@@ -318,12 +337,12 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
             } else {
                 afterWrap[k].emplace_back(number, x);
             }
-        } else if (number >= self.high && self.low < self.high) {
-            (self.highNode < 0 ? topGap[k] : stopAt[static_cast<std::size_t>(self.highNode)].gapBelow) = x;
+        } else if (number >= high && low < high) {
+            (highNode < 0 ? topGap[k] : stopAt[static_cast<std::size_t>(highNode)].gapBelow) = x;
         }
         for (int path = 0; path < pathKinds; ++path) {
             link(path, x) = {x, x};
-            if (o.time >= 0 && onLeft == goesLeft(path, o.kind)) {
+            if (hasParent && onLeft == goesLeft(path, o.kind)) {
                 const std::int32_t root = findPath(path, owner);
                 link(path, x).parent = root;
                 link(path, root).last = x;
@@ -332,8 +351,30 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
         cards[pos]->id = number;
     };
 
+    // The visits are cache misses in a row; asking for what a card a few places on
+    // in list order will most likely read hides most of them.
+    constexpr std::size_t farAhead = 16;
+    constexpr std::size_t nearAhead = 6;
+    auto likelyStop = [&](const Arrival& a) {
+        const std::size_t p = ownStops.next(a.firstOfNumber);
+        return p != PositionSet::none && p < end[a.inClass] ? p : PositionSet::none;
+    };
     bool wrapped = false;
     for (std::size_t pos = 0; pos < n; ++pos) {
+        if (pos + farAhead < n) {
+            if (const Arrival& f = arrivals[pos + farAhead]; f.entry != noEntry) {
+                __builtin_prefetch(&node[f.entry], 1);
+                __builtin_prefetch(&stopAt[f.entry], 1);
+                if (const std::size_t p = likelyStop(f); p != PositionSet::none)
+                    __builtin_prefetch(&stopAt[p]);
+            }
+        }
+        if (pos + nearAhead < n) {
+            if (const Arrival& f = arrivals[pos + nearAhead]; f.entry != noEntry) {
+                if (const std::size_t p = likelyStop(f); p != PositionSet::none)
+                    __builtin_prefetch(&node[static_cast<std::size_t>(stopAt[p].gapBelow)]);
+            }
+        }
         const Arrival a = arrivals[pos];
         if (a.entry == noEntry) continue;
         const auto x = static_cast<std::int32_t>(a.entry);
@@ -350,8 +391,8 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
             if (taken == INT32_MAX) wrapped = true;
             nextCardId = nextNumber(nextCardId);
             const Node& m = node[static_cast<std::size_t>(met)];
-            const std::int64_t low = m.low;
-            const std::int64_t high = std::min<std::int64_t>(m.high, m.number);
+            const std::int64_t low = lowOf(m);
+            const std::int64_t high = std::min<std::int64_t>(highOf(m), m.number);
             const std::int32_t subtree = m.left;
             if (subtree < 0) {
                 insert(pos, k, x, taken, kind, met, PositionSet::none);
