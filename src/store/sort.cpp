@@ -497,21 +497,31 @@ std::vector<Entry> sortedOrder(const std::vector<Card*>& cards, std::int32_t& ne
     }
 
     // The later cards of a run collide with its first one, in list order. While
-    // each new number is above the number it replaces, a renumbered card lands
-    // directly before the first card of its run and never meets another card.
-    std::vector<bool> renumbered(n);
-    for (const auto& [b, e] : runs)
-        for (std::size_t i = b + 1; i < e; ++i) renumbered[sorted[i].position] = true;
+    // each new number is above every number of the class below the one it
+    // replaces, and the counter has not wrapped, a renumbered card goes right at
+    // every node below the first card of its run, so it lands directly before
+    // that card. No search ever meets a renumbered card: its number is above the
+    // bounds it lies in, or lies between two neighbouring numbers of the class.
+    constexpr std::uint32_t notRenumbered = 0xffffffffu;
+    std::vector<std::uint32_t> runOf(n, notRenumbered);
+    std::vector<std::int64_t> numberBelow(runs.size());  // of the class, INT64_MIN for none
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const auto [b, e] = runs[r];
+        numberBelow[r] = b > 0 && sameClass(sorted[b - 1].card, sorted[b].card, key) ? ids[b - 1] : INT64_MIN;
+        for (std::size_t i = b + 1; i < e; ++i) runOf[sorted[i].position] = static_cast<std::uint32_t>(r);
+    }
     std::int32_t next = nextCardId;
+    bool wrapped = false;
     bool newAboveOld = true;
     for (std::size_t p = 0; p < n && newAboveOld; ++p) {
-        if (!renumbered[p]) continue;
-        newAboveOld = next > cards[p]->id;
+        if (runOf[p] == notRenumbered) continue;
+        newAboveOld = !wrapped && next > numberBelow[runOf[p]];
+        if (next == INT32_MAX) wrapped = true;
         next = nextNumber(next);
     }
     if (newAboveOld) {
         for (std::size_t p = 0; p < n; ++p) {
-            if (!renumbered[p]) continue;
+            if (runOf[p] == notRenumbered) continue;
             cards[p]->id = nextCardId;
             nextCardId = nextNumber(nextCardId);
         }
