@@ -227,11 +227,35 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
         return x;
     };
 
+    // The place of a number among the class's own numbers. New numbers mostly come
+    // in rising order, so the search starts where the class's last one ended and
+    // widens its step from there.
+    struct Cursor {
+        std::size_t rank;
+        std::int64_t number;
+    };
+    std::vector<Cursor> cursor(classes);
+    for (std::size_t k = 0; k < classes; ++k) cursor[k] = {begin[k], below};
     auto rankOf = [&](std::size_t k, std::int32_t number) {
-        return static_cast<std::size_t>(
-            std::lower_bound(ids.begin() + static_cast<std::ptrdiff_t>(begin[k]),
-                             ids.begin() + static_cast<std::ptrdiff_t>(end[k]), number) -
+        Cursor& c = cursor[k];
+        std::size_t from = begin[k];
+        std::size_t to = end[k];
+        if (number >= c.number) {
+            // Every own number before c.rank is below c.number, so below this one.
+            from = c.rank;
+            std::size_t at = from;
+            for (std::size_t step = 1; at < to && ids[at] < number; step *= 2) {
+                from = at + 1;
+                at = from + step;
+            }
+            to = std::min(to, at);
+        }
+        const auto rank = static_cast<std::size_t>(
+            std::lower_bound(ids.begin() + static_cast<std::ptrdiff_t>(from),
+                             ids.begin() + static_cast<std::ptrdiff_t>(to), number) -
             ids.begin());
+        c = {rank, number};
+        return rank;
     };
     struct Stop {
         std::int32_t at = -1;  // -1: none
@@ -348,16 +372,19 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
                 link(path, root).last = x;
             }
         }
-        cards[pos]->id = number;
+        if (kind != own) cards[pos]->id = number;
     };
 
     // The visits are cache misses in a row; asking for what a card a few places on
     // in list order will most likely read hides most of them.
+    // Three steps: the card's own slots and its likely stop; the node after the
+    // stop's gap; that node's neighbour and their paths.
     constexpr std::size_t farAhead = 16;
-    constexpr std::size_t nearAhead = 6;
-    auto likelyStop = [&](const Arrival& a) {
+    constexpr std::size_t midAhead = 8;
+    constexpr std::size_t nearAhead = 3;
+    auto likelyGap = [&](const Arrival& a) {
         const std::size_t p = ownStops.next(a.firstOfNumber);
-        return p != PositionSet::none && p < end[a.inClass] ? p : PositionSet::none;
+        return p != PositionSet::none && p < end[a.inClass] ? stopAt[p].gapBelow : topGap[a.inClass];
     };
     bool wrapped = false;
     for (std::size_t pos = 0; pos < n; ++pos) {
@@ -365,14 +392,22 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
             if (const Arrival& f = arrivals[pos + farAhead]; f.entry != noEntry) {
                 __builtin_prefetch(&node[f.entry], 1);
                 __builtin_prefetch(&stopAt[f.entry], 1);
-                if (const std::size_t p = likelyStop(f); p != PositionSet::none)
+                __builtin_prefetch(&paths[0][f.entry], 1);
+                if (const std::size_t p = ownStops.next(f.firstOfNumber); p < end[f.inClass])
                     __builtin_prefetch(&stopAt[p]);
             }
         }
+        if (pos + midAhead < n) {
+            if (const Arrival& f = arrivals[pos + midAhead]; f.entry != noEntry)
+                __builtin_prefetch(&node[static_cast<std::size_t>(likelyGap(f))]);
+        }
         if (pos + nearAhead < n) {
             if (const Arrival& f = arrivals[pos + nearAhead]; f.entry != noEntry) {
-                if (const std::size_t p = likelyStop(f); p != PositionSet::none)
-                    __builtin_prefetch(&node[static_cast<std::size_t>(stopAt[p].gapBelow)]);
+                const auto r = static_cast<std::size_t>(likelyGap(f));
+                const auto prev = static_cast<std::size_t>(node[r].prev);
+                __builtin_prefetch(&node[prev]);
+                if (r < n) __builtin_prefetch(&paths[0][r]);
+                if (prev < n) __builtin_prefetch(&paths[0][prev]);
             }
         }
         const Arrival a = arrivals[pos];
