@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -49,14 +52,28 @@ struct DistinctLessons {
 
 using Clock = std::chrono::steady_clock;
 
+// The faster of two runs of a floor: the first may still take fresh pages from the
+// system where the work measured before it needed fewer.
+template <class F>
+double floorSeconds(F&& work) {
+    double fastest = 0;
+    for (int run = 0; run < 2; ++run) {
+        const auto start = Clock::now();
+        work();
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        fastest = run == 0 ? took : std::min(fastest, took);
+    }
+    return fastest;
+}
+
 // The lesson choice over 1,000,000 distinct lessons, from opening to drawn, against
 // the floor of building a QStringList of the same lessons in the same iteration.
 void BM_LessonChoiceShown(benchmark::State& state) {
     DistinctLessons list(static_cast<int>(state.range(0)));
-    double shownSeconds = 0;
-    double floorSeconds = 0;
+    double shownTotal = 0;
+    double floorTotal = 0;
     for (auto _ : state) {
-        auto start = Clock::now();
+        const auto start = Clock::now();
         openLessonDialog(list.ui);
         auto* dialog = list.mainWindow->findChild<LessonDialog*>();
         QApplication::processEvents();  // laid out and drawn
@@ -64,20 +81,20 @@ void BM_LessonChoiceShown(benchmark::State& state) {
         dialog->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        start = Clock::now();
-        QStringList floor;
-        list.state.store.allCards.forEach(
-            [&](const Card& c) { floor.append(list.codec.toUnicode(c.lesson.view())); });
-        benchmark::DoNotOptimize(floor.data());
-        const double floorTime = std::chrono::duration<double>(Clock::now() - start).count();
+        const double floor = floorSeconds([&] {
+            QStringList lessons;
+            list.state.store.allCards.forEach(
+                [&](const Card& c) { lessons.append(list.codec.toUnicode(c.lesson.view())); });
+            benchmark::DoNotOptimize(lessons.data());
+        });
 
         state.SetIterationTime(shown);
-        shownSeconds += shown;
-        floorSeconds += floorTime;
+        shownTotal += shown;
+        floorTotal += floor;
     }
     state.counters["floor_ms"] =
-        benchmark::Counter(floorSeconds * 1e3 / static_cast<double>(state.iterations()));
-    bench::reportRatio(state, shownSeconds / floorSeconds, 3.0);
+        benchmark::Counter(floorTotal * 1e3 / static_cast<double>(state.iterations()));
+    bench::reportRatio(state, shownTotal / floorTotal, 3.0);
 }
 BENCHMARK(BM_LessonChoiceShown)
     ->Arg(10000)
@@ -90,25 +107,26 @@ BENCHMARK(BM_LessonChoiceShown)
 // The core's list of distinct lessons alone, against a pass that copies each lesson.
 void BM_ListLessons(benchmark::State& state) {
     DistinctLessons list(static_cast<int>(state.range(0)));
-    double listSeconds = 0;
-    double floorSeconds = 0;
+    double listTotal = 0;
+    double floorTotal = 0;
     for (auto _ : state) {
-        auto start = Clock::now();
-        benchmark::DoNotOptimize(listLessons(list.state.store.allCards, glossik::TextEncoding::utf8).data());
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(
+            listLessons(list.state.store.allCards, glossik::TextEncoding::utf8).data());
         const double listTime = std::chrono::duration<double>(Clock::now() - start).count();
-        start = Clock::now();
-        std::vector<std::string> copies;
-        list.state.store.allCards.forEach(
-            [&](const Card& c) { copies.emplace_back(c.lesson.view()); });
-        benchmark::DoNotOptimize(copies.data());
-        floorSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        floorTotal += floorSeconds([&] {
+            std::vector<std::string> copies;
+            list.state.store.allCards.forEach(
+                [&](const Card& c) { copies.emplace_back(c.lesson.view()); });
+            benchmark::DoNotOptimize(copies.data());
+        });
         state.SetIterationTime(listTime);
-        listSeconds += listTime;
+        listTotal += listTime;
     }
     state.counters["floor_ms"] =
-        benchmark::Counter(floorSeconds * 1e3 / static_cast<double>(state.iterations()));
+        benchmark::Counter(floorTotal * 1e3 / static_cast<double>(state.iterations()));
     // Linear: a hash set, a few times the plain copy at any size.
-    bench::reportRatio(state, listSeconds / floorSeconds, 10.0);
+    bench::reportRatio(state, listTotal / floorTotal, 10.0);
 }
 BENCHMARK(BM_ListLessons)
     ->Arg(10000)
@@ -122,6 +140,10 @@ BENCHMARK(BM_ListLessons)
 }  // namespace glossik
 
 int main(int argc, char** argv) {
+    // Every block comes from the heap and stays with the process, so that the
+    // lessons and their floors alike meet warm pages however the other left them.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -146,33 +146,45 @@ char asciiLower(char b) { return b >= 'A' && b <= 'Z' ? static_cast<char>(b + 0x
 }  // namespace
 
 std::string foldCase(std::string_view text, TextEncoding encoding) {
-    std::string out;
-    out.reserve(text.size());
-    if (encoding == TextEncoding::windows1252) {
-        for (char b : text) {
-            if (isAscii(b)) {
-                out += asciiLower(b);
+    std::string out(text);
+    foldCaseInPlace(out, encoding);
+    return out;
+}
+
+void foldCaseInPlace(std::span<char> text, TextEncoding encoding) {
+    for (std::size_t i = 0; i < text.size();) {
+        // Eight ASCII bytes at a time.
+        if (std::uint64_t word = 0; i + sizeof word <= text.size()) {
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if ((word & 0x8080808080808080u) == 0) {
+                word = lowerAsciiLetters(word);
+                std::memcpy(text.data() + i, &word, sizeof word);
+                i += sizeof word;
                 continue;
             }
+        }
+        char& b = text[i];
+        if (isAscii(b)) {
+            b = asciiLower(b);
+            ++i;
+            continue;
+        }
+        if (encoding == TextEncoding::windows1252) {
             const char32_t c = windows1252ToUnicode(static_cast<unsigned char>(b));
-            out += unicodeToWindows1252(lowerCase(c)).value_or(b);
-        }
-        return out;
-    }
-    for (std::size_t i = 0; i < text.size();) {
-        if (isAscii(text[i])) {
-            out += asciiLower(text[i++]);
+            b = unicodeToWindows1252(lowerCase(c)).value_or(b);
+            ++i;
             continue;
         }
-        const Decoded d = decodeUtf8(text, i);
+        const Decoded d = decodeUtf8({text.data(), text.size()}, i);
         if (d.length == 0) {
-            out += text[i++];
+            ++i;
             continue;
         }
-        appendUtf8(out, lowerCase(d.cp));
+        std::string lower;
+        appendUtf8(lower, lowerCase(d.cp));
+        std::memcpy(text.data() + i, lower.data(), d.length);
         i += d.length;
     }
-    return out;
 }
 
 bool equalsAsciiNoCase(std::string_view a, std::string_view b) {

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,18 @@ std::string_view cutAtCharacter(std::string_view text, std::size_t max, bool utf
 // Latin, Greek and Cyrillic letters; anything else, and bytes that are no valid
 // UTF-8, stay as they are.
 std::string foldCase(std::string_view text, TextEncoding encoding);
+// The same in place: folding keeps the length.
+void foldCaseInPlace(std::span<char> text, TextEncoding encoding);
+// Eight bytes at once with 'A'..'Z' among them in lower case and every other byte
+// as it is: all that folding does to ASCII, in either encoding. Each byte is
+// looked at without its high bit, so no sum carries into the next byte.
+constexpr std::uint64_t lowerAsciiLetters(std::uint64_t bytes) {
+    constexpr std::uint64_t highBits = 0x8080808080808080u;
+    const std::uint64_t low = bytes & ~highBits;
+    const std::uint64_t atLeastA = low + 0x3F3F3F3F3F3F3F3Fu;
+    const std::uint64_t pastZ = low + 0x2525252525252525u;
+    return bytes | ((atLeastA & ~pastZ & ~bytes & highBits) >> 2);
+}
 
 // Equal but for the case of ASCII letters: for the keywords of file formats.
 bool equalsAsciiNoCase(std::string_view a, std::string_view b);

@@ -12,10 +12,13 @@
 
 namespace glossik {
 
+// A lesson's bytes, held as a card holds them: a few bytes, no block of its own.
+using Lesson = decltype(Card::lesson);
+
 // The lessons of the list, top to bottom as the lesson choice shows them: each
 // once, ignoring letter case in the list's encoding (the one met first stands for
 // the others), in the reverse order of first occurrence.
-std::vector<std::string> listLessons(const CardList& allCards, TextEncoding encoding);
+std::vector<Lesson> listLessons(const CardList& allCards, TextEncoding encoding);
 
 // "OK" of the lesson choice with the chosen lessons from the top down. Fills
 // lessonSelection and enables the lesson examinations; false, after its error box,

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -29,40 +28,7 @@ constexpr std::string_view header =
     "#Format Version 1.0.1(Bem), PC\r\n"
     "frage\tantwort\tstufe\tlektion\tkarte_id\r\n";
 
-// Text-mode reading: a CR right before an LF is dropped, from the offset on.
-void dropCrBeforeLf(std::string& bytes, std::size_t offset) {
-    char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
-    char* to = begin + offset;
-    const char* from = to;
-    while (from != end) {
-        const auto* cr = static_cast<const char*>(std::memchr(from, '\r', end - from));
-        const char* stop = cr != nullptr ? cr : end;
-        if (to != from) std::memmove(to, from, static_cast<std::size_t>(stop - from));
-        to += stop - from;
-        if (cr == nullptr) break;
-        if (cr + 1 == end || cr[1] != '\n') *to++ = '\r';
-        from = cr + 1;
-    }
-    bytes.resize(static_cast<std::size_t>(to - begin));
-}
-
-// The first TAB or CR of eight bytes, as a bit at its byte's top; 0 for none.
-inline std::uint64_t tabOrCr(const char* p) {
-    static_assert(std::endian::native == std::endian::little);
-    constexpr std::uint64_t ones = 0x0101010101010101u;
-    constexpr std::uint64_t tops = 0x8080808080808080u;
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, sizeof word);
-    const std::uint64_t tabs = word ^ (ones * '\t');
-    const std::uint64_t crs = word ^ (ones * '\r');
-    // Exact up to the first match of each; later bits may be false, but are unused.
-    return ((tabs - ones) & ~tabs & tops) | ((crs - ones) & ~crs & tops);
-}
-
-// Walks the bytes of a list file as text-mode reading sees them, CR LF as LF. It
-// takes the bytes as they are for as long as the lines are plain ones, where that
-// comes to the same; from the first other line on, the CRs are dropped first.
+// Walks the bytes of a file whose CR LF line ends have become LF.
 class Cursor {
 public:
     explicit Cursor(std::string_view bytes) : p_(bytes.data()), end_(p_ + bytes.size()) {}
@@ -72,46 +38,6 @@ public:
     void skip() { ++p_; }
     const char* position() const { return p_; }
     void moveTo(const char* p) { p_ = p; }
-    std::size_t left() const { return static_cast<std::size_t>(end_ - p_); }
-    bool crsDropped() const { return crsDropped_; }
-
-    // The bytes from here on as text-mode reading has them; the cursor's bytes must
-    // be these.
-    void dropCrsFromHere(std::string& bytes) {
-        dropCrBeforeLf(bytes, static_cast<std::size_t>(p_ - bytes.data()));
-        end_ = bytes.data() + bytes.size();
-        crsDropped_ = true;
-    }
-
-    // A line end right here, LF or (while the CRs are kept) CR LF, is consumed.
-    bool lineEnd() {
-        if (p_ != end_ && *p_ == '\n') {
-            ++p_;
-            return true;
-        }
-        if (!crsDropped_ && end_ - p_ >= 2 && p_[0] == '\r' && p_[1] == '\n') {
-            p_ += 2;
-            return true;
-        }
-        return false;
-    }
-
-    // A field as field() reads it, when its TAB comes within max + 1 bytes and
-    // no CR before it, so that the bytes read the same with or without the CRs.
-    // nullopt otherwise, with nothing consumed. Needs eight bytes after each of
-    // the max + 1.
-    std::optional<std::string_view> plainField(std::size_t max) {
-        const char* const start = p_;
-        for (std::size_t i = 0; i <= max; i += 8) {
-            if (const std::uint64_t hits = tabOrCr(start + i); hits != 0) {
-                const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(hits)) / 8;
-                if (at > max || start[at] != '\t') return std::nullopt;
-                p_ = start + at + 1;
-                return std::string_view(start, at);
-            }
-        }
-        return std::nullopt;
-    }
 
     // Up to the delimiter, which is consumed also after exactly max bytes; beyond
     // max bytes the field ends and the rest is left for the next read.
@@ -175,59 +101,32 @@ public:
 private:
     const char* p_;
     const char* end_;
-    bool crsDropped_ = false;
 };
 
-// Room a plain line needs after its start: its four fields with their TABs, and
-// 16 bytes more, which neither the eight bytes looked at together nor the fixed
-// copies of short texts pass.
-constexpr std::size_t plainLineRoom = 100 + 1 + 100 + 1 + 10 + 1 + 100 + 1 + 16;
-
-// A card line as nearly every line is: four texts each ending in its TAB within
-// its limit, with no CR, two numbers with one TAB between, then the line end.
-// Such a line reads the same whether its CR LF is dropped or not. Anything else
-// consumes nothing and is false.
-bool readPlainCardLine(CardStore& store, CardList& list, Cursor& in) {
-    const char* const start = in.position();
-    if (in.left() < plainLineRoom) return false;
-    const auto question = in.plainField(100);
-    const auto answer = question ? in.plainField(100) : std::nullopt;
-    const auto lesson = answer ? in.plainField(10) : std::nullopt;
-    const auto info = lesson ? in.plainField(100) : std::nullopt;
-    const auto level = info ? in.number() : std::nullopt;
-    bool tab = false;
-    if (level && !in.atEnd() && in.peek() == '\t') {
-        in.skip();
-        tab = true;
+// Text-mode reading: a CR right before an LF is dropped.
+void dropCrBeforeLf(std::string& bytes) {
+    char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    char* to = begin;
+    const char* from = begin;
+    while (from != end) {
+        const auto* cr = static_cast<const char*>(std::memchr(from, '\r', end - from));
+        const char* stop = cr != nullptr ? cr : end;
+        if (to != from) std::memmove(to, from, static_cast<std::size_t>(stop - from));
+        to += stop - from;
+        if (cr == nullptr) break;
+        if (cr + 1 == end || cr[1] != '\n') *to++ = '\r';
+        from = cr + 1;
     }
-    const auto id = tab ? in.number() : std::nullopt;
-    if (!id || !(in.atEnd() || in.lineEnd())) {
-        in.moveTo(start);
-        return false;
-    }
-    Card* card = store.createBlankCard();
-    list.addCard(card);
-    card->question.referPadded(*question);
-    card->answer.referPadded(*answer);
-    card->lesson.referPadded(*lesson);
-    card->info.referPadded(*info);
-    card->level = *level;
-    card->id = *id;
-    return true;
+    bytes.resize(static_cast<std::size_t>(to - begin));
 }
 
-std::int32_t readCardLines(CardStore& store, CardList& list, Cursor& in, std::string& bytes,
-                           std::int32_t& damaged) {
+std::int32_t readCardLines(CardStore& store, CardList& list, Cursor& in, std::int32_t& damaged) {
     std::int32_t count = 0;
     while (!in.atEnd()) {
-        if (in.lineEnd()) break;
-        if (!in.crsDropped()) {
-            if (readPlainCardLine(store, list, in)) {
-                ++count;
-                continue;
-            }
-            // Not a line end either: its first byte stays as it is.
-            in.dropCrsFromHere(bytes);
+        if (in.peek() == '\n') {
+            in.skip();
+            break;
         }
         Card* card = store.createBlankCard();
         list.addCard(card);
@@ -320,9 +219,9 @@ void parseList(CardStore& store, Messages& messages, std::string& bytes, FileRes
         result.status = 1;
         return;
     }
+    dropCrBeforeLf(bytes);
     // Every card takes a line end, but for the last one.
     store.reserveCards(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    // The markers are neither CR nor LF, so the CRs need not be dropped to see them.
     Cursor in(bytes);
     if (!in.atEnd() && static_cast<unsigned char>(in.peek()) == oldFormatMarker) {
         errorBox(messages, oldFormatText);
@@ -335,11 +234,10 @@ void parseList(CardStore& store, Messages& messages, std::string& bytes, FileRes
         // A header that ends early leaves a list with no cards.
         for (int line = 0; line < 3 && !in.atEnd(); ++line)
             in.ignore(static_cast<std::size_t>(-1), '\n');
-        result.cardCount = readCardLines(store, store.allCards, in, bytes, result.damagedLines);
-        result.knownCount = readCardLines(store, store.knownCards, in, bytes, result.damagedLines);
+        result.cardCount = readCardLines(store, store.allCards, in, result.damagedLines);
+        result.knownCount = readCardLines(store, store.knownCards, in, result.damagedLines);
     } else {
         result.versionText = "ASCII-tabsep-file";
-        in.dropCrsFromHere(bytes);
         // Only plain text cuts at a character, so only it needs the encoding; the
         // dropped CRs cannot change whether the bytes are UTF-8.
         const TextEncoding encoding =

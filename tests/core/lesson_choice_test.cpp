@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "base/texts.h"
 #include "support/fakes.h"
 
@@ -12,6 +18,12 @@ using testing::FakeMessages;
 using testing::listOf;
 
 using Lessons = std::vector<std::string>;
+
+Lessons listed(const CardList& cards, TextEncoding encoding) {
+    Lessons out;
+    for (const Lesson& lesson : listLessons(cards, encoding)) out.emplace_back(lesson.view());
+    return out;
+}
 
 TEST(ListLessons, EachOnceIgnoringCaseInReverseOrderOfFirstOccurrence) {
     struct Case {
@@ -25,6 +37,7 @@ TEST(ListLessons, EachOnceIgnoringCaseInReverseOrderOfFirstOccurrence) {
         {{"Mon", "Tue", "Mon", "Wed"}, utf8, {"Wed", "Tue", "Mon"}},
         {{"Unit", "unit", "UNIT", "x"}, utf8, {"x", "Unit"}},
         {{"", "a", ""}, utf8, {"a", ""}},
+        {{"a", std::string("a\0", 2)}, utf8, {std::string("a\0", 2), "a"}},  // kept bytes
         // Umlauts fold in the list's encoding: \xc4/\xe4 in Windows-1252, the
         // two-byte forms in UTF-8; the other encoding's bytes are no letters there.
         {{"\xc4rger", "\xe4rger", "\xc4RGER"}, cp1252, {"\xc4rger"}},
@@ -38,7 +51,45 @@ TEST(ListLessons, EachOnceIgnoringCaseInReverseOrderOfFirstOccurrence) {
     for (const auto& c : cases) {
         CardStore store;
         for (const auto& l : c.cardLessons) store.addNewCard(store.allCards, "q", "a", l, "-");
-        EXPECT_EQ(listLessons(store.allCards, c.encoding), c.shown);
+        EXPECT_EQ(listed(store.allCards, c.encoding), c.shown);
+    }
+}
+
+// Beyond a few thousand cards the lessons are sorted into parts before they are
+// compared; the result must stay that of a plain pass with a set of folded
+// lessons, whatever the lengths (0 to 10 bytes) and letters. Every other card
+// takes its letters from three, so that many lessons differ only near their end.
+TEST(ListLessons, ManyCardsListLikeAPlainPassWithASet) {
+    const std::vector<std::string> utf8Letters = {"a", "A", "z",        "Z",
+                                                  "@", "[", "\xc3\x84", "\xc3\xa4"};
+    const std::vector<std::string> cp1252Letters = {"a",    "A",    "`",    "{",
+                                                    "\xc4", "\xe4", "\x8a", "\x9a"};
+    const std::vector<std::string> fewLetters = {"a", "A", "b"};
+    for (const auto encoding : {TextEncoding::utf8, TextEncoding::windows1252}) {
+        CardStore store;
+        std::vector<std::string> cardLessons;
+        std::uint32_t seed = 12345;
+        const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+        for (int i = 0; i < 60000; ++i) {
+            const auto& letters = i % 2 != 0                       ? fewLetters
+                                  : encoding == TextEncoding::utf8 ? utf8Letters
+                                                                   : cp1252Letters;
+            std::string lesson;
+            for (std::uint32_t n = next() % 11; n > 0; --n) {
+                const std::string& letter = letters[next() % letters.size()];
+                if (lesson.size() + letter.size() <= Lesson::capacity) lesson += letter;
+            }
+            cardLessons.push_back(lesson);
+            store.addNewCard(store.allCards, "q", "a", lesson, "-");
+        }
+        std::set<std::string> seen;
+        Lessons expected;
+        for (const auto& lesson : cardLessons)
+            if (seen.insert(foldCase(lesson, encoding)).second) expected.push_back(lesson);
+        std::reverse(expected.begin(), expected.end());
+        ASSERT_GT(expected.size(), 1000u);  // many lessons, and many met again in other case
+        ASSERT_LT(expected.size(), 50000u);
+        EXPECT_EQ(listed(store.allCards, encoding), expected);
     }
 }
 
@@ -107,7 +158,7 @@ TEST_F(LessonChoiceTest, EmptyChoicesStayOpenWithTheirError) {
 TEST_F(LessonChoiceTest, AnEmptyLessonGathersTheCardsWithoutLesson) {
     cardsOfLesson("", 2);
     cardsOfLesson("A", 1);
-    EXPECT_EQ(listLessons(store.allCards, TextEncoding::utf8), (Lessons{"A", ""}));
+    EXPECT_EQ(listed(store.allCards, TextEncoding::utf8), (Lessons{"A", ""}));
     EXPECT_TRUE(chooseLessons(store, {""}, messages, commands));
     EXPECT_EQ(store.lessonSelection.countCards(), 2);
 }

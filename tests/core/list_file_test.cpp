@@ -253,63 +253,6 @@ INSTANTIATE_TEST_SUITE_P(
             "ATruncatedLastLine", "a\tb\t-\t-\t3\t", {{"a", "b", "-", "-", 0, 0}}, {}, 1}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// Lines well before the end of a file are read as they stand, CR LF and all, as
-// long as they are plain; from the first other line on the CRs are dropped first.
-// Either way a line must read as it does among the last bytes of a file.
-TEST(ListFileLinesTest, ALineReadsTheSameFarFromTheEndAsAtTheEnd) {
-    std::string plain;
-    for (int i = 0; i < 12; ++i)
-        plain += "Wort " + std::to_string(i) + "\ta longer answer than fifteen\tL" +
-                 std::to_string(i % 3) + "\t-\t" + std::to_string(i % 5) + "\t" +
-                 std::to_string(100 + i) + "\r\n";
-    const std::vector<std::string> lines = {
-        "a\rb\tc\r\r\n\t\t\t1\t2\r\n",
-        "a question\r\nover two lines\tanswer\t-\t-\t1\t2\r\n",
-        "q\nnext\ta\tl\ti\t1\t2\r\n",
-        "q\rq\ta\tl\ti\t1\t2\r\n",
-        "\r\r\nq\ta\tl\ti\t1\t2\r\n",
-        "q\rq\ta\tl\ti\t1\t2\r\n\r\r\nq\ta\tl\ti\t1\t2\r\n",
-        "q\ta\tl\ti\t1\t2\r\r\n",
-        "q\ta\tl\ti\t1\t2\n",
-        "q\ta\tl\ti\t1\t2\rjunk\r\n",
-        "q\ta\tl\ti\t\r\n\r\n5\t6\r\n",
-        x100 + "\t" + x100 + "\t0123456789\t" + x100 + "\t4\t8\r\n",
-        std::string(99, 'x') + "\r\n\t" + x100 + "\t-\t-\t4\t8\r\n",
-        y120 + "\thouse\tL1\t5\t2\t7\r\n",
-        "q\ta\tLESSON12345\t3\t4\r\n",
-        "q\ta\tLESSON12345\t3\t4\t5\r\n",
-        std::string(102, 'x') + "\ta\tl\ti\t1\t2\r\n",
-        "q\ta\tl\ti\t  +3abc\t -12 rest\r\n",
-        "q\ta\tl\ti\t1\t2" + std::string(99, ' ') + "\r\n",
-        "q\ta\tl\ti\t1\t2" + std::string(100, ' ') + "s\tc\tl\ti\t5\t6\r\n",
-        "a\tb\t-\t-\tX\t5\r\n",
-        "a\tb\t-\t-\t3\r\n",
-        "a\tb\t-\t-\t1\t2147483648\r\n",
-        "\t\t\t\t\t\r\n",
-    };
-    FakeMessages messages;
-    const auto read = [&](const std::string& body, CardStore& store) {
-        FileResult result;
-        readListBytes(store, messages, header + body, result);
-        EXPECT_EQ(result.status, 0);
-        return result.damagedLines;
-    };
-    CardStore plainStore;
-    read(plain, plainStore);
-    const std::vector<Expected> plainCards = contents(plainStore.allCards);
-    for (const std::string& line : lines) {
-        for (const std::string& before : {std::string(), plain}) {
-            CardStore atEnd, farFromEnd;
-            const int damaged = read(before + line, atEnd);
-            EXPECT_EQ(read(before + line + plain + "\r\n" + plain, farFromEnd), damaged);
-            std::vector<Expected> all = contents(atEnd.allCards);
-            all.insert(all.end(), plainCards.begin(), plainCards.end());
-            EXPECT_EQ(contents(farFromEnd.allCards), all) << ::testing::PrintToString(line);
-            EXPECT_EQ(contents(farFromEnd.knownCards), plainCards) << ::testing::PrintToString(line);
-        }
-    }
-}
-
 TEST_F(ListFileTest, NumbersFromTheFileDoNotMoveTheCardNumbering) {
     read(header + "a\tb\t-\t-\t0\t5\r\nc\td\t-\t-\t0\t9\r\n");
     EXPECT_EQ(store.nextCardId, 2);

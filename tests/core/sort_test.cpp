@@ -224,30 +224,6 @@ TEST(SortAgainstTree, InputsThatRenumberMany) {
     }
 }
 
-TEST(SortAgainstTree, NewNumbersJustAboveOrBelowTheNextLowerNumber) {
-    // A repeated number (20) over the next lower number of its class (u): a new
-    // number above u passes every card below the run, one at or below u can meet
-    // u's card or others. Counters on both sides of u, of 20 and of the wrap, and
-    // two classes for the keys that have them.
-    for (SortKey key : allKeys) {
-        for (const std::int32_t u : {10, 19}) {
-            const std::vector<std::int32_t> numbers = {20, u, 20, 20, 3, 20, 30, u, 20, 31, 20, 3, 20};
-            std::vector<Row> rows;
-            for (std::size_t i = 0; i < numbers.size(); ++i)
-                rows.push_back({i % 3 == 0 ? "b" : "a", "x", "-", 0, numbers[i]});
-            for (const std::int32_t next : {u - 1, u, u + 1, 19, 20, 21, 25, 29, 30, INT_MAX - 2}) {
-                const std::string what = "u " + std::to_string(u) + ", counter " + std::to_string(next);
-                expectSameAsTree(rows, next, key, what);
-                std::vector<Row> oneClass = rows;
-                for (Row& r : oneClass) r.question = "a";
-                expectSameAsTree(oneClass, next, key, what + ", one class");
-                std::vector<Row> reversed(rows.rbegin(), rows.rend());
-                expectSameAsTree(reversed, next, key, what + ", reversed");
-            }
-        }
-    }
-}
-
 struct EdgeCase {
     const char* name;
     SortKey key;

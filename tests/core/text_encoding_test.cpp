@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 namespace glossik {
 namespace {
 
@@ -42,6 +45,40 @@ TEST(TextEncoding, FoldsCaseInTheGivenEncoding) {
     EXPECT_EQ(foldCase("\xc3\x84RGER \xc5\xb8", TextEncoding::utf8), "\xc3\xa4rger \xc3\xbf");
     EXPECT_EQ(foldCase("\xd7 \xdf", TextEncoding::windows1252), "\xd7 \xdf");  // no case pair
     EXPECT_EQ(foldCase("\xc4 \xff", TextEncoding::utf8), "\xc4 \xff");  // no UTF-8: kept
+}
+
+// Eight bytes are folded at once: every byte value at every place in the word,
+// beside neighbours that lie at the edges of 'A'..'Z', changes exactly as alone.
+TEST(TextEncoding, LowersAsciiLettersEightAtATimeAsOneByOne) {
+    const auto lower = [](unsigned char b) { return b >= 'A' && b <= 'Z' ? b + 0x20 : b; };
+    const unsigned char neighbours[] = {'@', 'A', 'Z', '[', 0x7F, 0x80, 0xC1, 0xDA};
+    for (int value = 0; value < 256; ++value) {
+        for (int place = 0; place < 8; ++place) {
+            std::uint64_t word = 0;
+            std::uint64_t expected = 0;
+            for (int i = 0; i < 8; ++i) {
+                const unsigned char b =
+                    i == place ? static_cast<unsigned char>(value) : neighbours[(i + value) % 8];
+                word |= std::uint64_t{b} << (8 * i);
+                expected |= std::uint64_t{static_cast<unsigned char>(lower(b))} << (8 * i);
+            }
+            EXPECT_EQ(lowerAsciiLetters(word), expected) << value << " at " << place;
+        }
+    }
+    // The same through foldCase, where words and single bytes meet at every length.
+    for (std::size_t n = 0; n <= 20; ++n) {
+        std::string text, expected;
+        for (std::size_t i = 0; i < n; ++i) {
+            text += "@AZ[`az{"[i % 8];
+            expected += static_cast<char>(lower(static_cast<unsigned char>(text.back())));
+        }
+        for (const auto encoding : {TextEncoding::utf8, TextEncoding::windows1252})
+            EXPECT_EQ(foldCase(text, encoding), expected) << n;
+    }
+    // A word, a letter that is no ASCII, a word.
+    std::string mixed = std::string("ABCDEFG") + "\xc3\x84" + "ABCDEFGH";
+    foldCaseInPlace(mixed, TextEncoding::utf8);
+    EXPECT_EQ(mixed, std::string("abcdefg") + "\xc3\xa4" + "abcdefgh");
 }
 
 }  // namespace

@@ -100,6 +100,19 @@ TEST_F(LessonDialogTest, LongListReachesItsLastLessonFromTheKeyboard) {
     EXPECT_EQ(fx.state.store.lessonSelection.cards().front()->lesson, "L0");
 }
 
+// In a long list every cell takes the size of the widest of the longest texts,
+// counted in characters: ten bytes of umlauts are shorter than eight letters W.
+TEST_F(LessonDialogTest, LongListCellsHoldTheLongestTextInCharacters) {
+    for (int i = 0; i < 3000; ++i) cardsOf(("L" + std::to_string(i)).c_str(), 1);
+    for (int i = 0; i < 100; ++i)
+        cardsOf(("\xc3\x84\xc3\x84\xc3\x84\xc3\x84" + std::to_string(10 + i % 90)).c_str(), 1);
+    cardsOf("WWWWWWWW", 1);
+    LessonDialog& d = openDialog();
+    QListView& view = lessons(d);
+    ASSERT_EQ(items(d).front(), QStringLiteral("WWWWWWWW"));
+    EXPECT_LE(view.sizeHintForIndex(view.model()->index(0, 0)).width(), view.gridSize().width());
+}
+
 TEST_F(LessonDialogTest, NothingSelectedStaysOpenWithError115AndSeveralMayBeOpen) {
     cardsOf("A", 10);
     LessonDialog& first = openDialog();

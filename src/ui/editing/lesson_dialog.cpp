@@ -1,6 +1,8 @@
 #include "ui/editing/lesson_dialog.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -19,18 +21,23 @@ namespace {
 // thousand lessons every cell takes the size of the widest of the longest texts,
 // and the window is drawn once the first columns are laid out, the rest following
 // in the background.
-void fitManyLessons(QListView& view, const QStringList& shown) {
-    constexpr qsizetype measuredAlways = 2000;
+void fitManyLessons(QListView& view, const LessonListModel& shown) {
+    constexpr int measuredAlways = 2000;
     constexpr int measuredAtMost = 1000;
-    if (shown.size() <= measuredAlways) return;
+    const int rows = shown.rowCount();
+    if (rows <= measuredAlways) return;
+    // A text has no more characters than bytes: most rows are passed by their size.
+    const auto mayReach = [&](int row, qsizetype length) {
+        return static_cast<qsizetype>(shown.lesson(row).size()) >= length;
+    };
     qsizetype longest = 0;
-    for (const QString& lesson : shown) longest = std::max(longest, lesson.size());
+    for (int row = 0; row < rows; ++row)
+        if (mayReach(row, longest + 1)) longest = std::max(longest, shown.shownLength(row));
     QSize cell;
     int measured = 0;
-    for (qsizetype row = 0; row < shown.size() && measured < measuredAtMost; ++row) {
-        if (shown[row].size() != longest) continue;
-        cell =
-            cell.expandedTo(view.sizeHintForIndex(view.model()->index(static_cast<int>(row), 0)));
+    for (int row = 0; row < rows && measured < measuredAtMost; ++row) {
+        if (!mayReach(row, longest) || shown.shownLength(row) != longest) continue;
+        cell = cell.expandedTo(view.sizeHintForIndex(shown.index(row, 0)));
         ++measured;
     }
     view.setUniformItemSizes(true);
@@ -40,6 +47,27 @@ void fitManyLessons(QListView& view, const QStringList& shown) {
 }
 
 }  // namespace
+
+LessonListModel::LessonListModel(std::vector<Lesson> lessons, const TextCodec& codec,
+                                 QObject* parent)
+    : QAbstractListModel(parent), lessons_(std::move(lessons)), codec_(codec) {}
+
+int LessonListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(lessons_.size());
+}
+
+QVariant LessonListModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole) return {};
+    return codec_.toUnicode(lesson(index.row()).view());
+}
+
+qsizetype LessonListModel::shownLength(int row) const {
+    const std::string_view bytes = lesson(row).view();
+    if (codec_.encoding() == TextEncoding::windows1252) return static_cast<qsizetype>(bytes.size());
+    // A UTF-8 character is one lead byte and its continuation bytes.
+    return std::count_if(bytes.begin(), bytes.end(),
+                         [](char b) { return (static_cast<unsigned char>(b) & 0xC0) != 0x80; });
+}
 
 LessonDialog::LessonDialog(UiContext& ui) : ModelessDialog(ui.mainWindow, titleBarFlags), ui_(ui) {
     setWindowTitle(tr("Choose a lesson..."));
@@ -51,11 +79,8 @@ LessonDialog::LessonDialog(UiContext& ui) : ModelessDialog(ui.mainWindow, titleB
                       "lesson)"),
                    this);
 
-    lessonBytes_ = listLessons(ui_.state.store.allCards, ui_.codec.encoding());
-    QStringList shown;
-    shown.reserve(static_cast<qsizetype>(lessonBytes_.size()));
-    for (const std::string& lesson : lessonBytes_) shown.append(ui_.codec.toUnicode(lesson));
-    shown_ = new QStringListModel(shown, this);
+    shown_ = new LessonListModel(listLessons(ui_.state.store.allCards, ui_.codec.encoding()),
+                                 ui_.codec, this);
 
     lessons_ = new QListView(this);
     lessons_->setObjectName(QString::number(lessonDialog::lessons));
@@ -68,7 +93,7 @@ LessonDialog::LessonDialog(UiContext& ui) : ModelessDialog(ui.mainWindow, titleB
     lessons_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lessons_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lessons_->setModel(shown_);
-    fitManyLessons(*lessons_, shown);
+    fitManyLessons(*lessons_, *shown_);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(ok);
@@ -90,7 +115,7 @@ void LessonDialog::accept() {
         rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
     std::vector<std::string> chosen;
-    for (const int row : rows) chosen.push_back(lessonBytes_[static_cast<std::size_t>(row)]);
+    for (const int row : rows) chosen.emplace_back(shown_->lesson(row).view());
     if (chooseLessons(ui_.state.store, chosen, ui_.messages, ui_.state.commands)) QDialog::accept();
 }
 

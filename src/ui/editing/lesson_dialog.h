@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QAbstractListModel>
 #include <QDialog>
 #include <QListView>
-#include <QStringListModel>
-#include <string>
 #include <vector>
 
+#include "editing/lesson_choice.h"
 #include "ui/qt_modeless.h"
+#include "ui/qt_text_codec.h"
 #include "ui/qt_ui_context.h"
 
 namespace glossik {
@@ -15,6 +16,25 @@ namespace glossik {
 namespace lessonDialog {
 constexpr int lessons = 1046;
 }  // namespace lessonDialog
+
+// The lessons' own bytes by row, so the choice does not depend on how a text was
+// shown. A row becomes characters only when the view asks for it: a list may hold
+// a million lessons, and the view draws a few dozen of them.
+class LessonListModel final : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    LessonListModel(std::vector<Lesson> lessons, const TextCodec& codec, QObject* parent);
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    const Lesson& lesson(int row) const { return lessons_[static_cast<std::size_t>(row)]; }
+    // The characters the row shows, without making them.
+    qsizetype shownLength(int row) const;
+
+private:
+    std::vector<Lesson> lessons_;
+    TextCodec codec_;
+};
 
 // "Choose a lesson...": the lessons of the list, several selectable; OK fills the
 // lesson selection. Modeless; several may be open; deletes itself when closed.
@@ -27,11 +47,7 @@ public:
 
 private:
     UiContext ui_;
-    // The lessons' own bytes by row, so the choice does not depend on how the text
-    // was shown; the view shows them through a plain string model, which fills in
-    // one step however many lessons there are.
-    std::vector<std::string> lessonBytes_;
-    QStringListModel* shown_ = nullptr;
+    LessonListModel* shown_ = nullptr;
     QListView* lessons_ = nullptr;
 };
 
