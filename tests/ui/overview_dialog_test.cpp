@@ -1,5 +1,7 @@
 #include "ui/editing/overview_dialog.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
 
 #include "ui/editing/modify_card_dialog.h"
@@ -69,7 +71,13 @@ TEST_F(OverviewDialogTest, ShowsTheSixColumnsAsTheCardsStandInTheList) {
     const int widths[] = {150, 150, 150, 50, 50, 50};
     for (int c = 0; c < 6; ++c) {
         EXPECT_EQ(m.headerData(c, Qt::Horizontal).toString(), headers[c]);
-        EXPECT_EQ(table(d).columnWidth(c), widths[c]);
+        // The designed width, or what the header needs where that is more; the text
+        // columns share the rest of the table.
+        const int least = std::max(widths[c], table(d).horizontalHeader()->sectionSizeHint(c));
+        if (c < 3)
+            EXPECT_GE(table(d).columnWidth(c), least) << c;
+        else
+            EXPECT_EQ(table(d).columnWidth(c), least) << c;
         const auto align = m.index(0, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
         EXPECT_EQ(align & Qt::AlignHorizontal_Mask, c == 0 ? Qt::AlignLeft : Qt::AlignRight) << c;
     }
@@ -118,6 +126,46 @@ TEST_F(OverviewDialogTest, HeaderClicksSortTheListExceptInformation) {
     EXPECT_EQ(fx.state.store.allCards.cardAt(0)->question, "a");
     EXPECT_TRUE(fx.state.store.listModified);  // the new order is a change to save
     EXPECT_TRUE(fx.messages.boxes.empty());
+}
+
+// Each header needs what its text and, once a column is sorted, the sort indicator take.
+void expectWholeHeaders(QTableView& table) {
+    QHeaderView* header = table.horizontalHeader();
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_GE(table.columnWidth(c), header->sectionSizeHint(c))
+            << header->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+        EXPECT_GE(table.columnWidth(c), overviewColumnWidth(c)) << c;
+    }
+}
+
+TEST_F(OverviewDialogTest, HeadersShowWholeInALargeFontAndWithTheSortIndicator) {
+    struct FontGuard {
+        QFont old = QApplication::font();
+        ~FontGuard() { QApplication::setFont(old); }
+    } guard;
+    QFont large = guard.old;
+    large.setPointSize(14);
+    QApplication::setFont(large);
+    auto cards = listOf(fx.state.store, fx.state.store.allCards, {{"b", "1"}, {"a", "2"}});
+    OverviewDialog& d = openDialog();
+    d.show();
+    QApplication::processEvents();
+    expectWholeHeaders(table(d));
+    clickHeader(d, 3);
+    ASSERT_TRUE(table(d).horizontalHeader()->isSortIndicatorShown());
+    expectWholeHeaders(table(d));
+}
+
+TEST_F(OverviewDialogTest, TheTextColumnsFillTheTableAsItFirstShows) {
+    auto cards = listOf(fx.state.store, fx.state.store.allCards, {{"b", "1"}, {"a", "2"}});
+    OverviewDialog& d = openDialog();
+    d.show();
+    QApplication::processEvents();
+    int used = 0;
+    for (int c = 0; c < 6; ++c) used += table(d).columnWidth(c);
+    const int room = table(d).viewport()->width();
+    EXPECT_LE(used, room);
+    EXPECT_GE(used, room - 3);  // what the shares lose to rounding
 }
 
 TEST_F(OverviewDialogTest, EmptyListHeaderClickReportsAndTheTableStaysEmpty) {

@@ -1,5 +1,8 @@
 #include "ui/editing/overview_dialog.h"
 
+#include <algorithm>
+
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -136,6 +139,7 @@ OverviewDialog::OverviewDialog(UiContext& ui)
     header->setStretchLastSection(false);
     for (int c = 0; c < overviewColumnCount; ++c) table_->setColumnWidth(c, overviewColumnWidth(c));
     header->setSortIndicatorShown(false);  // until the first sort
+    table_->viewport()->installEventFilter(this);
     connect(header, &QHeaderView::sectionClicked, this, &OverviewDialog::headerClicked);
     connect(table_, &QTableView::doubleClicked, this, &OverviewDialog::rowActivated);
     // The table takes what the window grows by; the text columns share the width.
@@ -155,22 +159,38 @@ OverviewDialog::OverviewDialog(UiContext& ui)
     setTabOrder(table_, refreshButton);
     resize(dialogUnitsToPixels(*this, 427, 255));
 
+    fitColumnsToHeaders();
     refresh();
 }
 
-void OverviewDialog::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    // The three text columns share whatever the table has beyond the numbers' room.
+bool OverviewDialog::eventFilter(QObject* watched, QEvent* event) {
+    // The viewport's own size, not the window's: the layout sets it after the window's
+    // resize, and the first showing sets it without one.
+    if (watched == table_->viewport() && event->type() == QEvent::Resize) shareWidth();
+    return ModelessDialog::eventFilter(watched, event);
+}
+
+void OverviewDialog::fitColumnsToHeaders() {
+    QHeaderView* header = table_->horizontalHeader();
+    for (int c = 0; c < overviewColumnCount; ++c) {
+        const auto at = static_cast<std::size_t>(c);
+        minimumWidths_[at] = std::max(overviewColumnWidth(c), header->sectionSizeHint(c));
+        if (table_->columnWidth(c) < minimumWidths_[at])
+            table_->setColumnWidth(c, minimumWidths_[at]);
+    }
+    shareWidth();
+}
+
+void OverviewDialog::shareWidth() {
     int fixed = 0;
     for (int c : {3, 4, 5}) fixed += table_->columnWidth(c);
     const int room = table_->viewport()->width() - fixed;
     int designed = 0;
-    for (int c : {0, 1, 2}) designed += overviewColumnWidth(c);
-    if (room <= designed) {
-        for (int c : {0, 1, 2}) table_->setColumnWidth(c, overviewColumnWidth(c));
-        return;
+    for (std::size_t c : {0U, 1U, 2U}) designed += minimumWidths_[c];
+    for (int c : {0, 1, 2}) {
+        const int least = minimumWidths_[static_cast<std::size_t>(c)];
+        table_->setColumnWidth(c, room <= designed ? least : least * room / designed);
     }
-    for (int c : {0, 1, 2}) table_->setColumnWidth(c, overviewColumnWidth(c) * room / designed);
 }
 
 void OverviewDialog::rowActivated(const QModelIndex& index) {
@@ -189,6 +209,7 @@ void OverviewDialog::headerClicked(int column) {
     if (sort_.column >= 0)
         header->setSortIndicator(sort_.column,
                                  sort_.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    fitColumnsToHeaders();
 }
 
 void OverviewDialog::closing() {

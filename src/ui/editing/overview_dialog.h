@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QPixmap>
@@ -55,10 +57,15 @@ public:
     OverviewModel& model() { return *model_; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void closing() override;
+    // Every column at least as wide as its header needs, the sort indicator included
+    // once it shows, so that no font, language or sort clips a header.
+    void fitColumnsToHeaders();
+    // The text columns share what the table has beyond the other columns.
+    void shareWidth();
     void refresh();
     void headerClicked(int column);
     // A double-clicked row: its card in the modify window.
@@ -68,6 +75,7 @@ private:
     OverviewModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     OverviewSort sort_;
+    std::array<int, overviewColumnCount> minimumWidths_{};
 };
 
 // Opens the modeless overview table.
