@@ -349,7 +349,7 @@ TEST_F(MainWindowTest, TitleBarShowsTheListsFileAndAChangeMark) {
     EXPECT_FALSE(window->isWindowModified());
     // A change made outside the main window's commands shows too.
     state.store.listModified = true;
-    QTRY_VERIFY(window->isWindowModified());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->isWindowModified(); }));
     expectBox(QStringLiteral("You have entered new cards"), QMessageBox::No);
     closeList();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Glossik"));

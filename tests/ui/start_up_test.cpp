@@ -30,7 +30,7 @@ protected:
         startProgram(*window, state, *line.options);
     }
     // Runs the window's event loop until the scripted windows have all been shown.
-    void runScript() { QTRY_VERIFY(modal.steps.empty()); }
+    void runScript() { EXPECT_TRUE(QTest::qWaitFor([this] { return modal.steps.empty(); })); }
 
     static std::filesystem::path configPrefs() {
         return std::filesystem::current_path() / "config" / "glossik" / "prefs";
