@@ -10,6 +10,9 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <QThreadPool>
+#include <exception>
+#include <future>
 #include <memory>
 #include <utility>
 
@@ -21,23 +24,58 @@ static void registerPictures() {
 namespace glossik {
 namespace {
 
+QImage render(const QString& resource, const QSize& size) {
+    QSvgRenderer renderer(resource);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    return image;
+}
+
+QString sizeKey(const QSize& size) {
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
 // Draws an SVG picture with the SVG renderer itself, for each size and pixel ratio
 // it is shown at, once: no icon engine plugin to load at start, the file read
-// only when the picture is first shown, and a drawn picture kept for the next paint.
+// only when the picture is first drawn, and a drawn picture kept for the next paint.
 class SvgPicture final : public QIconEngine {
 public:
     explicit SvgPicture(QString resource) : resource_(std::move(resource)) {}
+    // No drawing outlives its picture, nor the application after it.
+    ~SvgPicture() override {
+        for (const std::shared_future<QImage>& drawing : std::as_const(ahead_)) drawing.wait();
+    }
+
+    // Starts drawing the picture at that size on a thread of the pool, while the
+    // window is still being built; the first paint at that size waits for it.
+    void drawAhead(const QSize& size) {
+        if (size.isEmpty() || ahead_.contains(sizeKey(size))) return;
+        auto drawing = std::make_shared<std::promise<QImage>>();
+        ahead_.insert(sizeKey(size), drawing->get_future().share());
+        QThreadPool::globalInstance()->start([drawing, resource = resource_, size] {
+            try {
+                drawing->set_value(render(resource, size));
+            } catch (...) {
+                drawing->set_exception(std::current_exception());
+            }
+        });
+    }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        const QString key = QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(mode);
+        const QString key = sizeKey(size) + QLatin1Char('/') + QString::number(mode);
         if (const auto drawn = drawn_.constFind(key); drawn != drawn_.cend()) return *drawn;
-        QPixmap pixmap = draw(size);
-        if (mode != QIcon::Normal) {
+        QPixmap pixmap;
+        if (mode == QIcon::Normal) {
+            pixmap = QPixmap::fromImage(image(size));
+        } else {
             QStyleOption option;
             option.palette = QApplication::palette();
-            pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+            pixmap = QApplication::style()->generatedIconPixmap(
+                mode, this->pixmap(size, QIcon::Normal, state), &option);
         }
-        (void)state;
         drawn_.insert(key, pixmap);
         return pixmap;
     }
@@ -57,38 +95,38 @@ public:
     QString key() const override { return QStringLiteral("glossik-svg"); }
 
 private:
-    QPixmap draw(const QSize& size) {
-        if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(resource_);
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer_->render(&painter);
-        painter.end();
-        return QPixmap::fromImage(std::move(image));
+    QImage image(const QSize& size) {
+        const auto ahead = ahead_.find(sizeKey(size));
+        if (ahead == ahead_.end()) return render(resource_, size);
+        const QImage drawn = ahead->get();
+        ahead_.erase(ahead);
+        return drawn;
     }
 
     QString resource_;
-    std::unique_ptr<QSvgRenderer> renderer_;
     QHash<QString, QPixmap> drawn_;
+    QHash<QString, std::shared_future<QImage>> ahead_;
 };
 
-QIcon svgIcon(const QString& resource) {
+QIcon svgIcon(const QString& resource, const QSize& drawAhead = {}) {
     static const bool registered = (registerPictures(), true);
     (void)registered;
     if (!QFile::exists(resource)) return {};
-    return QIcon(new SvgPicture(resource));
+    auto* picture = new SvgPicture(resource);
+    picture->drawAhead(drawAhead);
+    return QIcon(picture);
 }
 
 }  // namespace
 
-QIcon loadPicture(int number) {
+QIcon loadPicture(int number, const QSize& drawAhead) {
     switch (number) {
         case picture::fullBox:
-            return svgIcon(QStringLiteral(":/pictures/card_box_full.svg"));
+            return svgIcon(QStringLiteral(":/pictures/card_box_full.svg"), drawAhead);
         case picture::emptyBox:
-            return svgIcon(QStringLiteral(":/pictures/card_box_empty.svg"));
+            return svgIcon(QStringLiteral(":/pictures/card_box_empty.svg"), drawAhead);
         case picture::questionMarks:
-            return svgIcon(QStringLiteral(":/pictures/question_marks.svg"));
+            return svgIcon(QStringLiteral(":/pictures/question_marks.svg"), drawAhead);
         default:
             return {};
     }

@@ -17,8 +17,10 @@ constexpr QSize size(256, 192);
 
 // The picture as an icon drawn from its SVG at the size and pixel ratio it is
 // shown at, once for each, so it is sharp at any scale. A null icon when the
-// picture cannot be found.
-QIcon loadPicture(int number);
+// picture cannot be found. With a size in device pixels, the picture starts being
+// drawn at that size on another thread at once, so that its first paint finds it
+// drawn.
+QIcon loadPicture(int number, const QSize& drawAhead = {});
 // Icon 128, drawn the same way.
 QIcon programIcon();
 

@@ -64,7 +64,8 @@ TEST_F(MainWindowTest, StartsEmptyWithFourCommandsAndTheEmptyBox) {
 }
 
 // Each picture is drawn afresh for the pixel ratio it is shown at, never a 1x
-// picture scaled up: it matches the SVG rendered straight at that many pixels.
+// picture scaled up: it matches the SVG rendered straight at that many pixels,
+// drawn ahead on another thread or when first shown alike.
 TEST(Pictures, AreSharpAtEveryPixelRatio) {
     const std::pair<int, QString> files[] = {
         {picture::fullBox, QStringLiteral(":/pictures/card_box_full.svg")},
@@ -86,6 +87,10 @@ TEST(Pictures, AreSharpAtEveryPixelRatio) {
             painter.end();
             EXPECT_EQ(shown.toImage().convertToFormat(direct.format()), direct)
                 << number << " at " << ratio;
+            const QPixmap ahead = loadPicture(number, pixels).pixmap(picture::size, ratio);
+            EXPECT_EQ(ahead.devicePixelRatio(), ratio);
+            EXPECT_EQ(ahead.toImage().convertToFormat(direct.format()), direct)
+                << number << " drawn ahead at " << ratio;
         }
     }
     EXPECT_TRUE(loadPicture(0).isNull());

@@ -71,10 +71,14 @@ QList<QKeySequence> standardKey(Shortcut shortcut) {
     return {};
 }
 
+// As large as the button allows, keeping the picture's proportions.
+QSize pictureSize(const QPushButton& button) {
+    return picture::size.scaled(button.size() - QSize(8, 8), Qt::KeepAspectRatio);
+}
+
 void setPicture(QPushButton& button, const QIcon& icon) {
     button.setIcon(icon);
-    // As large as the button allows, keeping the picture's proportions.
-    button.setIconSize(picture::size.scaled(button.size() - QSize(8, 8), Qt::KeepAspectRatio));
+    button.setIconSize(pictureSize(button));
 }
 
 }  // namespace
@@ -113,6 +117,8 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     addButton(*client, button::systematicExam, tr("S&ystematic Examination"), 143, 18, 81, 14);
     addButton(*client, button::orderExam, tr("Examintation in &Order"), 230, 18, 81, 14);
     QPushButton* exam = addButton(*client, button::examButton, QString(), 177, 33, 94, 69);
+    // The pictures are drawn on other threads while the rest of the window is built.
+    loadPictures();
     addButton(*client, button::randomExam, tr("Ex. in &Random Order"), 143, 103, 81, 14);
     addButton(*client, button::wrongWordsExam, tr("Examine &Wong Words"), 230, 103, 81, 14);
     list->setToolTip(tr("Open a list"));
@@ -157,7 +163,6 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     state_.commands.attach(this);
     codec_.setEncoding(TextCodec::Encoding::utf8);
     applyStartState(state_.commands);
-    loadPictures();
     refreshMainWindow();
     adjustSize();
     // Answers, edits and the dialogs change the list without a command of this
@@ -216,10 +221,15 @@ QPushButton* MainWindow::addButton(QWidget& client, int number, const QString& t
 }
 
 void MainWindow::loadPictures() {
+    // In device pixels, as the first paint asks for them; a window started without a
+    // list shows the empty box.
+    const auto shownSize = [this](int number) {
+        return pictureSize(*buttons_.at(number)) * devicePixelRatioF();
+    };
     fullBox_ = loadPicture(picture::fullBox);
     if (fullBox_.isNull()) errorBox(ui_.messages, pictureFailedText);
-    emptyBox_ = loadPicture(picture::emptyBox);
-    questionMarks_ = loadPicture(picture::questionMarks);
+    emptyBox_ = loadPicture(picture::emptyBox, shownSize(button::listButton));
+    questionMarks_ = loadPicture(picture::questionMarks, shownSize(button::examButton));
     setPicture(*buttons_.at(button::examButton), questionMarks_);
 }
 
