@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace glossik {
 
@@ -84,6 +85,12 @@ void CardList::emptySlots() {
     // Ascending positions already form a min-heap.
     for (std::size_t p = 0; p < holes_.size(); ++p) holes_[p] = static_cast<int>(p);
     count_ = 0;
+}
+
+void CardList::assign(std::vector<Card*> cards) {
+    slots_ = std::move(cards);
+    holes_.clear();
+    count_ = static_cast<int>(slots_.size());
 }
 
 void CardList::reserve(int slots) {

@@ -37,6 +37,9 @@ public:
     void clearList();
     // Empties every slot but keeps the blocks, so later cards refill from slot 0.
     void emptySlots();
+    // The cards in slots from 0 on, in this order and without holes, in place of
+    // every slot; the cards are untouched.
+    void assign(std::vector<Card*> cards);
     // Room for that many slots without regrowing.
     void reserve(int slots);
 

@@ -464,45 +464,61 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
     }
 }
 
-// Stable radix sort on the high word, a byte at a time; a byte that is the same in
-// every key costs no pass.
-void sortByHighWord(std::vector<std::uint64_t>& keys) {
-    std::vector<std::uint64_t> other(keys.size());
-    for (int byte = 4; byte < 8; ++byte) {
-        const int shift = byte * 8;
-        std::size_t count[256] = {};
-        for (const std::uint64_t k : keys) ++count[(k >> shift) & 0xff];
-        if (keys.empty() || count[(keys[0] >> shift) & 0xff] == keys.size()) continue;
-        std::size_t start = 0;
-        for (std::size_t& c : count) start += std::exchange(c, start);
-        for (const std::uint64_t k : keys) other[count[(k >> shift) & 0xff]++] = k;
+// Stable radix sort on the high word, eleven bits at a time, with the counts of
+// every digit taken in one pass; a digit that is the same in every key costs no pass.
+void sortByHighWord(std::unique_ptr<std::uint64_t[]>& keys, std::size_t n) {
+    constexpr int bits = 11;
+    constexpr std::size_t radix = std::size_t{1} << bits;
+    constexpr int digits = 3;
+    std::vector<std::uint32_t> count(digits * radix);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto h = static_cast<std::uint32_t>(keys[i] >> 32);
+        ++count[h & (radix - 1)];
+        ++count[radix + (h >> bits & (radix - 1))];
+        ++count[2 * radix + (h >> 2 * bits)];
+    }
+    std::unique_ptr<std::uint64_t[]> other;
+    for (int d = 0; d < digits; ++d) {
+        std::uint32_t* c = &count[static_cast<std::size_t>(d) * radix];
+        const int shift = 32 + d * bits;
+        if (n == 0 || c[(keys[0] >> shift) & (radix - 1)] == n) continue;
+        if (!other) other = std::make_unique_for_overwrite<std::uint64_t[]>(n);
+        std::uint32_t start = 0;
+        for (std::size_t b = 0; b < radix; ++b) start += std::exchange(c[b], start);
+        for (std::size_t i = 0; i < n; ++i) other[c[(keys[i] >> shift) & (radix - 1)]++] = keys[i];
         keys.swap(other);
     }
 }
 
-// The sorted order of the cards (given in list order), renumbering as the tree does.
-// One instance per key, so that the comparisons fold to the key's own chain.
+// The sorted order of the cards (given in list order), renumbering as the tree does;
+// false, with nothing changed, when a card is too long to sort. One instance per
+// key, so that the comparisons fold to the key's own chain.
 template <SortKey key>
-std::vector<Entry> sortedOrder(const std::vector<Card*>& cards, std::int32_t& nextCardId,
-                               Messages& messages) {
+bool sortedOrder(const std::vector<Card*>& cards, std::vector<Entry>& sorted, std::int32_t& nextCardId,
+                 Messages& messages) {
     const std::size_t n = cards.size();
-    std::vector<Entry> sorted(n);
+    sorted.resize(n);
     std::vector<std::int32_t> ids(n);  // of the sorted cards, as they were
     if constexpr (key == SortKey::id) {
         // Numbers alone: number and position packed in one word, sorted on the number,
         // which keeps equal numbers in list order without touching the cards again.
-        std::vector<std::uint64_t> packed(n);
-        for (std::size_t i = 0; i < n; ++i)
+        auto packed = std::make_unique_for_overwrite<std::uint64_t[]>(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!isValidCard(cards[i])) return false;
             packed[i] =
                 (std::uint64_t{static_cast<std::uint32_t>(cards[i]->id) ^ 0x80000000u} << 32) | i;
-        sortByHighWord(packed);
+        }
+        sortByHighWord(packed, n);
         for (std::size_t i = 0; i < n; ++i) {
             const auto position = static_cast<std::uint32_t>(packed[i]);
             sorted[i] = {cards[position], position};
             ids[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(packed[i] >> 32) ^ 0x80000000u);
         }
     } else {
-        for (std::size_t i = 0; i < n; ++i) sorted[i] = {cards[i], static_cast<std::uint32_t>(i)};
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!isValidCard(cards[i])) return false;
+            sorted[i] = {cards[i], static_cast<std::uint32_t>(i)};
+        }
         std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
             if (const int c = comparePrefix(*a.card, *b.card, key); c != 0) return c < 0;
             return a.card->id < b.card->id;
@@ -519,34 +535,63 @@ std::vector<Entry> sortedOrder(const std::vector<Card*>& cards, std::int32_t& ne
         if (e - b > 1) runs.emplace_back(b, e);
         b = e;
     }
-    if (runs.empty()) return sorted;
+    if (runs.empty()) return true;
 
     // The same card twice would be compared with itself in the tree. It can only
     // stand twice within one run, so a run marks its cards and looks for a mark.
+    // Only the first card of a run gets its number back here: every later one is
+    // renumbered below, by the tree's rule.
     for (const auto& [b, e] : runs) {
         for (std::size_t i = b; i < e; ++i) {
             if (sorted[i].card->id != ids[b]) fatalError(messages, sameCardTwiceText);
             sorted[i].card->id = ~ids[b];
         }
-        for (std::size_t i = b; i < e; ++i) sorted[i].card->id = ids[b];
+        sorted[b].card->id = ids[b];
     }
 
-    // The later cards of a run collide with its first one, in list order. While
-    // each new number is above the number it replaces, a renumbered card lands
-    // directly before the first card of its run and never meets another card.
-    std::vector<bool> renumbered(n);
-    for (const auto& [b, e] : runs)
-        for (std::size_t i = b + 1; i < e; ++i) renumbered[sorted[i].position] = true;
+    // The later cards of a run collide with its first one, in list order, and go
+    // into its left subtree with a new number. As long as the counter has not
+    // wrapped, that number is above every earlier new number there. It lands
+    // directly before the first card of its run, meeting no card on the way,
+    // when it is also above every number of the class below the one it replaces,
+    // or when the class's numbers never fall in list order: then the left subtree
+    // of a run's first card holds only that run's earlier cards. No search meets a
+    // card renumbered so: its number is above the bounds it lies in, or lies
+    // between two neighbouring numbers of the class, or no later search of its
+    // class comes into that subtree.
+    constexpr std::uint32_t notRenumbered = 0xffffffffu;
+    std::vector<std::uint32_t> runOf(n, notRenumbered);
+    std::vector<std::int64_t> numberBelow(runs.size());  // INT64_MIN where any number does
+    std::size_t classBegins = 0;
+    std::size_t classEnds = 0;
+    bool rising = false;  // the class of the run in list order is sorted by number
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const auto [b, e] = runs[r];
+        if (b >= classEnds) {
+            classBegins = b;
+            while (classBegins > 0 && sameClass(sorted[classBegins - 1].card, sorted[b].card, key))
+                --classBegins;
+            classEnds = e;
+            while (classEnds < n && sameClass(sorted[b].card, sorted[classEnds].card, key)) ++classEnds;
+            rising = true;
+            for (std::size_t i = classBegins + 1; i < classEnds && rising; ++i)
+                rising = sorted[i - 1].position < sorted[i].position;
+        }
+        numberBelow[r] = rising || b == classBegins ? INT64_MIN : ids[b - 1];
+        for (std::size_t i = b + 1; i < e; ++i) runOf[sorted[i].position] = static_cast<std::uint32_t>(r);
+    }
     std::int32_t next = nextCardId;
+    bool wrapped = false;
     bool newAboveOld = true;
     for (std::size_t p = 0; p < n && newAboveOld; ++p) {
-        if (!renumbered[p]) continue;
-        newAboveOld = next > cards[p]->id;
+        if (runOf[p] == notRenumbered) continue;
+        newAboveOld = !wrapped && next > numberBelow[runOf[p]];
+        if (next == INT32_MAX) wrapped = true;
         next = nextNumber(next);
     }
     if (newAboveOld) {
         for (std::size_t p = 0; p < n; ++p) {
-            if (!renumbered[p]) continue;
+            if (runOf[p] == notRenumbered) continue;
             cards[p]->id = nextCardId;
             nextCardId = nextNumber(nextCardId);
         }
@@ -554,7 +599,7 @@ std::vector<Entry> sortedOrder(const std::vector<Card*>& cards, std::int32_t& ne
             std::rotate(sorted.begin() + static_cast<std::ptrdiff_t>(b),
                         sorted.begin() + static_cast<std::ptrdiff_t>(b + 1),
                         sorted.begin() + static_cast<std::ptrdiff_t>(e));
-        return sorted;
+        return true;
     }
 
     std::vector<std::size_t> classBegin{0};
@@ -570,24 +615,24 @@ std::vector<Entry> sortedOrder(const std::vector<Card*>& cards, std::int32_t& ne
         b = e;
     }
     replayTree(cards, sorted, ids, classHasDuplicates, classBegin, nextCardId);
-    return sorted;
+    return true;
 }
 
-std::vector<Entry> sortedFor(const std::vector<Card*>& cards, SortKey key, std::int32_t& nextCardId,
-                             Messages& messages) {
+bool sortedFor(const std::vector<Card*>& cards, SortKey key, std::vector<Entry>& sorted,
+               std::int32_t& nextCardId, Messages& messages) {
     switch (key) {
         case SortKey::question:
-            return sortedOrder<SortKey::question>(cards, nextCardId, messages);
+            return sortedOrder<SortKey::question>(cards, sorted, nextCardId, messages);
         case SortKey::answer:
-            return sortedOrder<SortKey::answer>(cards, nextCardId, messages);
+            return sortedOrder<SortKey::answer>(cards, sorted, nextCardId, messages);
         case SortKey::level:
-            return sortedOrder<SortKey::level>(cards, nextCardId, messages);
+            return sortedOrder<SortKey::level>(cards, sorted, nextCardId, messages);
         case SortKey::lesson:
-            return sortedOrder<SortKey::lesson>(cards, nextCardId, messages);
+            return sortedOrder<SortKey::lesson>(cards, sorted, nextCardId, messages);
         case SortKey::id:
             break;
     }
-    return sortedOrder<SortKey::id>(cards, nextCardId, messages);
+    return sortedOrder<SortKey::id>(cards, sorted, nextCardId, messages);
 }
 
 }  // namespace
@@ -605,17 +650,15 @@ bool sortCards(CardStore& store, CardList& list, SortKey key, Messages& messages
         errorBox(messages, emptyListText);
         return false;
     }
-    bool sortable = true;
-    list.forEach([&sortable](const Card& c) { sortable = sortable && isValidCard(&c); });
-    if (!sortable) {
-        errorBox(messages, tooLongText);
-        return false;
-    }
     try {
-        const std::vector<Entry> sorted = sortedFor(list.cards(), key, store.nextCardId, messages);
-        list.clearList();
-        list.reserve(static_cast<int>(sorted.size()));
-        for (const Entry& e : sorted) list.addCard(e.card);
+        std::vector<Card*> cards = list.cards();
+        std::vector<Entry> sorted;
+        if (!sortedFor(cards, key, sorted, store.nextCardId, messages)) {
+            errorBox(messages, tooLongText);
+            return false;
+        }
+        for (std::size_t i = 0; i < cards.size(); ++i) cards[i] = sorted[i].card;
+        list.assign(std::move(cards));
         // The new order (and, by number, the new numbers) is what Save writes.
         store.listModified = true;
     } catch (const std::bad_alloc&) {
@@ -626,9 +669,8 @@ bool sortCards(CardStore& store, CardList& list, SortKey key, Messages& messages
 
 void reverseCards(CardStore& store, CardList& list) {
     std::vector<Card*> cards = list.cards();
-    list.clearList();
-    list.reserve(static_cast<int>(cards.size()));
-    for (auto it = cards.rbegin(); it != cards.rend(); ++it) list.addCard(*it);
+    std::reverse(cards.begin(), cards.end());
+    list.assign(std::move(cards));
     store.listModified = true;
 }
 

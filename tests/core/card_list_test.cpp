@@ -146,6 +146,19 @@ TEST_F(CardListTest, ClearListKeepsCardsAndStartsOver) {
     EXPECT_EQ(list().slot(0), made[20]);
 }
 
+TEST_F(CardListTest, AssignReplacesEverySlotAndForgetsTheHoles) {
+    fill(23);
+    list().removeCard(made[2]);
+    list().removeCard(made[15]);
+    list().assign({made[22], made[0], made[7]});
+    EXPECT_EQ(list().countCards(), 3);
+    EXPECT_EQ(list().slotCount(), 10);
+    EXPECT_EQ(ids(), (std::vector<int>{22, 0, 7}));
+    list().addCard(made[2]);  // after the last, not into a hole from before
+    EXPECT_EQ(list().slot(3), made[2]);
+    EXPECT_EQ(list().slot(4), nullptr);
+}
+
 TEST_F(CardListTest, SelectionsAppendMatchingCardsInListOrder) {
     auto cards = listOf(store, list(),
                         {{"a", "1", "L1", 2},

@@ -224,6 +224,62 @@ TEST(SortAgainstTree, InputsThatRenumberMany) {
     }
 }
 
+TEST(SortAgainstTree, NewNumbersJustAboveOrBelowTheNextLowerNumber) {
+    // A repeated number (20) over the next lower number of its class (u): a new
+    // number above u passes every card below the run, one at or below u can meet
+    // u's card or others. Counters on both sides of u, of 20 and of the wrap, and
+    // two classes for the keys that have them.
+    for (SortKey key : allKeys) {
+        for (const std::int32_t u : {10, 19}) {
+            const std::vector<std::int32_t> numbers = {20, u, 20, 20, 3, 20, 30, u, 20, 31, 20, 3, 20};
+            std::vector<Row> rows;
+            for (std::size_t i = 0; i < numbers.size(); ++i)
+                rows.push_back({i % 3 == 0 ? "b" : "a", "x", "-", 0, numbers[i]});
+            for (const std::int32_t next : {u - 1, u, u + 1, 19, 20, 21, 25, 29, 30, INT_MAX - 2}) {
+                const std::string what = "u " + std::to_string(u) + ", counter " + std::to_string(next);
+                expectSameAsTree(rows, next, key, what);
+                std::vector<Row> oneClass = rows;
+                for (Row& r : oneClass) r.question = "a";
+                expectSameAsTree(oneClass, next, key, what + ", one class");
+                std::vector<Row> reversed(rows.rbegin(), rows.rend());
+                expectSameAsTree(reversed, next, key, what + ", reversed");
+            }
+        }
+    }
+}
+
+TEST(SortAgainstTree, NumbersRisingInListOrderAndNearly) {
+    // Numbers that never fall in list order put every renumbered card right before
+    // the first card of its run, whatever the counter; one fall anywhere in a
+    // class, or a wrap of the counter, and new numbers can meet older cards.
+    const std::vector<std::int32_t> rising = {1, 1, 2, 4, 4, 4, 5, 7, 7, 9, 9, 12, 12, 12};
+    auto rowsOf = [](const std::vector<std::int32_t>& numbers) {
+        std::vector<Row> rows;
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            rows.push_back({i % 2 == 0 ? "a" : "b", "x", "-", 0, numbers[i]});
+        return rows;
+    };
+    std::vector<std::vector<std::int32_t>> lists = {rising};
+    for (std::size_t i = 0; i + 1 < rising.size(); ++i) {
+        if (rising[i] == rising[i + 1]) continue;
+        std::vector<std::int32_t> fall = rising;
+        std::swap(fall[i], fall[i + 1]);
+        lists.push_back(fall);
+        if (i + 2 < rising.size()) {  // the same fall within one class of two
+            fall = rising;
+            std::swap(fall[i], fall[i + 2]);
+            lists.push_back(fall);
+        }
+    }
+    for (SortKey key : allKeys)
+        for (const auto& numbers : lists)
+            for (const std::int32_t next : {0, 1, 3, 4, 5, 8, 9, 10, 13, INT_MAX - 3, INT_MAX}) {
+                std::string what = "counter " + std::to_string(next) + ", numbers";
+                for (const std::int32_t v : numbers) what += " " + std::to_string(v);
+                expectSameAsTree(rowsOf(numbers), next, key, what);
+            }
+}
+
 struct EdgeCase {
     const char* name;
     SortKey key;
