@@ -14,7 +14,9 @@ export XDG_DATA_HOME="$share" XDG_DATA_DIRS="$share:/usr/share"
 unset XDG_CURRENT_DESKTOP
 cmake --install build --prefix "$prefix" >/dev/null
 
-for f in bin/glossik share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg \
+modules=$(grep -m1 '^GLOSSIK_MODULE_DIR:' build/CMakeCache.txt | cut -d= -f2)
+for f in bin/glossik "$modules/libglossik_tone.so" "$modules/libglossik_printer.so" \
+    share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg \
     share/metainfo/$id.metainfo.xml share/mime/packages/$id.xml share/man/man1/glossik.1; do
     test -f "$prefix/$f" || { echo "not installed: $f"; exit 1; }
 done
@@ -44,3 +46,15 @@ test "$handler" = "$id.desktop"
 
 echo "-- glossik --version without a display"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/glossik" --version
+
+echo "-- the installed program finds its modules"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM GLOSSIK_CHECK_MODULES=1 "$prefix/bin/glossik"
+echo "-- without its printer module the program says which file it missed"
+mv "$prefix/$modules/libglossik_printer.so" "$prefix/printer.so"
+if missing=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM GLOSSIK_CHECK_MODULES=1 \
+    "$prefix/bin/glossik" 2>&1); then
+    echo "a missing module went unnoticed"
+    exit 1
+fi
+echo "$missing"
+grep -q 'libglossik_printer.so' <<<"$missing"

@@ -8,7 +8,7 @@
 #include "ui/shell/start_up.h"
 #include "ui/qt_application.h"
 #include "ui/qt_messages.h"
-#include "ui/qt_tone.h"
+#include "ui/qt_modules.h"
 #include "ui/qt_texts.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +21,11 @@ int main(int argc, char** argv) {
         return readCommandLine(QCoreApplication::arguments());
     }();
     if (!commandLine.options) return commandLine.exitStatus;
+    // The install check: does the program find its modules where it was installed?
+    if (qEnvironmentVariableIsSet("GLOSSIK_CHECK_MODULES")) {
+        QCoreApplication checking(argc, argv);
+        return checkModules();
+    }
 
     GlossikApplication app(argc, argv);
     // LANGUAGE, LC_ALL, LC_MESSAGES and LANG choose the language, as everywhere on the desktop.
@@ -29,7 +34,7 @@ int main(int argc, char** argv) {
     QtMessages messages(modal);
     app.setMessages(&messages);
     try {
-        QtTone tone;
+        DemandTone tone;
         EntropyRandom random;
         AppState state;
         TextCodec codec;

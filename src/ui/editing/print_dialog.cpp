@@ -3,10 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QProgressDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -15,6 +12,7 @@
 #include "ui/editing/qt_print_surface.h"
 #include "ui/qt_dialog_units.h"
 #include "ui/qt_editing_widgets.h"
+#include "ui/qt_modules.h"
 #include "base/texts.h"
 
 namespace glossik {
@@ -126,7 +124,7 @@ private:
 };
 
 // The pages of the cards, for a printer and for the preview alike.
-void printPages(QPrinter& printer, const CardQueue& queue, UiContext& ui) {
+void printPages(Printer& printer, const CardQueue& queue, UiContext& ui) {
     printer.setResolution(printResolution);  // a chosen printer may have brought its own
     QtPrintSurface surface(printer, ui.codec);
     QtPrintProgress progress(ui.mainWindow);
@@ -134,41 +132,49 @@ void printPages(QPrinter& printer, const CardQueue& queue, UiContext& ui) {
                queue.length());
 }
 
+// The printer module; without it an error box says why printing cannot start.
+PrinterModule* printerModule(UiContext& ui) {
+    QString error;
+    PrinterModule* module = loadModuleAs<PrinterModule>(printerModuleFile(), error);
+    if (module == nullptr) {
+        const QByteArray detail = error.toUtf8();
+        ui.messages.showBox(
+            BoxKind::error, tableText(errorCaptionText),
+            Text({"glossik::PrintChoiceDialog",
+                  QT_TRANSLATE_NOOP("glossik::PrintChoiceDialog",
+                                    "Printing is not available: its module could not be loaded.")},
+                 {}, "\n" + detail.toStdString()));
+    }
+    return module;
+}
+
 }  // namespace
 
 void printCards(UiContext& ui) {
+    PrinterModule* module = printerModule(ui);
+    if (module == nullptr) return;
     const std::unique_ptr<CardQueue> queue = chooseCards(ui);
     if (queue == nullptr) return;
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setResolution(printResolution);
-    {
-        // Printing to a file stays offered: without a printer it is the only way to print.
-        QPrintDialog dialog(&printer, ui.mainWindow);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-        if (ui.modal.run(dialog) != QDialog::Accepted) return;
-    }
-    if (!printer.isValid()) {
+    const std::unique_ptr<Printer> printer = module->makePrinter(printResolution);
+    if (ui.modal.run(*module->printDialog(*printer, ui.mainWindow)) != QDialog::Accepted) return;
+    if (!printer->isValid()) {
         errorBox(ui.messages, printerFailedText);
         return;
     }
-    printPages(printer, *queue, ui);
+    printPages(*printer, *queue, ui);
 }
 
 void previewCards(UiContext& ui) {
+    PrinterModule* module = printerModule(ui);
+    if (module == nullptr) return;
     const std::unique_ptr<CardQueue> queue = chooseCards(ui);
     if (queue == nullptr) return;
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setResolution(printResolution);
-    QPrintPreviewDialog preview(&printer, ui.mainWindow);
-    // Asked again whenever the page set-up changes, and once more to print from it.
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&queue, &ui](QPrinter* target) { printPages(*target, *queue, ui); });
-    ui.modal.run(preview);
+    const std::unique_ptr<Printer> printer = module->makePrinter(printResolution);
+    const std::unique_ptr<QDialog> preview = module->previewDialog(
+        *printer, ui.mainWindow, [&queue, &ui](Printer& target) { printPages(target, *queue, ui); });
+    ui.modal.run(*preview);
 }
 
 }  // namespace glossik
