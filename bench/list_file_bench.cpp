@@ -16,6 +16,7 @@
 #include "bench_cards.h"
 #include "bench_report.h"
 #include "files/list_file.h"
+#include "files/regular_file.h"
 #include "support/silent_messages.h"
 
 namespace {
@@ -79,15 +80,12 @@ void setBytes(benchmark::State& state, const Fixture& f) {
     state.counters["cards"] = f.cardCount;
 }
 
-// The floor of reading: the same bytes into a new buffer, with the line ends counted.
+// The floor of reading: the same bytes read into a new buffer as the list reader
+// reads them (its buffer, its huge pages, its threads), with the line ends counted.
 std::size_t readFloor(const Fixture& f) {
-    const int fd = ::open(f.sourcePath.c_str(), O_RDONLY | O_CLOEXEC);
-    std::string bytes(f.bytes.size() + 1, '\0');
-    std::size_t used = 0;
-    for (ssize_t n; (n = ::read(fd, bytes.data() + used, bytes.size() - used)) > 0;)
-        used += static_cast<std::size_t>(n);
-    ::close(fd);
-    return static_cast<std::size_t>(std::count(bytes.data(), bytes.data() + used, '\n'));
+    const glossik::WholeFile file = glossik::readRegularFile(f.sourcePath);
+    if (!file.bytes) std::abort();
+    return static_cast<std::size_t>(std::count(file.bytes->begin(), file.bytes->end(), '\n'));
 }
 
 using Clock = std::chrono::steady_clock;

@@ -65,6 +65,17 @@ public:
         point(text.data(), false);
         size_ = static_cast<std::uint8_t>(n);
     }
+    // The same for a text with at least 15 bytes after its start that may be read:
+    // a short text is taken in one copy of fixed length.
+    void referPadded(std::string_view text) {
+        const std::size_t n = std::min(text.size(), Capacity);
+        release();
+        if (n <= inside)
+            std::memcpy(bytes_, text.data(), inside);
+        else
+            point(text.data(), false);
+        size_ = static_cast<std::uint8_t>(n);
+    }
     std::string_view view() const {
         if (size_ <= inside) return {bytes_, size_};
         return {pointer(), size_};

@@ -9,7 +9,7 @@
 
 namespace glossik {
 
-CardStore::Chunk::Chunk(std::size_t capacity, bool largePages)
+CardChunk::CardChunk(std::size_t capacity, bool largePages)
     : cards_(std::allocator<Card>().allocate(capacity)), capacity_(capacity) {
     if (!largePages) return;
     // Only whole large pages inside the chunk: a page at either end may be shared
@@ -20,23 +20,29 @@ CardStore::Chunk::Chunk(std::size_t capacity, bool largePages)
     if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
-CardStore::Chunk::Chunk(Chunk&& other) noexcept
+CardChunk::CardChunk(CardChunk&& other) noexcept
     : cards_(std::exchange(other.cards_, nullptr)),
       capacity_(std::exchange(other.capacity_, 0)),
       used_(std::exchange(other.used_, 0)) {}
 
-CardStore::Chunk::~Chunk() {
+CardChunk::~CardChunk() {
     if (cards_ == nullptr) return;
     std::destroy_n(cards_, used_);
     std::allocator<Card>().deallocate(cards_, capacity_);
 }
 
-Card* CardStore::Chunk::construct() {
+Card* CardChunk::construct() {
     return ::new (static_cast<void*>(cards_ + used_++)) Card;
 }
 
+void CardChunk::truncate(std::size_t size) {
+    if (size >= used_) return;
+    std::destroy(cards_ + size, cards_ + used_);
+    used_ = size;
+}
+
 Card* CardStore::nextCard() {
-    if (chunks_.empty() || chunks_.back().full()) {
+    if (chunks_.empty() || chunks_.back().room() == 0) {
         const std::size_t size = chunks_.empty()
                                      ? firstChunkSize
                                      : std::min(chunks_.back().capacity() * 2, largestChunkSize);
@@ -49,6 +55,15 @@ Card* CardStore::nextCard() {
     nextCardId = static_cast<std::int32_t>(static_cast<std::uint32_t>(nextCardId) + 1u);
     listModified = true;
     return card;
+}
+
+void CardStore::adoptCards(CardChunk&& chunk) {
+    const std::size_t count = chunk.size();
+    chunks_.push_back(std::move(chunk));
+    ownedCards_ += count;
+    nextCardId = static_cast<std::int32_t>(static_cast<std::uint32_t>(nextCardId) +
+                                           static_cast<std::uint32_t>(count));
+    listModified = true;
 }
 
 void CardStore::reserveCards(std::size_t count) {

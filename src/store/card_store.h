@@ -11,6 +11,32 @@
 
 namespace glossik {
 
+// Room for cards that never moves, so references stay valid. A card is built only
+// when it is created: the room beyond is never written, so a large list touches
+// each page once, and a chunk's unused end costs no memory. A reader may fill one
+// on a thread of its own and hand it to the store.
+class CardChunk {
+public:
+    // On large pages, where the system has them, for a chunk that will be filled.
+    CardChunk(std::size_t capacity, bool largePages);
+    CardChunk(CardChunk&& other) noexcept;
+    CardChunk& operator=(CardChunk&&) = delete;
+    ~CardChunk();
+    std::size_t size() const { return used_; }
+    std::size_t capacity() const { return capacity_; }
+    std::size_t room() const { return capacity_ - used_; }
+    Card* at(std::size_t index) const { return cards_ + index; }
+    // A new card with empty texts and all numbers 0.
+    Card* construct();
+    // Drops the cards from that index on.
+    void truncate(std::size_t size);
+
+private:
+    Card* cards_;
+    std::size_t capacity_;
+    std::size_t used_ = 0;
+};
+
 // The open list in memory: owns every card, holds the five lists, the card
 // numbering and the modified flag.
 class CardStore {
@@ -30,6 +56,9 @@ public:
     // Room for at least that many more cards, so that a reader that knows how many
     // may come can have them on large pages, each page filled to the end.
     void reserveCards(std::size_t count);
+    // Takes over the cards of a chunk filled elsewhere, as if created here in its
+    // order: the numbering moves on by their count. They are in no list yet.
+    void adoptCards(CardChunk&& chunk);
     Card* addNewCard(CardList& list, std::string_view question, std::string_view answer,
                      std::string_view lesson, std::string_view info);
     // Drops the list's references; card memory goes with the store or closeCardStore.
@@ -44,26 +73,6 @@ public:
     std::uint64_t generation() const { return generation_; }
 
 private:
-    // Room for cards that never moves, so references stay valid. A card is built
-    // only when it is created: the room beyond is never written, so a large list
-    // touches each page once, and a chunk's unused end costs no memory.
-    class Chunk {
-    public:
-        Chunk(std::size_t capacity, bool largePages);
-        Chunk(Chunk&& other) noexcept;
-        Chunk& operator=(Chunk&&) = delete;
-        ~Chunk();
-        bool full() const { return used_ == capacity_; }
-        std::size_t capacity() const { return capacity_; }
-        std::size_t room() const { return capacity_ - used_; }
-        Card* construct();
-
-    private:
-        Card* cards_;
-        std::size_t capacity_;
-        std::size_t used_ = 0;
-    };
-
     Card* nextCard();
 
     std::uint64_t generation_ = 0;
@@ -71,7 +80,7 @@ private:
     // the size where each is its own mapping of fresh pages.
     static constexpr std::size_t firstChunkSize = 16;
     static constexpr std::size_t largestChunkSize = 65536;
-    std::vector<Chunk> chunks_;
+    std::vector<CardChunk> chunks_;
     std::size_t ownedCards_ = 0;
     // A string's bytes stay put when the string moves, for any string longer than
     // a card's texts kept inside it.

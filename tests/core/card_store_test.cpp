@@ -139,6 +139,9 @@ TEST(CardText, KeepsItsBytesThroughCopiesMovesAndSelfAssignment) {
         EXPECT_EQ(b.view(), kept.substr(length > 0 ? 1 : 0)) << length;
         b.refer(a.view());
         EXPECT_EQ(b, a) << length;
+        const std::string padded = text + std::string(15, '#');
+        b.referPadded(std::string_view(padded).substr(0, length));
+        EXPECT_EQ(b.view(), kept) << length;
     }
 }
 

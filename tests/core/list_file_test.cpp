@@ -253,6 +253,129 @@ INSTANTIATE_TEST_SUITE_P(
             "ATruncatedLastLine", "a\tb\t-\t-\t3\t", {{"a", "b", "-", "-", 0, 0}}, {}, 1}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// Lines well before the end of a file are read as they stand, CR LF and all, as
+// long as they are plain; from the first other line on the CRs are dropped first.
+// Either way a line must read as it does among the last bytes of a file.
+TEST(ListFileLinesTest, ALineReadsTheSameFarFromTheEndAsAtTheEnd) {
+    std::string plain;
+    for (int i = 0; i < 12; ++i)
+        plain += "Wort " + std::to_string(i) + "\ta longer answer than fifteen\tL" +
+                 std::to_string(i % 3) + "\t-\t" + std::to_string(i % 5) + "\t" +
+                 std::to_string(100 + i) + "\r\n";
+    const std::vector<std::string> lines = {
+        "a\rb\tc\r\r\n\t\t\t1\t2\r\n",
+        "a question\r\nover two lines\tanswer\t-\t-\t1\t2\r\n",
+        "q\nnext\ta\tl\ti\t1\t2\r\n",
+        "q\rq\ta\tl\ti\t1\t2\r\n",
+        "\r\r\nq\ta\tl\ti\t1\t2\r\n",
+        "q\rq\ta\tl\ti\t1\t2\r\n\r\r\nq\ta\tl\ti\t1\t2\r\n",
+        "q\ta\tl\ti\t1\t2\r\r\n",
+        "q\ta\tl\ti\t1\t2\n",
+        "q\ta\tl\ti\t1\t2\rjunk\r\n",
+        "q\ta\tl\ti\t\r\n\r\n5\t6\r\n",
+        x100 + "\t" + x100 + "\t0123456789\t" + x100 + "\t4\t8\r\n",
+        std::string(99, 'x') + "\r\n\t" + x100 + "\t-\t-\t4\t8\r\n",
+        y120 + "\thouse\tL1\t5\t2\t7\r\n",
+        "q\ta\tLESSON12345\t3\t4\r\n",
+        "q\ta\tLESSON12345\t3\t4\t5\r\n",
+        std::string(102, 'x') + "\ta\tl\ti\t1\t2\r\n",
+        "q\ta\tl\ti\t  +3abc\t -12 rest\r\n",
+        "q\ta\tl\ti\t1\t2" + std::string(99, ' ') + "\r\n",
+        "q\ta\tl\ti\t1\t2" + std::string(100, ' ') + "s\tc\tl\ti\t5\t6\r\n",
+        "a\tb\t-\t-\tX\t5\r\n",
+        "a\tb\t-\t-\t3\r\n",
+        "a\tb\t-\t-\t1\t2147483648\r\n",
+        "\t\t\t\t\t\r\n",
+    };
+    FakeMessages messages;
+    const auto read = [&](const std::string& body, CardStore& store) {
+        FileResult result;
+        readListBytes(store, messages, header + body, result);
+        EXPECT_EQ(result.status, 0);
+        return result.damagedLines;
+    };
+    CardStore plainStore;
+    read(plain, plainStore);
+    const std::vector<Expected> plainCards = contents(plainStore.allCards);
+    for (const std::string& line : lines) {
+        for (const std::string& before : {std::string(), plain}) {
+            CardStore atEnd, farFromEnd;
+            const int damaged = read(before + line, atEnd);
+            EXPECT_EQ(read(before + line + plain + "\r\n" + plain, farFromEnd), damaged);
+            std::vector<Expected> all = contents(atEnd.allCards);
+            all.insert(all.end(), plainCards.begin(), plainCards.end());
+            EXPECT_EQ(contents(farFromEnd.allCards), all) << ::testing::PrintToString(line);
+            EXPECT_EQ(contents(farFromEnd.knownCards), plainCards) << ::testing::PrintToString(line);
+        }
+    }
+}
+
+// A large file's plain lines are read in parts on several threads, the rest as
+// before from the first line a part could not read. Whatever the file holds and
+// wherever it stands, the cards must be those of reading it all as before, which
+// a first line with a CR in its question brings about.
+TEST(ListFileLinesTest, ALargeFileReadsAsItDoesLineByLine) {
+    std::string plain;
+    for (int i = 0; plain.size() < (std::size_t{3} << 20); ++i) {
+        const std::string word = "w" + std::to_string(i * 7919 % 100003);
+        plain += word + "\t" + std::string(static_cast<std::size_t>(i % 23), 'a') + word +
+                 "\tL" + std::to_string(i % 40) + "\t" + (i % 4 == 0 ? "note " + word : "-") +
+                 "\t" + std::to_string(i % 7 - 2) + "\t" + std::to_string(i) + "\r\n";
+    }
+    const auto at = [&](std::size_t permille) {
+        const std::size_t lf = plain.find('\n', plain.size() / 1000 * permille);
+        return lf == std::string::npos ? plain.size() : lf + 1;
+    };
+    const auto with = [&](std::size_t permille, const std::string& lines) {
+        std::string body = plain;
+        body.insert(at(permille), lines);
+        return body;
+    };
+    const std::string known = "\r\nk\tknown\t-\t-\t5\t1\r\nl\tknown\t-\t-\t5\t2\r\n";
+    std::vector<std::string> bodies = {
+        plain,
+        with(500, known),
+        with(998, known),
+        with(300, known) + "\r\nafter the end\t-\t-\t-\t0\t0\r\n" + plain,
+        with(100, "\r\n") + "\r\n" + plain,
+        with(10, "q\rq\ta\tl\ti\t1\t2\r\n"),
+        with(600, "a\tb\t-\t-\tX\t5\r\n") + known,
+        with(700, known + "q\ta\tl\ti\t1\t2" + std::string(150, ' ') + "\r\n"),
+    };
+    bodies.push_back(with(400, known + "\r\n"));
+    // Cards whose level is on the next line, so that parts begin between the two.
+    std::string twoLines;
+    for (int i = 0; twoLines.size() < (std::size_t{3} << 20); ++i)
+        twoLines += "q" + std::to_string(i) + "\ta\tl\ti\t\r\n" + std::to_string(i % 5) + "\t" +
+                    std::to_string(i) + "\r\n";
+    bodies.push_back(twoLines + known);
+    for (std::size_t permille = 60; permille < 1000; permille += 250)
+        bodies.push_back(with(permille, "q\ta\tl\ti\t\r\n3\t4\r\n") + known);
+    FakeMessages messages;
+    for (const std::string& body : bodies) {
+        CardStore onThreads, lineByLine;
+        FileResult a, b;
+        readListBytes(onThreads, messages, header + "xy\t-\t-\t-\t0\t0\r\n" + body, a);
+        readListBytes(lineByLine, messages, header + "x\r\t-\t-\t-\t0\t0\r\n" + body, b);
+        ASSERT_EQ(a.status, 0);
+        ASSERT_EQ(b.status, 0);
+        EXPECT_EQ(a.cardCount, b.cardCount);
+        EXPECT_EQ(a.knownCount, b.knownCount);
+        EXPECT_EQ(a.damagedLines, b.damagedLines);
+        EXPECT_EQ(onThreads.nextCardId, lineByLine.nextCardId);
+        EXPECT_EQ(onThreads.ownedCards(), lineByLine.ownedCards());
+        std::vector<Expected> all = contents(onThreads.allCards);
+        std::vector<Expected> expected = contents(lineByLine.allCards);
+        ASSERT_FALSE(all.empty());
+        ASSERT_EQ(all[0].question, "xy");
+        ASSERT_FALSE(expected.empty());
+        all.erase(all.begin());
+        expected.erase(expected.begin());
+        EXPECT_TRUE(all == expected) << body.size();
+        EXPECT_TRUE(contents(onThreads.knownCards) == contents(lineByLine.knownCards));
+    }
+}
+
 TEST_F(ListFileTest, NumbersFromTheFileDoNotMoveTheCardNumbering) {
     read(header + "a\tb\t-\t-\t0\t5\r\nc\td\t-\t-\t0\t9\r\n");
     EXPECT_EQ(store.nextCardId, 2);
