@@ -132,9 +132,4 @@ void exchangeQuestionAnswer(CardList& list) {
     list.forEach([](Card& c) { std::swap(c.question, c.answer); });
 }
 
-bool isValidCard(const Card* card) {
-    return card != nullptr && card->question.size() <= 60 && card->answer.size() <= 60 &&
-           card->lesson.size() <= 10;
-}
-
 }  // namespace glossik

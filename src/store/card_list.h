@@ -67,6 +67,10 @@ void selectByLesson(const CardList& source, CardList& target, std::string_view l
 void selectByLevel(const CardList& source, CardList& target, std::int32_t level);
 void exchangeQuestionAnswer(CardList& list);
 // Short enough to be sorted: question and answer at most 60 bytes, lesson at most 10.
-bool isValidCard(const Card* card);
+// Inline: the sort asks it of every card in its first pass.
+inline bool isValidCard(const Card* card) {
+    return card != nullptr && card->question.size() <= 60 && card->answer.size() <= 60 &&
+           card->lesson.size() <= 10;
+}
 
 }  // namespace glossik

@@ -454,6 +454,7 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
     }
 
     std::vector<Card*> order;
+    for (std::size_t k = 0; k < classes; ++k) order.reserve(std::max(order.capacity(), end[k] - begin[k]));
     for (std::size_t k = 0; k < classes; ++k) {
         order.clear();
         const auto tail = static_cast<std::int32_t>(n + 2 * k + 1);
@@ -504,6 +505,11 @@ bool sortedOrder(const std::vector<Card*>& cards, std::vector<Entry>& sorted, st
         // which keeps equal numbers in list order without touching the cards again.
         auto packed = std::make_unique_for_overwrite<std::uint64_t[]>(n);
         for (std::size_t i = 0; i < n; ++i) {
+            // The cards may lie anywhere; both lines of one a few places on are asked for.
+            if (i + 12 < n) {
+                __builtin_prefetch(cards[i + 12]);
+                __builtin_prefetch(reinterpret_cast<const char*>(cards[i + 12]) + sizeof(Card) - 1);
+            }
             if (!isValidCard(cards[i])) return false;
             packed[i] =
                 (std::uint64_t{static_cast<std::uint32_t>(cards[i]->id) ^ 0x80000000u} << 32) | i;
