@@ -1208,6 +1208,10 @@
         <source>Cards</source>
         <translation>Karten</translation>
     </message>
+    <message>
+        <source>Sort by %1</source>
+        <translation>Nach %1 sortieren</translation>
+    </message>
 </context>
 <context>
     <name>glossik::PreferencesDialog</name>

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QAction>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
@@ -166,6 +167,28 @@ TEST_F(OverviewDialogTest, TheTextColumnsFillTheTableAsItFirstShows) {
     const int room = table(d).viewport()->width();
     EXPECT_LE(used, room);
     EXPECT_GE(used, room - 3);  // what the shares lose to rounding
+}
+
+TEST_F(OverviewDialogTest, TheTablesContextMenuSortsByEveryKeyWithoutTheMouse) {
+    auto cards = listOf(fx.state.store, fx.state.store.allCards,
+                        {{"b", "3", "L2", 1}, {"c", "1", "L3", 2}, {"a", "2", "L1", 0}});
+    OverviewDialog& d = openDialog();
+    EXPECT_EQ(table(d).contextMenuPolicy(), Qt::ActionsContextMenu);
+    const QList<QAction*> sorts = table(d).actions();
+    QStringList names;
+    for (QAction* a : sorts) names << a->text();
+    EXPECT_EQ(names, texts({"Sort by Question", "Sort by Answer", "Sort by Lesson", "Sort by id",
+                            "Sort by Level"}));
+    ASSERT_EQ(sorts.size(), 5);
+    sorts[1]->trigger();
+    EXPECT_EQ(column(d, 1), texts({"1", "2", "3"}));
+    EXPECT_EQ(table(d).horizontalHeader()->sortIndicatorSection(), 1);
+    sorts[1]->trigger();  // the same key again: the other way round, as a second click
+    EXPECT_EQ(column(d, 1), texts({"3", "2", "1"}));
+    sorts[4]->trigger();
+    EXPECT_EQ(column(d, 5), texts({"0", "1", "2"}));
+    sorts[2]->trigger();
+    EXPECT_EQ(column(d, 3), texts({"L1", "L2", "L3"}));
 }
 
 TEST_F(OverviewDialogTest, EmptyListHeaderClickReportsAndTheTableStaysEmpty) {

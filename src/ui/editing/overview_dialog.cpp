@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -142,6 +143,16 @@ OverviewDialog::OverviewDialog(UiContext& ui)
     table_->viewport()->installEventFilter(this);
     connect(header, &QHeaderView::sectionClicked, this, &OverviewDialog::headerClicked);
     connect(table_, &QTableView::doubleClicked, this, &OverviewDialog::rowActivated);
+    // The keyboard's way to what a header click does: the table's context menu (the
+    // menu key) sorts by each column that has a key.
+    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (int c = 0; c < overviewColumnCount; ++c) {
+        if (!overviewSortKey(c)) continue;
+        auto* sortBy =
+            new QAction(tr("Sort by %1").arg(translatedText(overviewHeaderText(c))), table_);
+        connect(sortBy, &QAction::triggered, this, [this, c] { headerClicked(c); });
+        table_->addAction(sortBy);
+    }
     // The table takes what the window grows by; the text columns share the width.
     table_->setMinimumSize(dialogUnitsToPixels(*this, 200, 80));
     header->setSectionResizeMode(QHeaderView::Interactive);
