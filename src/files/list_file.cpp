@@ -268,7 +268,7 @@ void readPlainPart(PlainPart& part, const char* fileEnd) {
 }
 
 // Below this a part is not worth a thread of its own.
-constexpr std::size_t smallestPart = std::size_t{512} << 10;
+constexpr std::size_t smallestPart = std::size_t{64} << 10;
 
 // Where the card lines are nearly all plain, as in every list this program
 // writes, a large file's lines are read on up to eight threads, each part from

@@ -1,7 +1,6 @@
 #include "files/regular_file.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "base/huge_pages.h"
 
 namespace glossik {
 namespace {
@@ -35,7 +36,6 @@ RegularFile::Read readAt(int fd, char* to, std::size_t room, std::size_t offset)
 
 // Below this a part is not worth a thread of its own.
 constexpr std::size_t smallestPart = std::size_t{1} << 20;
-constexpr std::size_t hugePage = std::size_t{2} << 20;
 
 }  // namespace
 
@@ -123,19 +123,6 @@ RegularFile::Read RegularFile::readAll(std::string& bytes) const {
     }
     bytes.resize(read.error == 0 ? read.bytes : 0);
     return read;
-}
-
-void adviseHugePages(char* buffer, std::size_t size) {
-#ifdef MADV_HUGEPAGE
-    if (size < 2 * hugePage) return;
-    const auto first = (reinterpret_cast<std::uintptr_t>(buffer) + hugePage - 1) & ~(hugePage - 1);
-    const auto last = (reinterpret_cast<std::uintptr_t>(buffer) + size) & ~(hugePage - 1);
-    // Only advice: where the system has no huge pages, the buffer is as before.
-    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#else
-    (void)buffer;
-    (void)size;
-#endif
 }
 
 WholeFile readRegularFile(const std::string& path) {

@@ -48,8 +48,4 @@ private:
     std::size_t size_ = 0;
 };
 
-// Asks the system to hold a large buffer in huge pages, before its first touch:
-// filling fresh memory page by page costs more than copying the file into it.
-void adviseHugePages(char* buffer, std::size_t size);
-
 }  // namespace glossik

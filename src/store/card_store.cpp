@@ -1,23 +1,16 @@
 #include "store/card_store.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
-#include <cstdint>
 #include <new>
 #include <utility>
+
+#include "base/huge_pages.h"
 
 namespace glossik {
 
 CardChunk::CardChunk(std::size_t capacity, bool largePages)
     : cards_(std::allocator<Card>().allocate(capacity)), capacity_(capacity) {
-    if (!largePages) return;
-    // Only whole large pages inside the chunk: a page at either end may be shared
-    // with other blocks, or be used only in part.
-    constexpr std::uintptr_t huge = std::uintptr_t{2} << 20;
-    auto begin = (reinterpret_cast<std::uintptr_t>(cards_) + huge - 1) & ~(huge - 1);
-    auto end = (reinterpret_cast<std::uintptr_t>(cards_ + capacity)) & ~(huge - 1);
-    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    if (largePages) adviseHugePages(cards_, capacity * sizeof(Card));
 }
 
 CardChunk::CardChunk(CardChunk&& other) noexcept
