@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 
+#include "base/huge_pages.h"
 #include "base/text_encoding.h"
 #include "base/texts.h"
 #include "files/anki_text.h"
@@ -36,15 +37,35 @@ void ImportedCards::clear() {
     utf8_ = true;
 }
 
-void ImportedCards::append(const ImportedCards& other) {
-    const auto shift = static_cast<std::uint32_t>(text_.size());
-    rows_.reserve(rows_.size() + other.rows_.size());
+std::vector<ImportedCards::Place> ImportedCards::makeRoom(
+    const std::vector<const ImportedCards*>& others) {
+    std::vector<Place> places;
+    places.reserve(others.size());
+    Place next{rows_.size(), text_.size()};
+    for (const ImportedCards* other : others) {
+        places.push_back(next);
+        next.row += other->rows_.size();
+        next.text += other->text_.size();
+        textsCut_ += other->textsCut_;
+    }
+    if (next.text > UINT32_MAX) throw std::bad_alloc();  // beyond what spans count
+    rows_.reserve(next.row);
+    text_.reserve(next.text);
+    adviseHugePages(rows_.data(), rows_.capacity() * sizeof(Row));
+    adviseHugePages(text_.data(), text_.capacity());
+    rows_.resize(next.row);
+    text_.resize(next.text);
+    return places;
+}
+
+void ImportedCards::fill(Place at, const ImportedCards& other) {
+    const auto shift = static_cast<std::uint32_t>(at.text);
+    Row* to = rows_.data() + at.row;
     for (Row row : other.rows_) {
         for (Span* s : {&row.question, &row.answer, &row.lesson, &row.info}) s->offset += shift;
-        rows_.push_back(row);
+        *to++ = row;
     }
-    text_.append(other.text_);
-    textsCut_ += other.textsCut_;
+    std::copy(other.text_.begin(), other.text_.end(), text_.begin() + static_cast<long>(at.text));
 }
 
 ImportedCards::Span ImportedCards::put(std::string_view text, std::size_t max) {
@@ -84,22 +105,16 @@ void addImportedCards(CardStore& store, const ImportedCards& cards) {
     store.listModified = true;
 }
 
-void readExchangeBytes(ExchangeFormat format, std::string_view bytes, ImportedCards& cards,
-                       ImportResult& result) {
+namespace {
+
+// Runs a reader on fresh cards and result. A malformed file, or one too large
+// to hold, leaves no card.
+template <class Reader>
+void readGuarded(ImportedCards& cards, ImportResult& result, const Reader& read) {
     result = ImportResult{};
     cards.clear();
     try {
-        switch (format) {
-            case ExchangeFormat::csv:
-                readCsvBytes(bytes, cards, result);
-                break;
-            case ExchangeFormat::kvtml:
-                readKvtmlBytes(bytes, cards, result);
-                break;
-            case ExchangeFormat::ankiText:
-                readAnkiTextBytes(bytes, cards, result);
-                break;
-        }
+        read();
     } catch (const std::bad_alloc&) {
         // Too large to hold: no card is taken, and the box says why.
         cards.clear();
@@ -116,27 +131,50 @@ void readExchangeBytes(ExchangeFormat format, std::string_view bytes, ImportedCa
     result.textsCut = cards.textsCut();
 }
 
+}  // namespace
+
+void readExchangeBytes(ExchangeFormat format, std::string_view bytes, ImportedCards& cards,
+                       ImportResult& result) {
+    readGuarded(cards, result, [&] {
+        switch (format) {
+            case ExchangeFormat::csv:
+                readCsvBytes(bytes, cards, result);
+                break;
+            case ExchangeFormat::kvtml:
+                readKvtmlBytes(bytes, cards, result);
+                break;
+            case ExchangeFormat::ankiText:
+                readAnkiTextBytes(bytes, cards, result);
+                break;
+        }
+    });
+}
+
 void readExchangeFile(ExchangeFormat format, const std::string& fileName, ImportedCards& cards,
                       ImportResult& result) {
     WholeFile file;
-    try {
-        file = readRegularFile(fileName);
-    } catch (const std::bad_alloc&) {
-        result = ImportResult{};
-        cards.clear();
-        result.status = 1;
-        result.errorText = tooLittleMemoryText;
-        return;
+    if (format == ExchangeFormat::kvtml) {
+        // A large KVTML file is parsed where it is read to.
+        readGuarded(cards, result, [&] { readKvtmlFile(fileName, file, cards, result); });
+    } else {
+        try {
+            file = readRegularFile(fileName);
+        } catch (const std::bad_alloc&) {
+            result = ImportResult{};
+            cards.clear();
+            result.status = 1;
+            result.errorText = tooLittleMemoryText;
+            return;
+        }
+        if (file.bytes) readExchangeBytes(format, *file.bytes, cards, result);
     }
-    if (!file.bytes) {
+    if (file.notRegular || file.error != 0) {
         result = ImportResult{};
         cards.clear();
         result.status = 1;
         result.notRegular = file.notRegular;
         result.readError = file.error;
-        return;
     }
-    readExchangeBytes(format, *file.bytes, cards, result);
 }
 
 void showImportSummary(Messages& messages, const ImportResult& result) {

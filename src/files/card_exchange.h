@@ -54,8 +54,15 @@ public:
     void setUtf8(bool utf8) { utf8_ = utf8; }
     void reserve(std::size_t rows, std::size_t textBytes);
     void clear();
-    // The other's rows after these, as if they had been read here.
-    void append(const ImportedCards& other);
+    // Others' rows after these, in order, as if they had been read here: makeRoom
+    // says where each goes, and fill puts one there; several may be filled at the
+    // same time, on threads of their own.
+    struct Place {
+        std::size_t row = 0;
+        std::size_t text = 0;
+    };
+    std::vector<Place> makeRoom(const std::vector<const ImportedCards*>& others);
+    void fill(Place at, const ImportedCards& other);
 
     std::size_t size() const { return rows_.size(); }
     const std::vector<Row>& rows() const { return rows_; }

@@ -1,9 +1,13 @@
 #include "files/kvtml_file.h"
 
 #include <algorithm>
+#include <atomic>
+#include <barrier>
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <latch>
+#include <memory>
 #include <optional>
 #include <pugixml.hpp>
 #include <system_error>
@@ -11,7 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/huge_pages.h"
 #include "base/texts.h"
+#include "files/regular_file.h"
 #include "files/text_export.h"
 
 namespace glossik {
@@ -108,7 +114,8 @@ std::int32_t gradeOfLevel(std::int32_t level) {
 
 namespace {
 
-constexpr unsigned parseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+constexpr unsigned parseOptions =
+    pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
 
 // One entry into the cards; an entry without a first and a second translation is skipped.
 void takeEntry(pugi::xml_node entry, const LessonOfEntry& lessons, ImportedCards& cards,
@@ -178,103 +185,262 @@ void readWhole(std::string_view bytes, ImportedCards& cards, ImportResult& resul
         takeEntry(entry, lessons, cards, result.rowsSkipped);
 }
 
+// The parts are parsed as UTF-8: only where the document is that, as the parser
+// would find from its declaration.
+bool looksUtf8(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    if (bytes.substr(0, 5) != "<?xml") return !bytes.empty() && bytes[0] == '<';
+    const std::string_view declaration = bytes.substr(0, bytes.find("?>"));
+    std::size_t at = declaration.find("encoding");
+    if (at == std::string_view::npos) return true;
+    const auto skipBlanks = [&] {
+        while (at < declaration.size() && (declaration[at] == ' ' || declaration[at] == '\t' ||
+                                           declaration[at] == '\r' || declaration[at] == '\n'))
+            ++at;
+    };
+    at += 8;
+    skipBlanks();
+    if (at == declaration.size() || declaration[at] != '=') return false;
+    ++at;
+    skipBlanks();
+    if (at == declaration.size() || (declaration[at] != '"' && declaration[at] != '\''))
+        return false;
+    const std::size_t end = declaration.find(declaration[at], at + 1);
+    if (end == std::string_view::npos) return false;
+    // encoding="UTF-8", in any case.
+    std::string value(declaration.substr(at + 1, end - at - 1));
+    for (char& ch : value) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return value == "utf-8";
+}
+
+std::size_t threadsFor(std::string_view bytes, std::size_t smallestPart) {
+    const std::size_t threads = std::min(8u, std::thread::hardware_concurrency());
+    return threads < 2 || bytes.size() < 2 * smallestPart || !looksUtf8(bytes) ? 0 : threads;
+}
+
+// Where the threads of the parts start, or are sent away from without work; it
+// opens on every way out of the caller, so no thread is left waiting.
+class StartGate {
+public:
+    void open(bool go) {
+        if (opened_) return;
+        opened_ = true;
+        go_.store(go, std::memory_order_relaxed);
+        latch_.count_down();
+    }
+    bool wait() {
+        latch_.wait();
+        return go_.load(std::memory_order_relaxed);
+    }
+    ~StartGate() { open(false); }
+
+private:
+    std::latch latch_{1};
+    std::atomic<bool> go_{false};
+    bool opened_ = false;
+};
+
+// "</entries>" is near the end, after the lessons: found from there back.
+std::size_t lastEntriesEnd(std::string_view bytes) {
+    constexpr std::string_view tag = "</entries>";
+    for (std::size_t end = bytes.size();;) {
+        const void* at = ::memrchr(bytes.data(), '<', end);
+        if (at == nullptr) return std::string_view::npos;
+        const auto pos = static_cast<std::size_t>(static_cast<const char*>(at) - bytes.data());
+        if (bytes.substr(pos, tag.size()) == tag) return pos;
+        end = pos;
+    }
+}
+
 // A large UTF-8 file is read in parts on several threads: the entries are cut
 // at "</entry>" ends into runs that each parse on their own, and the rest of the
 // document (with its lessons) parses without them. A cut that falls anywhere but
 // between two entries leaves some part unbalanced, so that part fails to parse
 // and the whole document is read in one piece instead.
-constexpr std::size_t smallestPart = std::size_t{1} << 20;
-
-bool looksUtf8(std::string_view bytes) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    if (bytes.substr(0, 5) != "<?xml") return !bytes.empty() && bytes[0] == '<';
-    const std::string_view declaration = bytes.substr(0, bytes.find("?>"));
-    const std::size_t encoding = declaration.find("encoding");
-    if (encoding == std::string_view::npos) return true;
-    // encoding="UTF-8", in any case and either quote.
-    std::string value(declaration.substr(encoding + 8, 16));
-    for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return value.find("utf-8") != std::string::npos;
-}
-
-bool readInParts(std::string_view bytes, ImportedCards& cards, ImportResult& result) {
-    const unsigned threads = std::min(8u, std::thread::hardware_concurrency());
-    if (threads < 2 || bytes.size() < 2 * smallestPart || !looksUtf8(bytes)) return false;
-    const std::size_t open = bytes.find("<entries>");
-    const std::size_t close = bytes.rfind("</entries>");
+//
+// Parses bytes[0, size) so, in place. False when the document is to be read in
+// one piece; the bytes may have been changed by then.
+bool readInParts(char* bytes, std::size_t size, std::size_t smallestPart, ImportedCards& cards,
+                 ImportResult& result) {
+    const std::string_view view(bytes, size);
+    const std::size_t threads = threadsFor(view, smallestPart);
+    if (threads == 0) return false;
+    const std::size_t open = view.find("<entries>");
+    const std::size_t close = lastEntriesEnd(view);
     if (open == std::string_view::npos || close == std::string_view::npos || close <= open)
         return false;
     const std::size_t begin = open + 9;
-    const std::size_t parts = std::min<std::size_t>(threads, (close - begin) / smallestPart + 1);
+
+    // A part per thread; the last thread also parses the rest of the document
+    // (with the lessons), so its part is as much shorter as the rest is long.
+    const std::size_t share = std::max(size / threads, smallestPart);
     std::vector<std::size_t> cuts{begin};
-    for (std::size_t k = 1; k < parts; ++k) {
-        const std::size_t end = bytes.find("</entry>", begin + (close - begin) * k / parts);
+    for (std::size_t k = 1; k < threads; ++k) {
+        const std::size_t target = begin + share * k;
+        if (target >= close) break;
+        const std::size_t end = view.find("</entry>", target);
         if (end == std::string_view::npos || end + 8 > close) break;
         if (end + 8 > cuts.back()) cuts.push_back(end + 8);
     }
     cuts.push_back(close);
-
-    // Each piece parses on a thread of its own, the rest of the document (whose
-    // lessons the entries need) beside the parts; the entries are taken after all.
     const std::size_t n = cuts.size() - 1;
-    std::string rest(bytes.substr(0, begin));
-    rest.append(bytes.substr(close));
-    std::vector<pugi::xml_document> docs(n + 1);
-    std::vector<char> failed(n + 1, 0);
-    const auto inThreads = [&](std::size_t count, const auto& work) {
-        std::vector<std::jthread> workers;
-        for (std::size_t i = 0; i < count; ++i)
-            workers.emplace_back([&, i] {
-                try {
-                    work(i);
-                } catch (...) {
-                    failed[i] = 1;
-                }
-            });
+
+    std::string rest(view.substr(0, begin));
+    rest.append(view.substr(close));
+    pugi::xml_document restDoc;
+    std::optional<LessonOfEntry> lessons;
+    struct Part {
+        pugi::xml_document doc;
+        ImportedCards cards;
+        std::int32_t skipped = 0;
+        bool unparsed = false;
+        bool untaken = false;
     };
-    std::vector<ImportedCards> partCards(n);
-    std::vector<std::int32_t> skipped(n, 0);
+    std::vector<Part> parts(n);
+    std::vector<const ImportedCards*> partCards;
+    for (const Part& part : parts) partCards.push_back(&part.cards);
+    std::vector<ImportedCards::Place> places;
+    bool placed = false;
+    std::barrier<> sync(static_cast<std::ptrdiff_t>(n));
+    const auto any = [&](bool Part::*failed) {
+        return std::any_of(parts.begin(), parts.end(), [&](const Part& p) { return p.*failed; });
+    };
+    // Every part's thread takes the same steps and waits for all the others after
+    // each; what is shared is written before a wait and read after it.
+    const auto run = [&](std::size_t i) noexcept {
+        Part& part = parts[i];
+        try {
+            // The parser takes a zero byte for the end of the text: a part holding
+            // one would end early without an error, where one reading reports it.
+            if (i == n - 1 && std::memchr(rest.data(), '\0', rest.size()) == nullptr) {
+                if (restDoc.load_buffer_inplace(rest.data(), rest.size(), parseOptions,
+                                                pugi::encoding_utf8) &&
+                    isKvtml2(restDoc.document_element())) {
+                    lessons.emplace((close - begin) / 128);
+                    collectAllLessons(restDoc.document_element(), *lessons);
+                }
+                // The lessons' names stay in `rest`, where they were parsed.
+                restDoc.reset();
+            }
+            const std::size_t length = cuts[i + 1] - cuts[i];
+            if (std::memchr(bytes + cuts[i], '\0', length) != nullptr)
+                part.unparsed = true;
+            else if (length != 0 && !part.doc.load_buffer_inplace(
+                                        bytes + cuts[i], length,
+                                        parseOptions | pugi::parse_fragment, pugi::encoding_utf8))
+                part.unparsed = true;
+        } catch (...) {
+            part.unparsed = true;
+        }
+        sync.arrive_and_wait();
+        const bool take = lessons.has_value() && !any(&Part::unparsed);
+        if (take) {
+            try {
+                const std::size_t length = cuts[i + 1] - cuts[i];
+                part.cards.reserve(length / 128, length / 4);
+                for (pugi::xml_node e = part.doc.first_child(); e; e = e.next_sibling())
+                    if (std::strcmp(e.name(), "entry") == 0)
+                        takeEntry(e, *lessons, part.cards, part.skipped);
+            } catch (...) {
+                part.untaken = true;
+            }
+        }
+        part.doc.reset();  // freed on the thread that built it
+        sync.arrive_and_wait();
+        if (i == 0 && take && !any(&Part::untaken)) {
+            try {
+                places = cards.makeRoom(partCards);
+                placed = true;
+            } catch (...) {
+            }
+        }
+        sync.arrive_and_wait();
+        if (placed) cards.fill(places[i], part.cards);
+        part.cards = ImportedCards();
+    };
+
+    // Declared after what the threads use, so that they are joined before it goes.
+    std::vector<std::jthread> workers;
+    StartGate start;
     try {
-        inThreads(n + 1, [&](std::size_t i) {
-            const bool parsed =
-                i == n ? bool(docs[i].load_buffer(rest.data(), rest.size(), parseOptions,
-                                                  pugi::encoding_utf8))
-                       : bool(docs[i].load_buffer(bytes.data() + cuts[i], cuts[i + 1] - cuts[i],
-                                                  parseOptions | pugi::parse_fragment,
-                                                  pugi::encoding_utf8));
-            if (!parsed) failed[i] = 1;
-        });
-        if (std::find(failed.begin(), failed.end(), 1) != failed.end()) return false;
-        const pugi::xml_node root = docs[n].document_element();
-        if (!isKvtml2(root)) return false;
-        LessonOfEntry lessons((close - begin) / 128);
-        collectAllLessons(root, lessons);
-        inThreads(n, [&](std::size_t i) {
-            partCards[i].reserve((cuts[i + 1] - cuts[i]) / 128, (cuts[i + 1] - cuts[i]) / 4);
-            for (pugi::xml_node e = docs[i].first_child(); e; e = e.next_sibling())
-                if (std::strcmp(e.name(), "entry") == 0)
-                    takeEntry(e, lessons, partCards[i], skipped[i]);
-        });
+        workers.reserve(n - 1);
+        for (std::size_t i = 1; i < n; ++i)
+            workers.emplace_back([&, i] {
+                if (start.wait()) run(i);
+            });
     } catch (const std::system_error&) {
         return false;  // no thread to be had: one piece, then
     }
-    if (std::find(failed.begin(), failed.end(), 1) != failed.end()) return false;
-    for (std::size_t i = 0; i < n; ++i) {
-        cards.append(partCards[i]);
-        result.rowsSkipped += skipped[i];
-    }
+    start.open(true);
+    run(0);
+    workers.clear();
+    if (!placed) return false;
+    for (const Part& part : parts) result.rowsSkipped += part.skipped;
     return true;
+}
+
+// A buffer for a large document, not filled in before it is read into.
+std::unique_ptr<char[]> bufferOf(std::size_t size) {
+    std::unique_ptr<char[]> buffer(new char[size]);
+    adviseHugePages(buffer.get(), size);
+    return buffer;
 }
 
 }  // namespace
 
-void readKvtmlBytes(std::string_view bytes, ImportedCards& cards, ImportResult& result) {
+void readKvtmlBytes(std::string_view bytes, ImportedCards& cards, ImportResult& result,
+                    std::size_t smallestPart) {
     result.versionText = "KVTML 2";
     cards.setUtf8(true);
-    if (readInParts(bytes, cards, result)) return;
-    cards.clear();
-    result.rowsSkipped = 0;
+    if (threadsFor(bytes, smallestPart) != 0) {
+        // The parts are parsed in place, so in a copy; one reading takes the original.
+        const std::unique_ptr<char[]> copy = bufferOf(bytes.size());
+        std::memcpy(copy.get(), bytes.data(), bytes.size());
+        if (readInParts(copy.get(), bytes.size(), smallestPart, cards, result)) return;
+        cards.clear();
+        result.rowsSkipped = 0;
+    }
     readWhole(bytes, cards, result);
+}
+
+void readKvtmlFile(const std::string& path, WholeFile& file, ImportedCards& cards,
+                   ImportResult& result) {
+    const RegularFile opened(path, file);
+    if (!opened.isOpen()) return;
+    // One byte beyond the size: a file that fills it grew since it was opened.
+    const std::size_t room = opened.size() + 1;
+    if (room > 2 * kvtmlSmallestPart) {
+        const std::unique_ptr<char[]> buffer = bufferOf(room);
+        RegularFile::Read read = opened.readInto(buffer.get(), room);
+        if (read.error != 0) {
+            file.error = read.error;
+            return;
+        }
+        if (read.bytes < room) {
+            result.versionText = "KVTML 2";
+            cards.setUtf8(true);
+            if (readInParts(buffer.get(), read.bytes, kvtmlSmallestPart, cards, result)) return;
+            cards.clear();
+            result.rowsSkipped = 0;
+            // The parts changed the bytes in place: one reading reads them again.
+            read = opened.readInto(buffer.get(), room);
+            if (read.error != 0) {
+                file.error = read.error;
+                return;
+            }
+            if (read.bytes < room) {
+                readWhole(std::string_view(buffer.get(), read.bytes), cards, result);
+                return;
+            }
+        }
+    }
+    std::string bytes;
+    const RegularFile::Read read = opened.readAll(bytes);
+    if (read.error != 0) {
+        file.error = read.error;
+        return;
+    }
+    readKvtmlBytes(bytes, cards, result);
 }
 
 namespace {

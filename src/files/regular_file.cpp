@@ -73,9 +73,8 @@ RegularFile::~RegularFile() {
 }
 
 RegularFile::Read RegularFile::readInto(char* to, std::size_t room) const {
-    const std::size_t parts =
-        std::min<std::size_t>({8, std::max(1u, std::thread::hardware_concurrency()),
-                               room / smallestPart});
+    const std::size_t parts = std::min<std::size_t>(
+        {8, std::max(1u, std::thread::hardware_concurrency()), room / smallestPart});
     if (parts < 2) return readAt(fd_, to, room, 0);
     std::vector<Read> got(parts);
     const auto start = [&](std::size_t i) { return room / parts * i; };
@@ -116,8 +115,8 @@ RegularFile::Read RegularFile::readAll(std::string& bytes) const {
     Read read = readInto(bytes.data(), bytes.size());
     while (read.error == 0 && read.bytes == bytes.size()) {
         bytes.resize(bytes.size() * 2);
-        const Read more = readAt(fd_, bytes.data() + read.bytes, bytes.size() - read.bytes,
-                                 read.bytes);
+        const Read more =
+            readAt(fd_, bytes.data() + read.bytes, bytes.size() - read.bytes, read.bytes);
         read.bytes += more.bytes;
         read.error = more.error;
     }

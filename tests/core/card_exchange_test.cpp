@@ -39,15 +39,43 @@ struct Read {
     std::vector<Row> rows;
 };
 
+std::vector<Row> rowsOf(const ImportedCards& cards) {
+    std::vector<Row> out;
+    for (const auto& r : cards.rows())
+        out.push_back({std::string(cards.text(r.question)), std::string(cards.text(r.answer)),
+                       std::string(cards.text(r.lesson)), std::string(cards.text(r.info)),
+                       r.level});
+    return out;
+}
+
 Read readAs(ExchangeFormat format, std::string_view bytes) {
     Read out;
     ImportedCards cards;
     readExchangeBytes(format, bytes, cards, out.result);
-    for (const auto& r : cards.rows())
-        out.rows.push_back({std::string(cards.text(r.question)), std::string(cards.text(r.answer)),
-                            std::string(cards.text(r.lesson)), std::string(cards.text(r.info)),
-                            r.level});
+    out.rows = rowsOf(cards);
     return out;
+}
+
+// The same bytes from a file, which a large KVTML file is parsed in place of.
+Read readFileAs(ExchangeFormat format, std::string_view bytes) {
+    TempFolder folder;
+    writeBytes(folder.file("cards"), bytes);
+    Read out;
+    ImportedCards cards;
+    readExchangeFile(format, folder.file("cards"), cards, out.result);
+    out.rows = rowsOf(cards);
+    return out;
+}
+
+void expectSameRead(const Read& a, const Read& b) {
+    EXPECT_EQ(a.result.status, b.result.status);
+    EXPECT_EQ(a.result.errorText, b.result.errorText);
+    EXPECT_EQ(a.result.errorLine, b.result.errorLine);
+    EXPECT_EQ(a.result.versionText, b.result.versionText);
+    EXPECT_EQ(a.result.cardsRead, b.result.cardsRead);
+    EXPECT_EQ(a.result.textsCut, b.result.textsCut);
+    EXPECT_EQ(a.result.rowsSkipped, b.result.rowsSkipped);
+    EXPECT_TRUE(a.rows == b.rows);
 }
 
 std::vector<Row> rowsOf(const CardList& list) {
@@ -337,6 +365,7 @@ TEST(KvtmlRead, LargeFilesReadInPartsGiveTheSameCards) {
     const std::vector<Row> expected = rowsOf(store.allCards);
     const Read plain = readAs(ExchangeFormat::kvtml, bytes);
     EXPECT_EQ(plain.rows, expected);
+    expectSameRead(readFileAs(ExchangeFormat::kvtml, bytes), plain);
 
     // "</entry>" inside comments and CDATA, where a cut must not fall.
     std::string tricky = bytes;
@@ -352,6 +381,7 @@ TEST(KvtmlRead, LargeFilesReadInPartsGiveTheSameCards) {
     ASSERT_EQ(withComments.result.status, 0);
     EXPECT_EQ(withComments.rows, expected);
     EXPECT_GT(withComments.result.rowsSkipped, 5);
+    expectSameRead(readFileAs(ExchangeFormat::kvtml, tricky), withComments);
 
     // A fault near the end is found on its own line.
     std::string broken = bytes;
@@ -361,6 +391,7 @@ TEST(KvtmlRead, LargeFilesReadInPartsGiveTheSameCards) {
     EXPECT_EQ(bad.result.status, 1);
     EXPECT_EQ(bad.result.errorLine,
               1 + std::count(broken.begin(), broken.begin() + static_cast<long>(last), '\n'));
+    expectSameRead(readFileAs(ExchangeFormat::kvtml, broken), bad);
 }
 
 TEST(KvtmlRead, MalformedFilesNameTheLine) {
@@ -371,6 +402,10 @@ TEST(KvtmlRead, MalformedFilesNameTheLine) {
         {kvtmlHead + "<entries>\n<entry id=\"0>\n</entry></entries></kvtml>", {brokenXmlText, 5}},
         {"<kvtml version=\"1.0\"><e><o>a</o></e></kvtml>", {notKvtmlText, 1}},
         {"", {brokenXmlText, 1}},
+        // The parser stops at a zero byte; the error is where it stopped.
+        {kvtmlHead + "<entries>\n<entry id=\"0\"></entry>\n" + std::string(1, '\0') +
+             "<entry id=\"1\"/>\n</entries>\n</kvtml>\n",
+         {brokenXmlText, 6}},
     };
     for (const auto& [doc, expected] : cases) {
         const Read r = readAs(ExchangeFormat::kvtml, doc);
@@ -378,6 +413,13 @@ TEST(KvtmlRead, MalformedFilesNameTheLine) {
         EXPECT_EQ(r.result.errorText, expected.first) << doc;
         EXPECT_EQ(r.result.errorLine, expected.second) << doc;
         EXPECT_TRUE(r.rows.empty());
+        // Read in parts as large documents are, the error is the same.
+        ImportedCards cards;
+        ImportResult inParts;
+        readKvtmlBytes(doc, cards, inParts, 8);
+        EXPECT_EQ(inParts.status, 1) << doc;
+        EXPECT_EQ(inParts.errorText, expected.first) << doc;
+        EXPECT_EQ(inParts.errorLine, expected.second) << doc;
     }
 }
 
@@ -564,6 +606,17 @@ TEST(ReadExchangeFile, MissingFileIsAFailureWithItsReasonAndNoText) {
     readExchangeFile(ExchangeFormat::csv, folder.file("x.csv"), cards, result);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.cardsRead, 1);
+    // KVTML files are read by a way of their own, with the same reasons.
+    readExchangeFile(ExchangeFormat::kvtml, "/nonexistent/x.kvtml", cards, result);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errorText, 0);
+    EXPECT_EQ(result.readError, ENOENT);
+    EXPECT_FALSE(result.notRegular);
+    readExchangeFile(ExchangeFormat::kvtml, folder.path().string(), cards, result);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errorText, 0);
+    EXPECT_TRUE(result.notRegular);
+    EXPECT_EQ(cards.size(), 0u);
 }
 
 }  // namespace

@@ -29,9 +29,8 @@ TEST(RegularFileTest, ReadsEveryByteInOrderWhateverTheSize) {
     TempFolder folder;
     constexpr std::size_t mib = std::size_t{1} << 20;
     const std::string all = randomBytes(9 * mib + 7);
-    for (const std::size_t size :
-         {std::size_t{0}, std::size_t{1}, 2 * mib - 1, 2 * mib, 2 * mib + 1, 4 * mib + 3,
-          8 * mib, 9 * mib + 7}) {
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, 2 * mib - 1, 2 * mib,
+                                   2 * mib + 1, 4 * mib + 3, 8 * mib, 9 * mib + 7}) {
         SCOPED_TRACE(size);
         const std::string path = folder.file("f" + std::to_string(size));
         writeBytes(path, std::string_view(all).substr(0, size));
