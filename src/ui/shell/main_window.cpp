@@ -109,7 +109,6 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
                               dialogUnitsToPixels(*this, 7, 0).width(),
                               dialogUnitsToPixels(*this, 0, 3).height());
     layout->addWidget(note_);
-    buildMenu(*bar);
 
     // Buttons start grayed as the command state sees them; the list and examination
     // buttons never gray.
@@ -117,8 +116,10 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     addButton(*client, button::systematicExam, tr("S&ystematic Examination"), 143, 18, 81, 14);
     addButton(*client, button::orderExam, tr("Examintation in &Order"), 230, 18, 81, 14);
     QPushButton* exam = addButton(*client, button::examButton, QString(), 177, 33, 94, 69);
-    // The pictures are drawn on other threads while the rest of the window is built.
+    // The pictures are drawn on other threads while the rest of the window is built,
+    // its menus first.
     loadPictures();
+    buildMenu(*bar);
     addButton(*client, button::randomExam, tr("Ex. in &Random Order"), 143, 103, 81, 14);
     addButton(*client, button::wrongWordsExam, tr("Examine &Wong Words"), 230, 103, 81, 14);
     list->setToolTip(tr("Open a list"));
