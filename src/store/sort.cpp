@@ -491,6 +491,36 @@ void sortByHighWord(std::unique_ptr<std::uint64_t[]>& keys, std::size_t n) {
     }
 }
 
+// Sets the list position of the entries in the given ranges (at least two), through
+// a table of their cards; each stands once, the same card twice was refused before.
+void findPositions(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
+                   const std::vector<std::pair<std::size_t, std::size_t>>& ranges) {
+    std::size_t members = 0;
+    for (const auto& [from, to] : ranges) members += to - from;
+    const std::size_t size = std::bit_ceil(2 * members);
+    const int shift = 64 - std::countr_zero(size);
+    auto slotOf = [&](const Card* c) {
+        const auto h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(c)) * 0x9e3779b97f4a7c15u;
+        return static_cast<std::size_t>(h >> shift);
+    };
+    std::vector<std::pair<const Card*, std::uint32_t>> table(size, {nullptr, 0});
+    for (const auto& [from, to] : ranges) {
+        for (std::size_t i = from; i < to; ++i) {
+            std::size_t s = slotOf(sorted[i].card);
+            while (table[s].first != nullptr) s = (s + 1) & (size - 1);
+            table[s] = {sorted[i].card, static_cast<std::uint32_t>(i)};
+        }
+    }
+    for (std::size_t p = 0; p < cards.size(); ++p) {
+        for (std::size_t s = slotOf(cards[p]); table[s].first != nullptr; s = (s + 1) & (size - 1)) {
+            if (table[s].first == cards[p]) {
+                sorted[table[s].second].position = static_cast<std::uint32_t>(p);
+                break;
+            }
+        }
+    }
+}
+
 // The sorted order of the cards (given in list order), renumbering as the tree does;
 // false, with nothing changed, when a card is too long to sort. One instance per
 // key, so that the comparisons fold to the key's own chain.
@@ -521,15 +551,19 @@ bool sortedOrder(const std::vector<Card*>& cards, std::vector<Entry>& sorted, st
             ids[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(packed[i] >> 32) ^ 0x80000000u);
         }
     } else {
-        for (std::size_t i = 0; i < n; ++i) {
+        // The card references alone, as small as they can be; list positions are
+        // needed only where cards renumber, and found there afterwards.
+        for (std::size_t i = 0; i < n; ++i)
             if (!isValidCard(cards[i])) return false;
-            sorted[i] = {cards[i], static_cast<std::uint32_t>(i)};
-        }
-        std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
-            if (const int c = comparePrefix(*a.card, *b.card, key); c != 0) return c < 0;
-            return a.card->id < b.card->id;
+        std::vector<Card*> order = cards;
+        std::stable_sort(order.begin(), order.end(), [](const Card* a, const Card* b) {
+            if (const int c = comparePrefix(*a, *b, key); c != 0) return c < 0;
+            return a->id < b->id;
         });
-        for (std::size_t i = 0; i < n; ++i) ids[i] = sorted[i].card->id;
+        for (std::size_t i = 0; i < n; ++i) {
+            sorted[i] = {order[i], 0};
+            ids[i] = order[i]->id;
+        }
     }
 
     // Runs of cards equal in the whole chain, numbers included: only they renumber.
@@ -565,25 +599,35 @@ bool sortedOrder(const std::vector<Card*>& cards, std::vector<Entry>& sorted, st
     // card renumbered so: its number is above the bounds it lies in, or lies
     // between two neighbouring numbers of the class, or no later search of its
     // class comes into that subtree.
+    // The classes (cards equal but for their numbers) that hold runs, by entries.
+    std::vector<std::pair<std::size_t, std::size_t>> runClasses;
+    std::vector<std::uint32_t> runClass(runs.size());
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const auto [b, e] = runs[r];
+        if (runClasses.empty() || b >= runClasses.back().second) {
+            std::size_t from = b;
+            while (from > 0 && sameClass(sorted[from - 1].card, sorted[b].card, key)) --from;
+            std::size_t to = e;
+            while (to < n && sameClass(sorted[b].card, sorted[to].card, key)) ++to;
+            runClasses.emplace_back(from, to);
+        }
+        runClass[r] = static_cast<std::uint32_t>(runClasses.size() - 1);
+    }
+    if constexpr (key != SortKey::id) findPositions(cards, sorted, runClasses);
+
     constexpr std::uint32_t notRenumbered = 0xffffffffu;
     std::vector<std::uint32_t> runOf(n, notRenumbered);
     std::vector<std::int64_t> numberBelow(runs.size());  // INT64_MIN where any number does
-    std::size_t classBegins = 0;
-    std::size_t classEnds = 0;
-    bool rising = false;  // the class of the run in list order is sorted by number
+    std::vector<bool> rising(runClasses.size());  // the class in list order is sorted by number
+    for (std::size_t c = 0; c < runClasses.size(); ++c) {
+        const auto [from, to] = runClasses[c];
+        bool up = true;
+        for (std::size_t i = from + 1; i < to && up; ++i) up = sorted[i - 1].position < sorted[i].position;
+        rising[c] = up;
+    }
     for (std::size_t r = 0; r < runs.size(); ++r) {
         const auto [b, e] = runs[r];
-        if (b >= classEnds) {
-            classBegins = b;
-            while (classBegins > 0 && sameClass(sorted[classBegins - 1].card, sorted[b].card, key))
-                --classBegins;
-            classEnds = e;
-            while (classEnds < n && sameClass(sorted[b].card, sorted[classEnds].card, key)) ++classEnds;
-            rising = true;
-            for (std::size_t i = classBegins + 1; i < classEnds && rising; ++i)
-                rising = sorted[i - 1].position < sorted[i].position;
-        }
-        numberBelow[r] = rising || b == classBegins ? INT64_MIN : ids[b - 1];
+        numberBelow[r] = rising[runClass[r]] || b == runClasses[runClass[r]].first ? INT64_MIN : ids[b - 1];
         for (std::size_t i = b + 1; i < e; ++i) runOf[sorted[i].position] = static_cast<std::uint32_t>(r);
     }
     std::int32_t next = nextCardId;
