@@ -8,6 +8,14 @@ namespace glossik {
 std::optional<AnswerDecision> AnswerDiffersPrompt::press(AnswerDiffersButton button,
                                                          std::string_view levelField,
                                                          Messages& messages) {
+    // Nothing typed is no answer to keep: the card would lose its own, or gain an empty
+    // meaning that any empty answer matches.
+    const bool changes = button == AnswerDiffersButton::replaceAnswer ||
+                         button == AnswerDiffersButton::addMyAnswer;
+    if (changes && typed_.empty()) {
+        errorBox(messages, emptyCardText);
+        return std::nullopt;
+    }
     switch (button) {
         case AnswerDiffersButton::no:
             return dismissed();

@@ -44,7 +44,7 @@ public:
 
     // The decision, or none while the prompt stays open. levelField is the text of the
     // level field, which must hold 0 to 128 for any Yes; an added or replaced answer
-    // stays even when it does not.
+    // stays even when it does not. An empty typed answer is neither added nor put in.
     std::optional<AnswerDecision> press(AnswerDiffersButton button, std::string_view levelField,
                                         Messages& messages);
     // Escape and the close box: No, keeping what the buttons changed.

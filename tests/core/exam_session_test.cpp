@@ -253,6 +253,8 @@ TEST(AnswerDiffersButtons, RulesOfEachButton) {
     const std::string x55(55, 'x'), x58(58, 'x');
     const std::string tooLong = "Sorry, your answer cannot be added because it is too long.";
     const std::string range = "Please enter an integer between 0 and 128.";
+    const std::string empty =
+        "Your answer does not make sense: The question or the anser do not contain any words.";
     const Verdict right = Verdict::right, wrong = Verdict::wrong;
     const Row rows[] = {
         {"no", B::no, "gehen", "laufen", "200", true, wrong, "gehen", ""},
@@ -260,7 +262,10 @@ TEST(AnswerDiffersButtons, RulesOfEachButton) {
         {"add", B::addMyAnswer, "gehen", "laufen", "0", true, right, "gehen, laufen", ""},
         {"add to 59 bytes", B::addMyAnswer, x55, "ab", "1", true, right, x55 + ", ab", ""},
         {"add to 60 bytes", B::addMyAnswer, x55, "abc", "1", true, right, x55, tooLong},
-        {"add to far more", B::addMyAnswer, x58, "", "1", true, right, x58, tooLong},
+        {"add to far more", B::addMyAnswer, x58, "a", "1", true, right, x58, tooLong},
+        {"replace by nothing", B::replaceAnswer, "gehen", "", "1", false, wrong, "gehen", empty},
+        {"add nothing", B::addMyAnswer, "gehen", "", "1", false, wrong, "gehen", empty},
+        {"yes to nothing", B::yes, "gehen", "", "1", true, right, "gehen", ""},
         {"replace", B::replaceAnswer, "gehen", "laufen", " 128\t", true, right, "laufen", ""},
         {"replace, level out of range", B::replaceAnswer, "gehen", "laufen", "129", false, wrong,
          "laufen", range},
