@@ -120,6 +120,14 @@ ModifyCard::Field ModifyCard::ok(Messages& messages, Tone& tone, NoteView& view)
         errorBox(messages, noCardToModifyText);
         return Field::none;
     }
+    // As a new card: a card without a question or an answer asks nothing, or takes an
+    // empty answer as right.
+    for (const auto& l : {limits[0], limits[1]}) {
+        if (l.text.empty()) {
+            errorBox(messages, emptyCardText);
+            return l.field;
+        }
+    }
     card->question.assign(texts_.question);
     card->answer.assign(texts_.answer);
     card->lesson.assign(texts_.lesson);

@@ -176,6 +176,28 @@ TEST_F(ModifyCardTest, OkRefusesATextTooLongForTheCardAndNamesItsField) {
     EXPECT_EQ(card->lesson, std::string(10, 'l'));
 }
 
+TEST_F(ModifyCardTest, OkRefusesToEmptyTheQuestionOrTheAnswer) {
+    Card* card = store.addNewCard(store.allCards, "dog", "Hund", "L1", "barks");
+    dialog.searchQuestion("dog", messages);
+    store.listModified = false;
+    const std::string empty = loadText(emptyCardText);
+    dialog.readFields({"", "Hund", "L1", "barks"});
+    EXPECT_EQ(dialog.ok(messages, tone, view), ModifyCard::Field::question);
+    dialog.readFields({"cat", "", "L1", "barks"});
+    EXPECT_EQ(dialog.ok(messages, tone, view), ModifyCard::Field::answer);
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{empty, empty}));
+    EXPECT_EQ(card->question, "dog");
+    EXPECT_EQ(card->answer, "Hund");
+    EXPECT_FALSE(store.listModified);
+    EXPECT_TRUE(tone.played.empty());
+    // Lesson and information may be empty, as in a new card.
+    dialog.readFields({"cat", "Katze", "", ""});
+    EXPECT_EQ(dialog.ok(messages, tone, view), ModifyCard::Field::none);
+    EXPECT_EQ(card->question, "cat");
+    EXPECT_EQ(card->lesson, "");
+    EXPECT_TRUE(store.listModified);
+}
+
 TEST_F(ModifyCardTest, DeleteAsksAndOnYesEmptiesEverything) {
     auto cards = cardsWithIds({{"dog", 4}, {"cat", 9}});
     dialog.searchQuestion("cat", messages);
