@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/huge_pages.h"
 #include "base/texts.h"
 
 namespace glossik {
@@ -50,6 +51,21 @@ int compareQuestionChain(const Card& a, const Card& b) {
 
 [[gnu::always_inline]] inline bool sameClass(const Card* a, const Card* b, SortKey key) {
     return comparePrefix(*a, *b, key) == 0;
+}
+
+// Fresh memory for n elements, left unset. A large block goes in huge pages:
+// faulting it in page by page costs more than the sort's own work on it.
+template <class T>
+std::unique_ptr<T[]> scratch(std::size_t n) {
+    auto block = std::make_unique_for_overwrite<T[]>(n);
+    adviseHugePages(block.get(), n * sizeof(T));
+    return block;
+}
+template <class T>
+void sizeFresh(std::vector<T>& v, std::size_t n, const T& value = T{}) {
+    v.reserve(n);
+    adviseHugePages(v.data(), n * sizeof(T));
+    v.assign(n, value);
 }
 
 struct Entry {
@@ -131,7 +147,7 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
         std::uint32_t firstOfNumber;  // the first entry with the same number
         std::int32_t number;
     };
-    const auto arrivals = std::make_unique_for_overwrite<Arrival[]>(n);
+    const auto arrivals = scratch<Arrival>(n);
     if (std::find(classHasDuplicates.begin(), classHasDuplicates.end(), false) !=
         classHasDuplicates.end())
         std::fill_n(arrivals.get(), n, Arrival{noEntry, 0, 0, 0});
@@ -177,14 +193,14 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
     static_assert(sizeof(Node) == 32);
     auto lowOf = [](const Node& v) -> std::int64_t { return (v.flags & noLow) != 0 ? below : v.low; };
     auto highOf = [](const Node& v) -> std::int64_t { return (v.flags & noHigh) != 0 ? above : v.high; };
-    const auto node = std::make_unique_for_overwrite<Node[]>(n + 2 * classes);
+    const auto node = scratch<Node>(n + 2 * classes);
     // For a node a search can stop at: its number and the gap just below it, kept
     // apart from the nodes since every search reads them.
     struct StopAt {
         std::int32_t number;
         std::int32_t gapBelow;
     };
-    const auto stopAt = std::make_unique_for_overwrite<StopAt[]>(n);
+    const auto stopAt = scratch<StopAt>(n);
     std::vector<std::int32_t> topGap(classes);  // the gap above every stopping number
     for (std::size_t k = 0; k < classes; ++k) {
         const auto head = static_cast<std::int32_t>(n + 2 * k);
@@ -205,7 +221,7 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
         std::int32_t firstNumber;
         std::int32_t lastNumber;
     };
-    const auto places = std::make_unique_for_overwrite<Place[]>(n + classes);
+    const auto places = scratch<Place>(n + classes);
     std::vector<std::int32_t> leastNew(classes, -1);
     std::vector<std::vector<std::pair<std::int32_t, std::int32_t>>> afterWrap;  // number, node
 
@@ -216,7 +232,7 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
         return path == 0 ? kind == own : path == 1 ? kind == renumbered : kind != renumberedAfterWrap;
     };
     std::unique_ptr<PathLink[]> paths[3];
-    for (int p = 0; p < pathKinds; ++p) paths[p] = std::make_unique_for_overwrite<PathLink[]>(n);
+    for (int p = 0; p < pathKinds; ++p) paths[p] = scratch<PathLink>(n);
     auto link = [&](int p, std::int32_t x) -> PathLink& { return paths[p][static_cast<std::size_t>(x)]; };
     auto findPath = [&](int p, std::int32_t x) {
         while (link(p, x).parent != x) {
@@ -454,7 +470,10 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
     }
 
     std::vector<Card*> order;
-    for (std::size_t k = 0; k < classes; ++k) order.reserve(std::max(order.capacity(), end[k] - begin[k]));
+    std::size_t largest = 0;
+    for (std::size_t k = 0; k < classes; ++k) largest = std::max(largest, end[k] - begin[k]);
+    order.reserve(largest);
+    adviseHugePages(order.data(), largest * sizeof(Card*));
     for (std::size_t k = 0; k < classes; ++k) {
         order.clear();
         const auto tail = static_cast<std::int32_t>(n + 2 * k + 1);
@@ -483,7 +502,7 @@ void sortByHighWord(std::unique_ptr<std::uint64_t[]>& keys, std::size_t n) {
         std::uint32_t* c = &count[static_cast<std::size_t>(d) * radix];
         const int shift = 32 + d * bits;
         if (n == 0 || c[(keys[0] >> shift) & (radix - 1)] == n) continue;
-        if (!other) other = std::make_unique_for_overwrite<std::uint64_t[]>(n);
+        if (!other) other = scratch<std::uint64_t>(n);
         std::uint32_t start = 0;
         for (std::size_t b = 0; b < radix; ++b) start += std::exchange(c[b], start);
         for (std::size_t i = 0; i < n; ++i) other[c[(keys[i] >> shift) & (radix - 1)]++] = keys[i];
@@ -528,12 +547,13 @@ template <SortKey key>
 bool sortedOrder(const std::vector<Card*>& cards, std::vector<Entry>& sorted, std::int32_t& nextCardId,
                  Messages& messages) {
     const std::size_t n = cards.size();
-    sorted.resize(n);
-    std::vector<std::int32_t> ids(n);  // of the sorted cards, as they were
+    sizeFresh(sorted, n);
+    std::vector<std::int32_t> ids;  // of the sorted cards, as they were
+    sizeFresh(ids, n);
     if constexpr (key == SortKey::id) {
         // Numbers alone: number and position packed in one word, sorted on the number,
         // which keeps equal numbers in list order without touching the cards again.
-        auto packed = std::make_unique_for_overwrite<std::uint64_t[]>(n);
+        auto packed = scratch<std::uint64_t>(n);
         for (std::size_t i = 0; i < n; ++i) {
             // The cards may lie anywhere; both lines of one a few places on are asked for.
             if (i + 12 < n) {
@@ -616,7 +636,8 @@ bool sortedOrder(const std::vector<Card*>& cards, std::vector<Entry>& sorted, st
     if constexpr (key != SortKey::id) findPositions(cards, sorted, runClasses);
 
     constexpr std::uint32_t notRenumbered = 0xffffffffu;
-    std::vector<std::uint32_t> runOf(n, notRenumbered);
+    std::vector<std::uint32_t> runOf;
+    sizeFresh(runOf, n, notRenumbered);
     std::vector<std::int64_t> numberBelow(runs.size());  // INT64_MIN where any number does
     std::vector<bool> rising(runClasses.size());  // the class in list order is sorted by number
     for (std::size_t c = 0; c < runClasses.size(); ++c) {
