@@ -97,6 +97,11 @@ void ExamSession::showCard() {
     window_.showFields(examFields(*currentCard_, state_.settings));
 }
 
+void ExamSession::cardsChanged() {
+    if (!closed_ && currentCard_ != nullptr)
+        window_.showFields(examFields(*currentCard_, state_.settings));
+}
+
 void ExamSession::judgeAnswer(std::string_view typedAnswer) {
     Card& card = *currentCard_;
     Progression progression{state_, ports_.prompts, ports_.shell};

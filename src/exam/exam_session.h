@@ -61,6 +61,8 @@ public:
     // Close, the close box, Escape and the registry all end here.
     void close();
     void destroyWindow() override { close(); }
+    // The asked card shown again, so that it is answered as it will be judged.
+    void cardsChanged() override;
 
     const Card* currentCard() const { return currentCard_; }
     std::int32_t questionNumber() const { return questionNumber_; }

@@ -12,6 +12,8 @@ public:
     virtual ~RegisteredDialog() = default;
     // Closes the examination as its Close button does; it unregisters itself on the way.
     virtual void destroyWindow() = 0;
+    // The cards' texts changed under the examination: it shows its card as it is now.
+    virtual void cardsChanged() {}
 };
 
 // The open examinations, oldest first, through which Close List closes them all.

@@ -439,6 +439,8 @@ void ListCommands::exchangeQuestionsAndAnswers() {
     exchangeQuestionAnswer(state_.store.allCards);
     exchangeQuestionAnswer(state_.store.knownCards);
     state_.store.listModified = true;
+    // An examination would otherwise show the old question and judge the new answer.
+    for (RegisteredDialog* exam : state_.dialogs.dialogs()) exam->cardsChanged();
 }
 
 void ListCommands::listButton() {

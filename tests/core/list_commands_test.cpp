@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "editing/preferences.h"
+#include "exam_test_support.h"
 #include "session/command_table.h"
 #include "base/texts.h"
 #include "support/fakes.h"
@@ -584,6 +585,23 @@ TEST_F(ListCommandsTest, ExchangeSwapsBothListsAndMarksTheListChanged) {
     messages.replies = {Reply::cancel};
     commands.closeList();
     EXPECT_EQ(messages.questions, std::vector<std::string>{std::string(*findText(137))});
+}
+
+TEST_F(ListCommandsTest, ExchangeShowsAnOpenExaminationsCardTheNewWayRound) {
+    listOf(state.store, state.store.allCards, {{"dog", "Hund"}, {"cat", "Katze"}});
+    testing::ScriptedPrompts prompts{messages};
+    testing::FakeExamWindow window;
+    testing::FakeRandom random;
+    ExamSession exam(state, {messages, tone, random, shell, prompts}, OrderExam, window);
+    exam.start();
+    ASSERT_EQ(window.shown.back().question, "dog");
+    commands.dispatch(button::exchange);
+    EXPECT_EQ(window.shown.back().question, "Hund");
+    // Answered as shown, it is right.
+    exam.nextCard("dog");
+    EXPECT_TRUE(prompts.askedTyped.empty());
+    EXPECT_EQ(window.shown.back().question, "Katze");
+    exam.close();
 }
 
 TEST_F(ListCommandsTest, SortOrdersByQuestionAndMarksTheListChanged) {
