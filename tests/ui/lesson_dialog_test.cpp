@@ -164,6 +164,9 @@ TEST_F(LessonDialogTest, LevelDialogValidatesTheFieldAndChoosesTheLevel) {
         EXPECT_NE(pressOk(d), QDialog::Accepted);
         EXPECT_EQ(fx.messages.texts(), std::vector<std::string>{loadText(114)});
         EXPECT_FALSE(fx.state.commands.command(cmd::levelOrderExam));
+        // The next level typed takes the place of the one without cards.
+        EXPECT_EQ(d.focusWidget(), field);
+        EXPECT_EQ(field->selectedText(), QStringLiteral("10000"));
         field->setText(QStringLiteral(" 3 "));
         return pressOk(d);
     });

@@ -41,9 +41,9 @@ void LevelDialog::accept() {
             QDialog::accept();
             return;
         case LevelOutcome::fieldRefused:
-            refocusField(*level_);
-            return;
         case LevelOutcome::stayOpen:
+            // The next level typed replaces the one refused or without cards.
+            refocusField(*level_);
             return;
     }
 }
