@@ -8,8 +8,8 @@ namespace glossik {
 
 void adviseHugePages(void* buffer, std::size_t size) {
 #ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t hugePage = std::uintptr_t{2} << 20;
-    if (size < 2 * hugePage) return;
+    constexpr std::uintptr_t hugePage = hugePageSize;
+    if (size < hugePage) return;
     const auto start = reinterpret_cast<std::uintptr_t>(buffer);
     const auto first = (start + hugePage - 1) & ~(hugePage - 1);
     const auto last = (start + size) & ~(hugePage - 1);

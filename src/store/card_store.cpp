@@ -8,20 +8,34 @@
 
 namespace glossik {
 
+namespace {
+
+// A chunk on large pages begins at one, so that it holds as many as its size allows.
+std::align_val_t alignmentFor(std::size_t bytes, bool largePages) {
+    return std::align_val_t{largePages && bytes >= hugePageSize ? hugePageSize : alignof(Card)};
+}
+
+}  // namespace
+
 CardChunk::CardChunk(std::size_t capacity, bool largePages)
-    : cards_(std::allocator<Card>().allocate(capacity)), capacity_(capacity) {
+    : cards_(static_cast<Card*>(::operator new(capacity * sizeof(Card),
+                                               alignmentFor(capacity * sizeof(Card), largePages)))),
+      capacity_(capacity),
+      largePages_(largePages) {
     if (largePages) adviseHugePages(cards_, capacity * sizeof(Card));
 }
 
 CardChunk::CardChunk(CardChunk&& other) noexcept
     : cards_(std::exchange(other.cards_, nullptr)),
       capacity_(std::exchange(other.capacity_, 0)),
-      used_(std::exchange(other.used_, 0)) {}
+      used_(std::exchange(other.used_, 0)),
+      largePages_(other.largePages_) {}
 
 CardChunk::~CardChunk() {
     if (cards_ == nullptr) return;
     std::destroy_n(cards_, used_);
-    std::allocator<Card>().deallocate(cards_, capacity_);
+    ::operator delete(cards_, capacity_ * sizeof(Card),
+                      alignmentFor(capacity_ * sizeof(Card), largePages_));
 }
 
 Card* CardChunk::construct() {

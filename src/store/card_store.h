@@ -25,6 +25,7 @@ public:
     std::size_t size() const { return used_; }
     std::size_t capacity() const { return capacity_; }
     std::size_t room() const { return capacity_ - used_; }
+    // One of the cards built so far, by the order they were built in.
     Card* at(std::size_t index) const { return cards_ + index; }
     // A new card with empty texts and all numbers 0.
     Card* construct();
@@ -35,6 +36,7 @@ private:
     Card* cards_;
     std::size_t capacity_;
     std::size_t used_ = 0;
+    bool largePages_;
 };
 
 // The open list in memory: owns every card, holds the five lists, the card
