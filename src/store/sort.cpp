@@ -4,8 +4,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -67,6 +69,33 @@ void sizeFresh(std::vector<T>& v, std::size_t n, const T& value = T{}) {
     adviseHugePages(v.data(), n * sizeof(T));
     v.assign(n, value);
 }
+
+// Room for several arrays in one block, each on a line of its own; the block is
+// sized for the arrays it is told of, then handed out in that order.
+class Arena {
+public:
+    struct Part {
+        std::size_t count;
+        std::size_t size;
+    };
+    Arena(std::initializer_list<Part> parts) {
+        for (const Part& p : parts) bytes_ += roundUp(p.count * p.size);
+        block_ = scratch<std::byte>(bytes_);
+    }
+    template <class T>
+    T* take(std::size_t count) {
+        T* at = reinterpret_cast<T*>(block_.get() + used_);
+        used_ += roundUp(count * sizeof(T));
+        if (used_ > bytes_) throw std::logic_error("arena overrun");
+        return at;
+    }
+
+private:
+    static std::size_t roundUp(std::size_t bytes) { return (bytes + 63) / 64 * 64; }
+    std::unique_ptr<std::byte[]> block_;
+    std::size_t bytes_ = 0;
+    std::size_t used_ = 0;
+};
 
 struct Entry {
     Card* card;
@@ -134,36 +163,6 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
     constexpr std::int64_t above = std::int64_t{INT32_MAX} + 1;
     constexpr std::uint32_t noEntry = 0xffffffffu;
     enum Kind : std::uint8_t { own, renumbered, renumberedAfterWrap };
-    const std::size_t n = sorted.size();
-
-    std::vector<std::size_t> begin;  // of each class with duplicates
-    std::vector<std::size_t> end;
-    // What each card brings, by list position, so that the replay reads it in order.
-    // The big arrays are left unset where every slot is written before it is read:
-    // setting them first was a good part of the replay's time.
-    struct Arrival {
-        std::uint32_t entry;
-        std::uint32_t inClass;
-        std::uint32_t firstOfNumber;  // the first entry with the same number
-        std::int32_t number;
-    };
-    const auto arrivals = scratch<Arrival>(n);
-    if (std::find(classHasDuplicates.begin(), classHasDuplicates.end(), false) !=
-        classHasDuplicates.end())
-        std::fill_n(arrivals.get(), n, Arrival{noEntry, 0, 0, 0});
-    for (std::size_t c = 0; c + 1 < classBegin.size(); ++c) {
-        if (!classHasDuplicates[c]) continue;
-        std::uint32_t first = 0;
-        for (std::size_t e = classBegin[c]; e < classBegin[c + 1]; ++e) {
-            if (e == classBegin[c] || ids[e - 1] != ids[e]) first = static_cast<std::uint32_t>(e);
-            arrivals[sorted[e].position] = {static_cast<std::uint32_t>(e),
-                                            static_cast<std::uint32_t>(begin.size()), first, ids[e]};
-        }
-        begin.push_back(classBegin[c]);
-        end.push_back(classBegin[c + 1]);
-    }
-    const std::size_t classes = begin.size();
-
     // Paths that go left at the nodes of some kinds and right at the others:
     // 0 left at own numbers, 1 left at numbers from before the wrap, 2 at both;
     // a union-find over each, whose root knows the path's last node.
@@ -191,16 +190,62 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
         std::uint8_t flags;
     };
     static_assert(sizeof(Node) == 32);
-    auto lowOf = [](const Node& v) -> std::int64_t { return (v.flags & noLow) != 0 ? below : v.low; };
-    auto highOf = [](const Node& v) -> std::int64_t { return (v.flags & noHigh) != 0 ? above : v.high; };
-    const auto node = scratch<Node>(n + 2 * classes);
     // For a node a search can stop at: its number and the gap just below it, kept
     // apart from the nodes since every search reads them.
     struct StopAt {
         std::int32_t number;
         std::int32_t gapBelow;
     };
-    const auto stopAt = scratch<StopAt>(n);
+    struct Place {
+        std::int32_t first;
+        std::int32_t last;
+        std::int32_t firstNumber;
+        std::int32_t lastNumber;
+    };
+    const std::size_t n = sorted.size();
+
+    std::vector<std::size_t> begin;  // of each class with duplicates
+    std::vector<std::size_t> end;
+    // What each card brings, by list position, so that the replay reads it in order.
+    // The big arrays are left unset where every slot is written before it is read:
+    // setting them first was a good part of the replay's time.
+    struct Arrival {
+        std::uint32_t entry;
+        std::uint32_t inClass;
+        std::uint32_t firstOfNumber;  // the first entry with the same number
+        std::int32_t number;
+    };
+    const auto dupClasses = static_cast<std::size_t>(
+        std::count(classHasDuplicates.begin(), classHasDuplicates.end(), true));
+    const bool canWrap = std::int64_t{nextCardId} + 2 * static_cast<std::int64_t>(n) > INT32_MAX;
+    const int pathKinds = canWrap ? 3 : 1;
+    // One block for the large arrays, so that together they fill huge pages.
+    Arena arena({{n, sizeof(Arrival)},
+                 {n + 2 * dupClasses, sizeof(Node)},
+                 {n, sizeof(StopAt)},
+                 {n + dupClasses, sizeof(Place)},
+                 {n, sizeof(PathLink)},
+                 {n, sizeof(PathLink)},  // the later two only where the counter can wrap;
+                 {n, sizeof(PathLink)}});  // untouched, they cost no pages
+    Arrival* const arrivals = arena.take<Arrival>(n);
+    if (dupClasses + 1 < classBegin.size()) std::fill_n(arrivals, n, Arrival{noEntry, 0, 0, 0});
+    for (std::size_t c = 0; c + 1 < classBegin.size(); ++c) {
+        if (!classHasDuplicates[c]) continue;
+        std::uint32_t first = 0;
+        for (std::size_t e = classBegin[c]; e < classBegin[c + 1]; ++e) {
+            if (e == classBegin[c] || ids[e - 1] != ids[e]) first = static_cast<std::uint32_t>(e);
+            arrivals[sorted[e].position] = {static_cast<std::uint32_t>(e),
+                                            static_cast<std::uint32_t>(begin.size()), first, ids[e]};
+        }
+        begin.push_back(classBegin[c]);
+        end.push_back(classBegin[c + 1]);
+    }
+    const std::size_t classes = begin.size();
+
+    auto lowOf = [](const Node& v) -> std::int64_t { return (v.flags & noLow) != 0 ? below : v.low; };
+    auto highOf = [](const Node& v) -> std::int64_t { return (v.flags & noHigh) != 0 ? above : v.high; };
+    Node* const node = arena.take<Node>(n + 2 * classes);
+    StopAt* const stopAt = arena.take<StopAt>(n);
     std::vector<std::int32_t> topGap(classes);  // the gap above every stopping number
     for (std::size_t k = 0; k < classes; ++k) {
         const auto head = static_cast<std::int32_t>(n + 2 * k);
@@ -215,24 +260,16 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
     // one place they come in rising order, so the first is the least.
     PositionSet ownStops(n);
     PositionSet newStops(n + classes);
-    struct Place {  // read only where newStops holds it
-        std::int32_t first;
-        std::int32_t last;
-        std::int32_t firstNumber;
-        std::int32_t lastNumber;
-    };
-    const auto places = scratch<Place>(n + classes);
+    Place* const places = arena.take<Place>(n + classes);  // read only where newStops holds it
     std::vector<std::int32_t> leastNew(classes, -1);
     std::vector<std::vector<std::pair<std::int32_t, std::int32_t>>> afterWrap;  // number, node
 
-    const bool canWrap = std::int64_t{nextCardId} + 2 * static_cast<std::int64_t>(n) > INT32_MAX;
     if (canWrap) afterWrap.resize(classes);
-    const int pathKinds = canWrap ? 3 : 1;
     auto goesLeft = [](int path, Kind kind) {
         return path == 0 ? kind == own : path == 1 ? kind == renumbered : kind != renumberedAfterWrap;
     };
-    std::unique_ptr<PathLink[]> paths[3];
-    for (int p = 0; p < pathKinds; ++p) paths[p] = scratch<PathLink>(n);
+    PathLink* paths[3] = {};
+    for (int p = 0; p < pathKinds; ++p) paths[p] = arena.take<PathLink>(n);
     auto link = [&](int p, std::int32_t x) -> PathLink& { return paths[p][static_cast<std::size_t>(x)]; };
     auto findPath = [&](int p, std::int32_t x) {
         while (link(p, x).parent != x) {
