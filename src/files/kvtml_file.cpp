@@ -357,6 +357,7 @@ bool readInParts(char* bytes, std::size_t size, std::size_t smallestPart, Import
         sync.arrive_and_wait();
         if (placed) cards.fill(places[i], part.cards);
         part.cards = ImportedCards();
+        if (i == n - 1) lessons.reset();  // no more needed, and freed where it was made
     };
 
     // Declared after what the threads use, so that they are joined before it goes.
