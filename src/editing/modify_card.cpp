@@ -133,6 +133,8 @@ ModifyCard::Field ModifyCard::ok(Messages& messages, Tone& tone, NoteView& view)
     card->lesson.assign(texts_.lesson);
     card->info.assign(texts_.info);
     store_.listModified = true;
+    if (exams_ != nullptr)
+        for (RegisteredDialog* exam : exams_->dialogs()) exam->cardsChanged(card);
     toneWithNote(tone, view, 440, 50, cardChangedText);
     return Field::none;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "session/commands.h"
+#include "session/dialog_registry.h"
 #include "base/ports.h"
 #include "store/card_store.h"
 
@@ -35,7 +36,9 @@ public:
         std::string info;
     };
 
-    explicit ModifyCard(CardStore& store) : store_(store) {}
+    // exams: the open examinations, which show a changed card anew.
+    explicit ModifyCard(CardStore& store, DialogRegistry* exams = nullptr)
+        : store_(store), exams_(exams) {}
 
     // Gray "Modify Cards..." and its button while the dialog is open.
     static void opened(CommandState& commands);
@@ -76,6 +79,7 @@ private:
     void notFound(Messages& messages);
 
     CardStore& store_;
+    DialogRegistry* exams_;
     Texts texts_;
     std::int32_t id_ = 0;
     std::int32_t level_ = 0;

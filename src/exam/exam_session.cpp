@@ -97,9 +97,10 @@ void ExamSession::showCard() {
     window_.showFields(examFields(*currentCard_, state_.settings));
 }
 
-void ExamSession::cardsChanged() {
-    if (!closed_ && currentCard_ != nullptr)
-        window_.showFields(examFields(*currentCard_, state_.settings));
+void ExamSession::cardsChanged(const Card* changed) {
+    if (closed_ || currentCard_ == nullptr) return;
+    if (changed != nullptr && changed != currentCard_) return;  // keeps what is typed
+    window_.showFields(examFields(*currentCard_, state_.settings));
 }
 
 void ExamSession::judgeAnswer(std::string_view typedAnswer) {

@@ -62,7 +62,7 @@ public:
     void close();
     void destroyWindow() override { close(); }
     // The asked card shown again, so that it is answered as it will be judged.
-    void cardsChanged() override;
+    void cardsChanged(const Card* changed) override;
 
     const Card* currentCard() const { return currentCard_; }
     std::int32_t questionNumber() const { return questionNumber_; }

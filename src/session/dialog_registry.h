@@ -6,14 +6,17 @@
 
 namespace glossik {
 
+struct Card;
+
 // Something the registry can close: an open examination.
 class RegisteredDialog {
 public:
     virtual ~RegisteredDialog() = default;
     // Closes the examination as its Close button does; it unregisters itself on the way.
     virtual void destroyWindow() = 0;
-    // The cards' texts changed under the examination: it shows its card as it is now.
-    virtual void cardsChanged() {}
+    // Texts of cards changed under the examination (of this card only, unless nullptr):
+    // it shows its card as it is now.
+    virtual void cardsChanged(const Card* changed) = 0;
 };
 
 // The open examinations, oldest first, through which Close List closes them all.

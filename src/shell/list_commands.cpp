@@ -440,7 +440,7 @@ void ListCommands::exchangeQuestionsAndAnswers() {
     exchangeQuestionAnswer(state_.store.knownCards);
     state_.store.listModified = true;
     // An examination would otherwise show the old question and judge the new answer.
-    for (RegisteredDialog* exam : state_.dialogs.dialogs()) exam->cardsChanged();
+    for (RegisteredDialog* exam : state_.dialogs.dialogs()) exam->cardsChanged(nullptr);
 }
 
 void ListCommands::listButton() {

@@ -92,6 +92,7 @@ public:
         closed = true;
         registry.unregisterDialog(this, messages);
     }
+    void cardsChanged(const Card*) override {}
     DialogRegistry& registry;
     Messages& messages;
     bool closed = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/texts.h"
+#include "exam_test_support.h"
 #include "support/fakes.h"
 
 namespace glossik {
@@ -289,6 +290,35 @@ TEST_F(ModifyCardTest, SearchTextOfMoreThan59BytesIsRefused) {
     EXPECT_FALSE(acceptSearchText(std::string(58, 'x') + "\xc3\xa4", messages));  // 60 bytes
     EXPECT_EQ(messages.warnings,
               std::vector<std::string>{"Please enter no more than 59 characters."});
+}
+
+TEST(ModifyCardExams, OkShowsTheChangedCardAnewOnlyWhereItIsAsked) {
+    AppState state;
+    FakeMessages messages;
+    FakeTone tone;
+    testing::FakeRandom random;
+    testing::FakeShellView shell;
+    testing::ScriptedPrompts prompts{messages};
+    testing::listOf(state.store, state.store.allCards, {{"dog", "Hund"}, {"cat", "Katze"}});
+    testing::FakeExamWindow asksDog, asksCat;
+    ExamSession dogExam(state, {messages, tone, random, shell, prompts}, OrderExam, asksDog);
+    dogExam.start();
+    ExamSession catExam(state, {messages, tone, random, shell, prompts}, OrderExam, asksCat);
+    catExam.start();
+    catExam.nextCard("Hund");
+    ASSERT_EQ(asksCat.shown.back().question, "cat");
+    const std::size_t catShown = asksCat.shown.size();
+
+    ModifyCard modify(state.store, &state.dialogs);
+    modify.searchQuestion("dog", messages);
+    modify.readFields({"wolf", "Wolf", "L1", "-"});
+    EXPECT_EQ(modify.ok(messages, tone, shell), ModifyCard::Field::none);
+    EXPECT_EQ(asksDog.shown.back().question, "wolf");
+    EXPECT_EQ(asksDog.shown.back().lesson, "L1");
+    // The other examination keeps its card and what may be typed in it.
+    EXPECT_EQ(asksCat.shown.size(), catShown);
+    dogExam.close();
+    catExam.close();
 }
 
 TEST(ModifyCardCommands, GraysCommandAndButtonWhileOpen) {

@@ -37,7 +37,7 @@ QLineEdit* readOnlyNumber(QWidget& parent, int number) {
 }  // namespace
 
 ModifyCardDialog::ModifyCardDialog(UiContext& ui)
-    : ModelessDialog(ui.mainWindow, titleBarFlags), ui_(ui), logic_(ui.state.store) {
+    : ModelessDialog(ui.mainWindow, titleBarFlags), ui_(ui), logic_(ui.state.store, &ui.state.dialogs) {
     setWindowTitle(tr("Change that card"));
     setFixedSize(dialogUnitsToPixels(*this, 341, 154));
 
