@@ -34,8 +34,7 @@ CardChunk::CardChunk(CardChunk&& other) noexcept
 CardChunk::~CardChunk() {
     if (cards_ == nullptr) return;
     std::destroy_n(cards_, used_);
-    ::operator delete(cards_, capacity_ * sizeof(Card),
-                      alignmentFor(capacity_ * sizeof(Card), largePages_));
+    ::operator delete(cards_, alignmentFor(capacity_ * sizeof(Card), largePages_));
 }
 
 Card* CardChunk::construct() {
