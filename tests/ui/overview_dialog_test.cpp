@@ -155,6 +155,11 @@ TEST_F(OverviewDialogTest, HeadersShowWholeInALargeFontAndWithTheSortIndicator) 
     clickHeader(d, 3);
     ASSERT_TRUE(table(d).horizontalHeader()->isSortIndicatorShown());
     expectWholeHeaders(table(d));
+    // A column the user widened keeps its width through the next sort.
+    const int widened = table(d).columnWidth(0) + 80;
+    table(d).setColumnWidth(0, widened);
+    clickHeader(d, 1);
+    EXPECT_EQ(table(d).columnWidth(0), widened);
 }
 
 TEST_F(OverviewDialogTest, TheTextColumnsFillTheTableAsItFirstShows) {

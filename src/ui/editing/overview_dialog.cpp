@@ -183,13 +183,16 @@ bool OverviewDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void OverviewDialog::fitColumnsToHeaders() {
     QHeaderView* header = table_->horizontalHeader();
+    bool grew = false;
     for (int c = 0; c < overviewColumnCount; ++c) {
         const auto at = static_cast<std::size_t>(c);
         minimumWidths_[at] = std::max(overviewColumnWidth(c), header->sectionSizeHint(c));
-        if (table_->columnWidth(c) < minimumWidths_[at])
-            table_->setColumnWidth(c, minimumWidths_[at]);
+        if (table_->columnWidth(c) >= minimumWidths_[at]) continue;
+        table_->setColumnWidth(c, minimumWidths_[at]);
+        grew = true;
     }
-    shareWidth();
+    // Widths the user dragged stay as they are while every header fits.
+    if (grew) shareWidth();
 }
 
 void OverviewDialog::shareWidth() {
