@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -32,8 +34,16 @@ class QuitWhenShown final : public QObject {
 public:
     explicit QuitWhenShown(QDialog& dialog) : QObject(&dialog), dialog_(dialog) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &dialog_ && event->type() == QEvent::Paint)
-            QTimer::singleShot(0, &dialog_, [this] { dialog_.done(0); });
+        if (watched != &dialog_ || event->type() != QEvent::Paint) return false;
+        dialog_.removeEventFilter(this);
+        // A zero timer runs once this paint, the children's and the flush are through.
+        QTimer::singleShot(0, &dialog_, [this] {
+            const auto drawn = std::chrono::system_clock::now().time_since_epoch();
+            std::printf("drawn %lld\n", static_cast<long long>(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(drawn).count()));
+            std::fflush(stdout);
+            dialog_.done(0);
+        });
         return false;
     }
 

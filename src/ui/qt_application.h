@@ -24,8 +24,9 @@ private:
     Messages* messages_ = nullptr;
 };
 
-// For timing the start: closes the dialog right after it has been drawn once,
-// when the environment sets GLOSSIK_QUIT_WHEN_SHOWN.
+// For timing the start, when the environment sets GLOSSIK_QUIT_WHEN_SHOWN: once the
+// dialog has been drawn the first time, prints "drawn NS" (the wall clock in
+// nanoseconds since 1970) on standard output and closes the dialog.
 void quitWhenShownIfAsked(QDialog& dialog);
 
 }  // namespace glossik
