@@ -95,13 +95,24 @@ ImportedCards::Span ImportedCards::put(std::string_view text, std::size_t max) {
 }
 
 void addImportedCards(CardStore& store, const ImportedCards& cards) {
+    // The cards refer to their long texts in a copy of the texts that the store
+    // keeps, instead of a block of their own each.
+    std::string texts(cards.text_);
+    const auto text = [&](ImportedCards::Span s) {
+        return std::string_view(texts.data() + s.offset, s.size);
+    };
     store.allCards.reserve(store.allCards.countCards() + static_cast<int>(cards.size()));
+    store.reserveCards(cards.size());
     for (const ImportedCards::Row& row : cards.rows()) {
-        Card* card =
-            store.addNewCard(store.allCards, cards.text(row.question), cards.text(row.answer),
-                             cards.text(row.lesson), cards.text(row.info));
+        Card* card = store.createBlankCard();
+        card->question.refer(text(row.question));
+        card->answer.refer(text(row.answer));
+        card->lesson.refer(text(row.lesson));
+        card->info.refer(text(row.info));
         card->level = row.level;
+        store.allCards.addCard(card);
     }
+    store.keepBytes(std::move(texts));
     store.listModified = true;
 }
 

@@ -77,6 +77,8 @@ private:
 
     Span put(std::string_view text, std::size_t max);
 
+    friend void addImportedCards(CardStore& store, const ImportedCards& cards);
+
     std::vector<Row> rows_;
     std::string text_;
     std::int32_t textsCut_ = 0;
