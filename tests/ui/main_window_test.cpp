@@ -525,6 +525,19 @@ TEST_F(MainWindowTest, StandardShortcutsRunTheirCommands) {
     EXPECT_TRUE(window->quitDone());
 }
 
+// Quit answers in an examination's window too, as on the desktop.
+TEST_F(MainWindowTest, QuitShortcutWorksFromAnExamination) {
+    openList(writeFile("five.glk", listFileBytes(5, 0)), 5, 0);
+    QDialog* exam = nullptr;
+    for (QDialog* d : window->findChildren<QDialog*>())
+        if (d->isVisible() && d->windowTitle() == QStringLiteral("Examination in order")) exam = d;
+    ASSERT_NE(exam, nullptr);
+    exam->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(exam));
+    QTest::keyClick(exam, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(window->quitDone());
+}
+
 TEST_F(MainWindowTest, AboutBoxIsInTheHelpMenu) {
     EXPECT_EQ(plainText(action(cmd::about)->text()), QStringLiteral("About Glossik 1.1 PC"));
     modal.expect([](QDialog& d) {

@@ -195,8 +195,11 @@ void MainWindow::buildMenu(QMenuBar& bar) {
             QAction* action = menu->addAction(text);
             action->setObjectName(QString::number(c.number));
             action->setShortcuts(standardKey(c.shortcut));
-            // Help answers F1 in every window of the program.
-            if (c.shortcut == Shortcut::help) action->setShortcutContext(Qt::ApplicationShortcut);
+            // Help, Save, Save As and Quit answer in every window of the program, as
+            // they do on the desktop; the others belong to the main window.
+            if (c.shortcut == Shortcut::help || c.shortcut == Shortcut::save ||
+                c.shortcut == Shortcut::saveAs || c.shortcut == Shortcut::quit)
+                action->setShortcutContext(Qt::ApplicationShortcut);
             // Grayed until the command state says otherwise, as it sees them.
             action->setEnabled(!c.mirrored());
             const int number = c.number;
