@@ -51,8 +51,22 @@ int compareQuestionChain(const Card& a, const Card& b) {
     return 0;
 }
 
+// comparePrefix(a, b, key) == 0, by equality, which mostly ends at the lengths.
 [[gnu::always_inline]] inline bool sameClass(const Card* a, const Card* b, SortKey key) {
-    return comparePrefix(*a, *b, key) == 0;
+    auto sameTexts = [&] { return a->question == b->question && a->answer == b->answer; };
+    switch (key) {
+        case SortKey::question:
+            return sameTexts();
+        case SortKey::answer:
+            return a->answer == b->answer;
+        case SortKey::level:
+            return a->level == b->level && sameTexts();
+        case SortKey::lesson:
+            return a->lesson == b->lesson && sameTexts();
+        case SortKey::id:
+            break;
+    }
+    return true;
 }
 
 // Fresh memory for n elements, left unset. A large block goes in huge pages:
