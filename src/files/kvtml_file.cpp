@@ -271,14 +271,14 @@ bool readInParts(char* bytes, std::size_t size, std::size_t smallestPart, Import
         return false;
     const std::size_t begin = open + 9;
 
-    // A part per thread; the last thread also parses the rest of the document
-    // (with the lessons), so its part is as much shorter as the rest is long.
+    // A part per thread; this thread also parses the rest of the document (with
+    // the lessons), so its part, the first, is as much shorter as the rest is long.
     const std::size_t share = std::max(size / threads, smallestPart);
     std::vector<std::size_t> cuts{begin};
     for (std::size_t k = 1; k < threads; ++k) {
-        const std::size_t target = begin + share * k;
-        if (target >= close) break;
-        const std::size_t end = view.find("</entry>", target);
+        const std::size_t back = share * (threads - k);
+        if (back >= close - begin) continue;
+        const std::size_t end = view.find("</entry>", close - back);
         if (end == std::string_view::npos || end + 8 > close) break;
         if (end + 8 > cuts.back()) cuts.push_back(end + 8);
     }
@@ -312,7 +312,7 @@ bool readInParts(char* bytes, std::size_t size, std::size_t smallestPart, Import
         try {
             // The parser takes a zero byte for the end of the text: a part holding
             // one would end early without an error, where one reading reports it.
-            if (i == n - 1 && std::memchr(rest.data(), '\0', rest.size()) == nullptr) {
+            if (i == 0 && std::memchr(rest.data(), '\0', rest.size()) == nullptr) {
                 if (restDoc.load_buffer_inplace(rest.data(), rest.size(), parseOptions,
                                                 pugi::encoding_utf8) &&
                     isKvtml2(restDoc.document_element())) {
@@ -357,7 +357,7 @@ bool readInParts(char* bytes, std::size_t size, std::size_t smallestPart, Import
         sync.arrive_and_wait();
         if (placed) cards.fill(places[i], part.cards);
         part.cards = ImportedCards();
-        if (i == n - 1) lessons.reset();  // no more needed, and freed where it was made
+        if (i == 0) lessons.reset();  // every part is taken: freed beside the others
     };
 
     // Declared after what the threads use, so that they are joined before it goes.
