@@ -133,6 +133,21 @@ TEST_F(LessonDialogTest, NothingSelectedStaysOpenWithError115AndSeveralMayBeOpen
     EXPECT_EQ(fx.state.store.lessonSelection.countCards(), 0);
 }
 
+// A single lesson is chosen from the keyboard alone: the list takes the focus with
+// its mnemonic and Enter presses OK.
+TEST_F(LessonDialogTest, ASingleLessonIsChosenFromTheKeyboard) {
+    cardsOf("Only", 4);
+    LessonDialog& d = openDialog();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTest::keyClick(&d, Qt::Key_P, Qt::AltModifier);
+    ASSERT_TRUE(lessons(d).hasFocus());
+    QTest::keyClick(&lessons(d), Qt::Key_Down);
+    QTest::keyClick(&lessons(d), Qt::Key_Return);
+    EXPECT_TRUE(fx.messages.texts().empty());
+    EXPECT_EQ(fx.state.store.lessonSelection.countCards(), 4);
+}
+
 TEST_F(LessonDialogTest, WithoutCardsOkShowsText102) {
     LessonDialog& d = openDialog();
     EXPECT_EQ(lessons(d).model()->rowCount(), 0);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QHBoxLayout>
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
@@ -94,6 +95,7 @@ LessonDialog::LessonDialog(UiContext& ui) : ModelessDialog(ui.mainWindow, titleB
     lessons_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lessons_->setModel(shown_);
     fitManyLessons(*lessons_, *shown_);
+    lessons_->installEventFilter(this);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(ok);
@@ -107,6 +109,19 @@ LessonDialog::LessonDialog(UiContext& ui) : ModelessDialog(ui.mainWindow, titleB
     layout->addLayout(buttons);
     setTabOrder(ok, cancel);
     setTabOrder(cancel, lessons_);
+}
+
+// Reached by the keyboard with nothing chosen, the list chooses the lesson it marks:
+// with a single lesson no arrow key could choose it otherwise.
+bool LessonDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lessons_ && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason &&
+        !lessons_->selectionModel()->hasSelection() && shown_->rowCount() > 0) {
+        const QModelIndex current = lessons_->currentIndex();
+        lessons_->selectionModel()->setCurrentIndex(
+            current.isValid() ? current : shown_->index(0, 0), QItemSelectionModel::Select);
+    }
+    return ModelessDialog::eventFilter(watched, event);
 }
 
 void LessonDialog::accept() {

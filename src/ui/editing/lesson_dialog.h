@@ -45,6 +45,9 @@ public:
     explicit LessonDialog(UiContext& ui);
     void accept() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     UiContext ui_;
     LessonListModel* shown_ = nullptr;
