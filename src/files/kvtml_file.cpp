@@ -1,12 +1,10 @@
 #include "files/kvtml_file.h"
 
 #include <algorithm>
-#include <atomic>
 #include <barrier>
 #include <cctype>
 #include <charconv>
 #include <cstring>
-#include <latch>
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
@@ -18,6 +16,7 @@
 #include "base/huge_pages.h"
 #include "base/texts.h"
 #include "files/regular_file.h"
+#include "files/start_gate.h"
 #include "files/text_export.h"
 
 namespace glossik {
@@ -217,28 +216,6 @@ std::size_t threadsFor(std::string_view bytes, std::size_t smallestPart) {
     const std::size_t threads = std::min(8u, std::thread::hardware_concurrency());
     return threads < 2 || bytes.size() < 2 * smallestPart || !looksUtf8(bytes) ? 0 : threads;
 }
-
-// Where the threads of the parts start, or are sent away from without work; it
-// opens on every way out of the caller, so no thread is left waiting.
-class StartGate {
-public:
-    void open(bool go) {
-        if (opened_) return;
-        opened_ = true;
-        go_.store(go, std::memory_order_relaxed);
-        latch_.count_down();
-    }
-    bool wait() {
-        latch_.wait();
-        return go_.load(std::memory_order_relaxed);
-    }
-    ~StartGate() { open(false); }
-
-private:
-    std::latch latch_{1};
-    std::atomic<bool> go_{false};
-    bool opened_ = false;
-};
 
 // "</entries>" is near the end, after the lessons: found from there back.
 std::size_t lastEntriesEnd(std::string_view bytes) {
