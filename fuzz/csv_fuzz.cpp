@@ -1,15 +1,44 @@
 // Whatever a file holds, the reader must not crash, hang or read out of bounds,
-// and what it reads must survive the format's own writer.
+// and what it reads must survive the format's own writer. Read in small parts on
+// several threads, as large files are, it must give what one reading gives.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include "exchange_fuzz.h"
 #include "files/csv_file.h"
 
+namespace {
+
+void checkParts(std::string_view bytes) {
+    using glossik::ImportedCards;
+    ImportedCards whole, parts;
+    glossik::ImportResult wholeResult, partsResult;
+    glossik::readCsvBytes(bytes, whole, wholeResult);
+    glossik::readCsvBytes(bytes, parts, partsResult, 0, 16);
+    if (wholeResult.status != partsResult.status ||
+        wholeResult.errorText != partsResult.errorText ||
+        wholeResult.errorLine != partsResult.errorLine ||
+        wholeResult.rowsSkipped != partsResult.rowsSkipped || whole.size() != parts.size() ||
+        whole.textsCut() != parts.textsCut())
+        std::abort();
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        const ImportedCards::Row& a = whole.rows()[i];
+        const ImportedCards::Row& b = parts.rows()[i];
+        if (a.level != b.level || whole.text(a.question) != parts.text(b.question) ||
+            whole.text(a.answer) != parts.text(b.answer) ||
+            whole.text(a.lesson) != parts.text(b.lesson) ||
+            whole.text(a.info) != parts.text(b.info))
+            std::abort();
+    }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    glossik::fuzz::checkImport(glossik::ExchangeFormat::csv,
-                               std::string_view(reinterpret_cast<const char*>(data), size),
-                               glossik::csvBytes);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    glossik::fuzz::checkImport(glossik::ExchangeFormat::csv, bytes, glossik::csvBytes);
+    checkParts(bytes);
     return 0;
 }

@@ -99,6 +99,17 @@ struct CsvCase {
     std::int32_t skipped = 0;
 };
 
+// Read in parts of at least smallestPart bytes on threads, as a large text is.
+Read readCsvInParts(std::string_view bytes, std::size_t smallestPart) {
+    Read out;
+    ImportedCards cards;
+    readCsvBytes(bytes, cards, out.result, 0, smallestPart);
+    out.rows = rowsOf(cards);
+    out.result.cardsRead = static_cast<std::int32_t>(cards.size());
+    out.result.textsCut = cards.textsCut();
+    return out;
+}
+
 class CsvRead : public ::testing::TestWithParam<CsvCase> {};
 
 TEST_P(CsvRead, GivesTheCards) {
@@ -110,6 +121,20 @@ TEST_P(CsvRead, GivesTheCards) {
     EXPECT_EQ(r.result.cardsRead, static_cast<std::int32_t>(c.rows.size()));
     EXPECT_EQ(r.result.textsCut, c.cut);
     EXPECT_EQ(r.result.rowsSkipped, c.skipped);
+}
+
+// Parts of every size put the cuts at every byte: within quoted fields, between
+// doubled quotes, between CR and LF.
+TEST_P(CsvRead, InPartsGivesTheSameCards) {
+    const CsvCase& c = GetParam();
+    for (std::size_t part = 1; part <= c.bytes.size(); ++part) {
+        SCOPED_TRACE(part);
+        const Read r = readCsvInParts(c.bytes, part);
+        EXPECT_EQ(r.result.status, 0);
+        EXPECT_EQ(r.rows, c.rows);
+        EXPECT_EQ(r.result.textsCut, c.cut);
+        EXPECT_EQ(r.result.rowsSkipped, c.skipped);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,7 +180,32 @@ INSTANTIATE_TEST_SUITE_P(
                 {{a100, a100, "0123456789", a100}}},
         CsvCase{"TabsInsideQuotedTextBecomeBlanks", "\"a\tb\"\tc\n", {{"a b", "c", "-", "-"}}},
         CsvCase{"QuoteAfterClosingQuoteKept", "\"ab\"c,d\n", {{"abc", "d", "-", "-"}}},
-        CsvCase{"EmptyFile", "", {}}),
+        CsvCase{"EmptyFile", "", {}},
+        CsvCase{"LineEndsAndQuotesWithinQuotedFields",
+                "a,b\n\"x\ny\",\"\"\"\"\r\n\"p,\r\nq\"\"\",r\r\n\"\n\n\",\"\"\"\"\"\"\nlast,one",
+                {{"a", "b", "-", "-"},
+                 {"x y", "\"", "-", "-"},
+                 {"p, q\"", "r", "-", "-"},
+                 {"  ", "\"\"", "-", "-"},
+                 {"last", "one", "-", "-"}}},
+        CsvCase{"CrLfLoneCrAndBlankLines",
+                "Frage,Antwort\r\n\r\na,b\rc,d\r\n\r\ne,f\n\rlonely\r\ng,h\r\n",
+                {{"a", "b", "-", "-"},
+                 {"c", "d", "-", "-"},
+                 {"e", "f", "-", "-"},
+                 {"g", "h", "-", "-"}},
+                0,
+                1},
+        CsvCase{"TitleAndAuthorBeforeTheCards",
+                "Title:,Tiere\nAuthor:,me\n\"Hund\",\"dog\"\n\"Katze\",\"cat\"\n",
+                {{"Hund", "dog", "-", "-"}, {"Katze", "cat", "-", "-"}}},
+        CsvCase{"QuotesWithinUnquotedFieldsKept",
+                "a,b\nc\"d,e\n\"x\ny\",z\nd,\"e\"\"\"f\nu,\"v\nw\"\n",
+                {{"a", "b", "-", "-"},
+                 {"c\"d", "e", "-", "-"},
+                 {"x y", "z", "-", "-"},
+                 {"d", "e\"f", "-", "-"},
+                 {"u", "v w", "-", "-"}}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CsvReadFailure, UnclosedQuoteNamesItsLineAndGivesNoCards) {
@@ -165,6 +215,17 @@ TEST(CsvReadFailure, UnclosedQuoteNamesItsLineAndGivesNoCards) {
     EXPECT_EQ(r.result.errorLine, 3);
     EXPECT_TRUE(r.rows.empty());
     EXPECT_EQ(r.result.cardsRead, 0);
+}
+
+TEST(CsvReadFailure, InPartsTheErrorKeepsItsLine) {
+    const std::string bytes = "Hund,dog\n\"Kat\nze\",cat\r\nx,\"y\"\"\n\nMaus,mouse\r\nu,v\n";
+    for (std::size_t part = 1; part <= bytes.size(); ++part) {
+        SCOPED_TRACE(part);
+        const Read r = readCsvInParts(bytes, part);
+        EXPECT_EQ(r.result.status, 1);
+        EXPECT_EQ(r.result.errorText, unclosedQuoteText);
+        EXPECT_EQ(r.result.errorLine, 4);
+    }
 }
 
 TEST(CsvSeparator, FromTheFileOrChosen) {
