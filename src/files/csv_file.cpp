@@ -4,6 +4,7 @@
 #include <array>
 #include <barrier>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -214,15 +215,15 @@ bool isBlank(const std::vector<std::string_view>& fields) {
 }
 
 // The rows up to and with the first one that holds anything but the title and
-// author KWordQuiz begins its CSV with: a header row, or else a card.
-void readFirstRows(CsvRecords& records, std::vector<std::string_view>& fields, ImportedCards& cards,
-                   std::int32_t& skipped) {
+// author KWordQuiz begins its CSV with: a header row, or else the first card's
+// row, which is left in fields to be taken (true).
+bool readFirstRows(CsvRecords& records, std::vector<std::string_view>& fields) {
     while (records.next(fields)) {
         if (isBlank(fields)) continue;
         if (fields[0] == "Title:" || fields[0] == "Author:") continue;
-        if (!isHeaderRow(fields)) takeRow(fields, cards, skipped);
-        return;
+        return !isHeaderRow(fields);
     }
+    return false;
 }
 
 void readRows(CsvRecords& records, std::vector<std::string_view>& fields, ImportedCards& cards,
@@ -261,15 +262,15 @@ std::size_t recordStartAfter(std::string_view text, std::size_t from, bool quote
 // there, and one inside leaves the part with a quote never closed. Then, as when
 // the text itself has one, it is read in one piece, so errors keep their lines.
 //
+// The threads also find whether the text is UTF-8, where utf8 does not say it yet.
 // False when the text is to be read in one piece; cards then hold what to throw away.
-bool readInParts(std::string_view bytes, char separator, std::size_t smallestPart, bool utf8,
-                 ImportedCards& cards, ImportResult& result) {
+bool readInParts(std::string_view bytes, char separator, std::size_t smallestPart,
+                 std::optional<bool>& utf8, ImportedCards& cards, ImportResult& result) {
     const std::size_t threads = std::min(8u, std::thread::hardware_concurrency());
     if (threads < 2 || bytes.size() < 2 * smallestPart) return false;
     CsvRecords first(bytes, separator);
     std::vector<std::string_view> fields;
-    std::int32_t skipped = 0;
-    readFirstRows(first, fields, cards, skipped);
+    const bool firstCard = readFirstRows(first, fields);
     if (first.malformed()) return false;
     const std::string_view rest = bytes.substr(first.offset());
     const std::size_t n = std::min(threads, rest.size() / smallestPart);
@@ -279,6 +280,7 @@ bool readInParts(std::string_view bytes, char separator, std::size_t smallestPar
     struct Part {
         ImportedCards cards;
         std::size_t quotes = 0;  // in its share of the bytes
+        bool utf8 = true;        // its share of the bytes, from a character's start
         std::int32_t skipped = 0;
         bool failed = false;
     };
@@ -287,6 +289,16 @@ bool readInParts(std::string_view bytes, char separator, std::size_t smallestPar
     for (const Part& part : parts) partCards.push_back(&part.cards);
     std::vector<ImportedCards::Place> places;
     bool placed = false;
+    std::int32_t skipped = 0;
+    // A share starts at a character's start, so the text is UTF-8 when every
+    // share is (the first one with the first rows).
+    const auto characterStart = [&](std::size_t at) {
+        while (at < rest.size() && (static_cast<unsigned char>(rest[at]) & 0xC0) == 0x80) ++at;
+        return at;
+    };
+    const auto allUtf8 = [&] {
+        return std::all_of(parts.begin(), parts.end(), [](const Part& p) { return p.utf8; });
+    };
     std::barrier<> sync(static_cast<std::ptrdiff_t>(n));
     // Every part's thread takes the same steps and waits for all the others after
     // each; what is shared is written before a wait and read after it.
@@ -296,8 +308,19 @@ bool readInParts(std::string_view bytes, char separator, std::size_t smallestPar
         const std::size_t to = i + 1 == n ? rest.size() : from + share;
         part.quotes = static_cast<std::size_t>(std::count(
             rest.begin() + static_cast<long>(from), rest.begin() + static_cast<long>(to), '"'));
+        if (!utf8.has_value()) {
+            const std::size_t start = i == 0 ? 0 : characterStart(from);
+            part.utf8 =
+                (i != 0 || isValidUtf8(bytes.substr(0, first.offset()))) &&
+                isValidUtf8(rest.substr(start, std::max(start, characterStart(to)) - start));
+        }
         sync.arrive_and_wait();
+        const bool isUtf8 = utf8.has_value() ? *utf8 : allUtf8();
         try {
+            if (i == 0) {
+                cards.setUtf8(isUtf8);
+                if (firstCard) takeRow(fields, cards, skipped);
+            }
             std::size_t before = 0;
             for (std::size_t k = 0; k < i; ++k) before += parts[k].quotes;
             // The next part's start is found the same way by its own thread.
@@ -310,7 +333,7 @@ bool readInParts(std::string_view bytes, char separator, std::size_t smallestPar
             } else if (begin < end) {
                 CsvRecords records(rest.substr(begin, end - begin), separator);
                 std::vector<std::string_view> partFields;
-                part.cards.setUtf8(utf8);
+                part.cards.setUtf8(isUtf8);
                 part.cards.reserve((end - begin) / 24, end - begin);
                 readRows(records, partFields, part.cards, part.skipped);
                 part.failed = records.malformed();
@@ -347,6 +370,7 @@ bool readInParts(std::string_view bytes, char separator, std::size_t smallestPar
     start.open(true);
     run(0);
     workers.clear();
+    if (!utf8.has_value()) utf8 = allUtf8();
     if (!placed) return false;
     result.rowsSkipped = skipped;
     for (const Part& part : parts) result.rowsSkipped += part.skipped;
@@ -359,7 +383,7 @@ void readWhole(std::string_view bytes, char separator, ImportedCards& cards, Imp
     cards.reserve(bytes.size() / 24, bytes.size());
     CsvRecords records(bytes, separator);
     std::vector<std::string_view> fields;
-    readFirstRows(records, fields, cards, result.rowsSkipped);
+    if (readFirstRows(records, fields)) takeRow(fields, cards, result.rowsSkipped);
     readRows(records, fields, cards, result.rowsSkipped);
     if (records.malformed()) setError(records, result);
 }
@@ -369,16 +393,16 @@ void readWhole(std::string_view bytes, char separator, ImportedCards& cards, Imp
 void readCsvBytes(std::string_view bytes, ImportedCards& cards, ImportResult& result,
                   char separator, std::size_t smallestPart) {
     result.versionText = "CSV";
-    bool utf8 = true;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+    // UTF-8 with a BOM; without one, when all of it is valid UTF-8.
+    std::optional<bool> utf8;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         bytes.remove_prefix(3);
-    else
-        utf8 = isValidUtf8(bytes);
-    cards.setUtf8(utf8);
+        utf8 = true;
+    }
     if (separator == 0) separator = detectCsvSeparator(bytes);
     if (readInParts(bytes, separator, smallestPart, utf8, cards, result)) return;
     cards.clear();
-    cards.setUtf8(utf8);
+    cards.setUtf8(utf8.has_value() ? *utf8 : isValidUtf8(bytes));
     readWhole(bytes, separator, cards, result);
 }
 

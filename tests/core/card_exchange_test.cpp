@@ -89,6 +89,12 @@ std::vector<Row> rowsOf(const CardList& list) {
 
 const std::string a100(100, 'a');
 // 99 ASCII bytes and an umlaut: the cut must not split the umlaut's two bytes.
+std::string repeated(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 const std::string umlautAcrossLimit = std::string(99, 'b') + "\xc3\xa4" + "x";
 
 struct CsvCase {
@@ -199,6 +205,19 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"TitleAndAuthorBeforeTheCards",
                 "Title:,Tiere\nAuthor:,me\n\"Hund\",\"dog\"\n\"Katze\",\"cat\"\n",
                 {{"Hund", "dog", "-", "-"}, {"Katze", "cat", "-", "-"}}},
+        CsvCase{"Windows1252FoundLateCutsByBytes",
+                "a,b\n" + umlautAcrossLimit + ",x\nK\xE4se,cheese\n",
+                {{"a", "b", "-", "-"},
+                 {std::string(99, 'b') + "\xc3", "x", "-", "-"},
+                 {"K\xE4se", "cheese", "-", "-"}},
+                1},
+        // Cut as UTF-8, the question keeps whole characters only.
+        CsvCase{"Utf8CharactersAcrossTheCuts",
+                "a,b\nb" + repeated("\xC3\xA4", 60) + ",x\n\xE2\x82\xAC,\xF0\x9F\x98\x80\n",
+                {{"a", "b", "-", "-"},
+                 {"b" + repeated("\xC3\xA4", 49), "x", "-", "-"},
+                 {"\xE2\x82\xAC", "\xF0\x9F\x98\x80", "-", "-"}},
+                1},
         CsvCase{"QuotesWithinUnquotedFieldsKept",
                 "a,b\nc\"d,e\n\"x\ny\",z\nd,\"e\"\"\"f\nu,\"v\nw\"\n",
                 {{"a", "b", "-", "-"},
