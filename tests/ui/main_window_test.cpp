@@ -38,6 +38,19 @@ protected:
         return on;
     }
     void closeList() { action(cmd::closeList)->trigger(); }
+    // The modify window, opened on a list of three cards and showing the first.
+    ModifyCardDialog* modifyWindowOnFirstCard() {
+        openList(writeFile("three.glk", listFileBytes(3, 0)), 3, 0);
+        button(button::modifyCard)->click();
+        auto* modify = window->findChild<ModifyCardDialog*>();
+        if (modify == nullptr) return nullptr;
+        modal.expect([](QDialog& d) {
+            control<QLineEdit>(d, 1022)->setText(QStringLiteral("q1"));
+            return pressButton(d, 1);
+        });
+        pressButton(*modify, modifyCardDialog::searchQuestion);
+        return modify;
+    }
 };
 
 TEST_F(MainWindowTest, StartsEmptyWithFourCommandsAndTheEmptyBox) {
@@ -291,15 +304,8 @@ TEST_F(MainWindowTest, CountersShowEveryDigitOfTenMillionCards) {
 }
 
 TEST_F(MainWindowTest, DeletingACardCountsOneLess) {
-    openList(writeFile("three.glk", listFileBytes(3, 0)), 3, 0);
-    button(button::modifyCard)->click();
-    auto* modify = window->findChild<ModifyCardDialog*>();
+    ModifyCardDialog* modify = modifyWindowOnFirstCard();
     ASSERT_NE(modify, nullptr);
-    modal.expect([](QDialog& d) {
-        control<QLineEdit>(d, 1022)->setText(QStringLiteral("q1"));
-        return pressButton(d, 1);
-    });
-    pressButton(*modify, 1009);
     expectBox(QStringLiteral("You are trying to delete a card."), QMessageBox::Yes);
     pressButton(*modify, 1020);
     EXPECT_EQ(counter(1018), QStringLiteral("2"));
@@ -308,15 +314,8 @@ TEST_F(MainWindowTest, DeletingACardCountsOneLess) {
 
 // After Close List the modify window shows no card of the list that is gone.
 TEST_F(MainWindowTest, CloseListEmptiesTheModifyWindowsCard) {
-    openList(writeFile("three.glk", listFileBytes(3, 0)), 3, 0);
-    button(button::modifyCard)->click();
-    auto* modify = window->findChild<ModifyCardDialog*>();
+    ModifyCardDialog* modify = modifyWindowOnFirstCard();
     ASSERT_NE(modify, nullptr);
-    modal.expect([](QDialog& d) {
-        control<QLineEdit>(d, 1022)->setText(QStringLiteral("q1"));
-        return pressButton(d, 1);
-    });
-    pressButton(*modify, 1009);
     auto* question = control<QLineEdit>(*modify, modifyCardDialog::question);
     ASSERT_EQ(question->text(), QStringLiteral("q1"));
     closeList();
