@@ -7,7 +7,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <new>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "base/huge_pages.h"
 #include "base/text_encoding.h"
@@ -94,23 +99,84 @@ ImportedCards::Span ImportedCards::put(std::string_view text, std::size_t max) {
     return {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(kept)};
 }
 
+namespace {
+
+// From this many cards on, an import builds its cards on threads, a share each.
+constexpr std::size_t cardsOnThreads = 65536;
+constexpr std::size_t mostCardThreads = 8;
+
+void fillCard(Card& card, const ImportedCards::Row& row, const std::string& texts) {
+    const auto text = [&texts](ImportedCards::Span s) {
+        return std::string_view(texts.data() + s.offset, s.size);
+    };
+    card.question.refer(text(row.question));
+    card.answer.refer(text(row.answer));
+    card.lesson.refer(text(row.lesson));
+    card.info.refer(text(row.info));
+    card.level = row.level;
+}
+
+}  // namespace
+
 void addImportedCards(CardStore& store, const ImportedCards& cards) {
     // The cards refer to their long texts in a copy of the texts that the store
     // keeps, instead of a block of their own each.
     std::string texts(cards.text_);
-    const auto text = [&](ImportedCards::Span s) {
-        return std::string_view(texts.data() + s.offset, s.size);
-    };
-    store.allCards.reserve(store.allCards.countCards() + static_cast<int>(cards.size()));
-    store.reserveCards(cards.size());
-    for (const ImportedCards::Row& row : cards.rows()) {
-        Card* card = store.createBlankCard();
-        card->question.refer(text(row.question));
-        card->answer.refer(text(row.answer));
-        card->lesson.refer(text(row.lesson));
-        card->info.refer(text(row.info));
-        card->level = row.level;
-        store.allCards.addCard(card);
+    const std::vector<ImportedCards::Row>& rows = cards.rows();
+    const std::size_t n = rows.size();
+    store.allCards.reserve(store.allCards.countCards() + static_cast<int>(n));
+    const std::size_t shares =
+        n < cardsOnThreads
+            ? 1
+            : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, mostCardThreads);
+    if (shares == 1) {
+        store.reserveCards(n);
+        for (const ImportedCards::Row& row : rows) {
+            Card* card = store.createBlankCard();
+            fillCard(*card, row, texts);
+            store.allCards.addCard(card);
+        }
+    } else {
+        // Each share fills a chunk of its own, numbered as the store would number
+        // them one after another; the store then takes the chunks in order.
+        const auto firstId = static_cast<std::uint32_t>(store.nextCardId);
+        std::vector<std::optional<CardChunk>> chunks(shares);
+        std::vector<std::exception_ptr> failures(shares);
+        const auto build = [&](std::size_t share) {
+            try {
+                const std::size_t begin = n * share / shares, end = n * (share + 1) / shares;
+                CardChunk chunk(end - begin, true);
+                for (std::size_t r = begin; r < end; ++r) {
+                    Card* card = chunk.construct();
+                    card->id = static_cast<std::int32_t>(firstId + static_cast<std::uint32_t>(r));
+                    fillCard(*card, rows[r], texts);
+                }
+                chunks[share].emplace(std::move(chunk));
+            } catch (...) {
+                failures[share] = std::current_exception();
+            }
+        };
+        {
+            std::vector<std::jthread> workers;
+            std::size_t started = 1;
+            try {
+                workers.reserve(shares - 1);
+                for (; started < shares; ++started) workers.emplace_back(build, started);
+            } catch (const std::system_error&) {
+                // No more threads to be had: the rest is built here.
+            }
+            build(0);
+            for (std::size_t share = started; share < shares; ++share) build(share);
+        }
+        for (const std::exception_ptr& failure : failures)
+            if (failure) std::rethrow_exception(failure);
+        // The store owns a chunk's cards before the list refers to them.
+        for (std::optional<CardChunk>& chunk : chunks) {
+            const std::size_t count = chunk->size();
+            Card* const first = count > 0 ? chunk->at(0) : nullptr;
+            store.adoptCards(std::move(*chunk));
+            for (std::size_t i = 0; i < count; ++i) store.allCards.addCard(first + i);
+        }
     }
     store.keepBytes(std::move(texts));
     store.listModified = true;

@@ -633,6 +633,43 @@ TEST(ImportedCardsToStore, NumberedInFileOrderAndModified) {
     EXPECT_TRUE(store.listModified);
 }
 
+// A large import builds its cards on threads: the same cards, in file order, numbered
+// on from the store's counter (wrapping as it does), in the list after the cards it had.
+TEST(ImportedCardsToStore, ALargeImportIsNumberedAndOrderedAsOneByOne) {
+    constexpr int rows = 70001;
+    std::string csv;
+    for (int i = 0; i < rows; ++i)
+        csv += "q" + std::to_string(i) + ",a" + std::to_string(i) + ",L" + std::to_string(i % 7) +
+               (i % 3 == 0 ? ",a rather long piece of information " + std::to_string(i) : "") + "\n";
+    ImportedCards cards;
+    ImportResult result;
+    readExchangeBytes(ExchangeFormat::csv, csv, cards, result);
+    ASSERT_EQ(result.cardsRead, rows);
+    CardStore store;
+    store.addNewCard(store.allCards, "before", "vorher", "-", "-");
+    store.nextCardId = INT32_MAX - 2;
+    store.listModified = false;
+    addImportedCards(store, cards);
+    ASSERT_EQ(store.allCards.countCards(), rows + 1);
+    EXPECT_EQ(store.allCards.cardAt(0)->question.view(), "before");
+    for (int i = 0; i < rows; ++i) {
+        const Card& card = *store.allCards.cardAt(i + 1);
+        ASSERT_EQ(card.question.view(), "q" + std::to_string(i)) << i;
+        ASSERT_EQ(card.answer.view(), "a" + std::to_string(i)) << i;
+        ASSERT_EQ(card.lesson.view(), "L" + std::to_string(i % 7)) << i;
+        if (i % 3 == 0) {
+            ASSERT_EQ(card.info.view(), "a rather long piece of information " + std::to_string(i));
+        }
+        ASSERT_EQ(card.id, static_cast<std::int32_t>(static_cast<std::uint32_t>(INT32_MAX - 2) +
+                                                     static_cast<std::uint32_t>(i)))
+            << i;
+    }
+    EXPECT_EQ(store.nextCardId,
+              static_cast<std::int32_t>(static_cast<std::uint32_t>(INT32_MAX - 2) + rows));
+    EXPECT_EQ(store.ownedCards(), static_cast<std::size_t>(rows + 1));
+    EXPECT_TRUE(store.listModified);
+}
+
 TEST(ImportBoxes, SummaryAndErrorInTheTablesStyle) {
     FakeMessages messages;
     ImportResult result;
