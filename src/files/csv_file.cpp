@@ -5,7 +5,6 @@
 #include <barrier>
 #include <cstring>
 #include <optional>
-#include <system_error>
 #include <thread>
 
 #include "base/text_encoding.h"
@@ -355,21 +354,7 @@ bool readInParts(std::string_view bytes, char separator, std::size_t smallestPar
         part.cards = ImportedCards();
     };
 
-    // Declared after what the threads use, so that they are joined before it goes.
-    std::vector<std::jthread> workers;
-    StartGate start;
-    try {
-        workers.reserve(n - 1);
-        for (std::size_t i = 1; i < n; ++i)
-            workers.emplace_back([&, i] {
-                if (start.wait()) run(i);
-            });
-    } catch (const std::system_error&) {
-        return false;  // no thread to be had: one piece, then
-    }
-    start.open(true);
-    run(0);
-    workers.clear();
+    if (!runTogether(n, run)) return false;  // no thread to be had: one piece, then
     if (!utf8.has_value()) utf8 = allUtf8();
     if (!placed) return false;
     result.rowsSkipped = skipped;

@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
-#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -337,21 +336,7 @@ bool readInParts(char* bytes, std::size_t size, std::size_t smallestPart, Import
         if (i == 0) lessons.reset();  // every part is taken: freed beside the others
     };
 
-    // Declared after what the threads use, so that they are joined before it goes.
-    std::vector<std::jthread> workers;
-    StartGate start;
-    try {
-        workers.reserve(n - 1);
-        for (std::size_t i = 1; i < n; ++i)
-            workers.emplace_back([&, i] {
-                if (start.wait()) run(i);
-            });
-    } catch (const std::system_error&) {
-        return false;  // no thread to be had: one piece, then
-    }
-    start.open(true);
-    run(0);
-    workers.clear();
+    if (!runTogether(n, run)) return false;  // no thread to be had: one piece, then
     if (!placed) return false;
     for (const Part& part : parts) result.rowsSkipped += part.skipped;
     return true;
