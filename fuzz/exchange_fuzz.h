@@ -3,6 +3,7 @@
 // What every reader of another program's format must hold, whatever the bytes:
 // no crash, texts within their fields, cut only at character boundaries, no TAB
 // or line end in a text, and what was read survives its own writer.
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -17,6 +18,20 @@ inline bool plainText(std::string_view t) {
     for (char c : t)
         if (static_cast<unsigned char>(c) < 0x20) return false;
     return !t.empty() && t.front() != ' ' && t.back() != ' ';
+}
+
+// Whether two readings of the same bytes hold the same cards and cut the same texts.
+inline bool sameCards(const ImportedCards& a, const ImportedCards& b) {
+    if (a.size() != b.size() || a.textsCut() != b.textsCut()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const ImportedCards::Row& x = a.rows()[i];
+        const ImportedCards::Row& y = b.rows()[i];
+        if (x.level != y.level || a.text(x.question) != b.text(y.question) ||
+            a.text(x.answer) != b.text(y.answer) || a.text(x.lesson) != b.text(y.lesson) ||
+            a.text(x.info) != b.text(y.info))
+            return false;
+    }
+    return true;
 }
 
 inline void checkImport(ExchangeFormat format, std::string_view bytes,

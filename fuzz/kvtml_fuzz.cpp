@@ -22,18 +22,9 @@ void checkParts(std::string_view bytes) {
         wholeResult.errorLine != partsResult.errorLine)
         std::abort();
     if (wholeResult.status != 0) return;
-    if (wholeResult.rowsSkipped != partsResult.rowsSkipped || whole.size() != parts.size() ||
-        whole.textsCut() != parts.textsCut())
+    if (wholeResult.rowsSkipped != partsResult.rowsSkipped ||
+        !glossik::fuzz::sameCards(whole, parts))
         std::abort();
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        const ImportedCards::Row& a = whole.rows()[i];
-        const ImportedCards::Row& b = parts.rows()[i];
-        if (a.level != b.level || whole.text(a.question) != parts.text(b.question) ||
-            whole.text(a.answer) != parts.text(b.answer) ||
-            whole.text(a.lesson) != parts.text(b.lesson) ||
-            whole.text(a.info) != parts.text(b.info))
-            std::abort();
-    }
 }
 
 }  // namespace
