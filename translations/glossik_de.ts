@@ -709,6 +709,13 @@
     </message>
 </context>
 <context>
+    <name>Text 253</name>
+    <message>
+        <source>The card you typed has not been entered. Do you want to enter it before the window closes?</source>
+        <translation>Die getippte Karte ist noch nicht eingetragen. Möchten Sie sie eintragen, bevor das Fenster geschlossen wird?</translation>
+    </message>
+</context>
+<context>
     <name>Text 300</name>
     <message>
         <source>The preferences could not be saved, so the changes made to them in this run are lost. Preferences file:</source>

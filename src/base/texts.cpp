@@ -130,6 +130,9 @@ constexpr TextEntry textTable[] = {
     textEntry("Text 250", "This file already exists. Do you want to replace it?"),
     textEntry("Text 251", "Right answers in this examination:"),
     textEntry("Text 252", "Wrong answers:"),
+    textEntry("Text 253",
+              "The card you typed has not been entered. Do you want to enter it before the "
+              "window closes?"),
     textEntry("Text 300",
               "The preferences could not be saved, so the changes made to them in this run are "
               "lost. Preferences file:"),

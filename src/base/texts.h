@@ -71,6 +71,8 @@ inline constexpr int replaceFileText = 250;
 // Texts 251 and 252: the right and wrong answers of an examination, told at its end.
 inline constexpr int rightAnswersText = 251;
 inline constexpr int wrongAnswersText = 252;
+// Text 253: the new-card window is closing with a card typed but not entered.
+inline constexpr int cardNotEnteredText = 253;
 
 // The note lines beside a tone: no examination can start without cards, or while
 // the examinations of the cards are open; OK in the modify window changed the card.

@@ -19,4 +19,19 @@ bool enterNewCard(AppState& state, Messages& messages, ShellView& shell,
     return true;
 }
 
+bool mayCloseNewCardWindow(AppState& state, Messages& messages, ShellView& shell,
+                           const NewCardTexts& typed) {
+    // The lesson stays in its field from card to card, so it alone is no typed card.
+    if (typed.question.empty() && typed.answer.empty()) return true;
+    switch (askYesNoCancel(messages, cautionText, cardNotEnteredText)) {
+        case Reply::yes:
+            return enterNewCard(state, messages, shell, typed);
+        case Reply::no:
+            return true;
+        case Reply::cancel:
+            return false;
+    }
+    return false;
+}
+
 }  // namespace glossik

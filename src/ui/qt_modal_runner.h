@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 namespace glossik {
 
@@ -16,6 +17,9 @@ public:
 
 protected:
     virtual int exec(QDialog& dialog) = 0;
+
+private:
+    QPointer<QWidget> handingBack_;  // where the last box sent the keyboard
 };
 
 class ExecModalRunner final : public ModalRunner {

@@ -66,5 +66,45 @@ TEST_F(NewCardTest, TheFirstFourthAndEleventhCardEnableTheirExaminations) {
     EXPECT_EQ(shell.refreshes, 11);
 }
 
+TEST_F(NewCardTest, ClosingWithACardTypedAsksAndEntersOrDropsIt) {
+    const std::string asked(*findText(253));
+    struct Case {
+        NewCardTexts typed;
+        Reply reply;
+        bool asks, closes;
+        int cards;
+        bool refused;  // text 127 shown
+    };
+    const Case cases[] = {
+        {{"", "", "L", "i"}, Reply::yes, false, true, 0, false},  // lesson and info alone
+        {{"q", "a", "L", ""}, Reply::yes, true, true, 1, false},
+        {{"q", "a", "", ""}, Reply::no, true, true, 0, false},
+        {{"q", "a", "", ""}, Reply::cancel, true, false, 0, false},
+        {{"", "a", "", ""}, Reply::yes, true, false, 0, true},  // refused: stays open
+        {{"q", "", "", ""}, Reply::no, true, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        AppState fresh;
+        fresh.commands = state.commands;
+        FakeMessages prompts;
+        prompts.replies = {c.reply};
+        EXPECT_EQ(mayCloseNewCardWindow(fresh, prompts, shell, c.typed), c.closes)
+            << c.typed.question << "/" << c.typed.answer;
+        EXPECT_EQ(prompts.questions,
+                  c.asks ? std::vector<std::string>{asked} : std::vector<std::string>{});
+        EXPECT_EQ(fresh.store.allCards.countCards(), c.cards);
+        EXPECT_EQ(fresh.store.listModified, c.cards > 0);
+        EXPECT_EQ(prompts.boxes.size(), c.refused ? 1u : 0u);
+    }
+    AppState entered;
+    FakeMessages yes;
+    yes.replies = {Reply::yes};
+    ASSERT_TRUE(mayCloseNewCardWindow(entered, yes, shell, {"q", "a", "L", "i"}));
+    const Card* card = entered.store.allCards.cardAt(0);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->lesson, "L");
+    EXPECT_EQ(card->info, "i");
+}
+
 }  // namespace
 }  // namespace glossik

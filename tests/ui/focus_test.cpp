@@ -88,6 +88,26 @@ TEST_F(FocusTest, NewCardWindowTakesTheMissingFieldAfterItsErrorBox) {
     expectShownBox(QStringLiteral("Your answer does not make sense"));
     typeAndEnter(*control<QLineEdit>(*dialog, 1004), QStringLiteral("dog"));
     EXPECT_TRUE(typingIn(*dialog, 1005));
+    control<QLineEdit>(*dialog, 1004)->clear();  // closes without asking about "dog"
+    dialog->close();
+}
+
+TEST_F(FocusTest, ABoxRightAfterAnotherSendsTheKeyboardBackAsWell) {
+    action(cmd::newList)->trigger();
+    auto* dialog = window->findChild<NewCardDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->activateWindow();
+    ASSERT_TRUE(typingIn(*dialog, 1004));
+    expectShownBox(QString());
+    expectShownBox(QString());
+    QMessageBox first(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok);
+    modal.run(first);
+    // The window manager has not handed the keyboard back yet when the next box comes.
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QMessageBox second(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok);
+    modal.run(second);
+    EXPECT_TRUE(typingIn(*dialog, 1004));
     dialog->close();
 }
 

@@ -118,7 +118,49 @@ TEST_F(NewCardDialogTest, FieldsRefuseTypingBeyondTheirLimitInBytes) {
     field(1008)->clear();
     type(1008, QStringLiteral("\u00e4\u00e4\u00e4\u00e4\u00e4"));
     EXPECT_EQ(field(1008)->text(), QStringLiteral("\u00e4\u00e4\u00e4\u00e4"));
+    expectBox(QStringLiteral("The card you typed has not been entered"), QMessageBox::No);
     closeDialog();
+}
+
+TEST_F(NewCardDialogTest, ClosingWithACardTypedButNotEnteredAsksFirst) {
+    newList();
+    type(1008, QStringLiteral("L1"));
+    type(1004, QStringLiteral("dog"));
+    type(1005, QStringLiteral("Hund"));
+    // Escape by reflex: Cancel keeps the window and what was typed.
+    expectBox(QStringLiteral("The card you typed has not been entered"), QMessageBox::Cancel);
+    closeDialog();
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(field(1005)->text(), QStringLiteral("Hund"));
+    EXPECT_EQ(state.store.allCards.countCards(), 0);
+
+    // Yes enters the card, then the window closes.
+    expectBox(QStringLiteral("The card you typed has not been entered"), QMessageBox::Yes);
+    closeDialog();
+    EXPECT_EQ(dialog(), nullptr);
+    ASSERT_EQ(state.store.allCards.countCards(), 1);
+    EXPECT_EQ(state.store.allCards.cardAt(0)->answer, "Hund");
+    EXPECT_EQ(state.store.allCards.cardAt(0)->lesson, "L1");
+    EXPECT_EQ(counter(1018), QStringLiteral("1"));
+    EXPECT_TRUE(action(cmd::newCards)->isEnabled());
+
+    // The close box asks too; Yes with the answer missing is refused and the window
+    // stays, with the typing in the missing field; No then drops the question.
+    action(cmd::newCards)->trigger();
+    ASSERT_NE(dialog(), nullptr);
+    type(1004, QStringLiteral("cat"));
+    expectBox(QStringLiteral("The card you typed has not been entered"), QMessageBox::Yes);
+    expectBox(QStringLiteral("Your answer does not make sense"), QMessageBox::Ok);
+    dialog()->close();
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(dialog()->focusWidget(), field(1005));
+    expectBox(QStringLiteral("The card you typed has not been entered"), QMessageBox::No);
+    control<QPushButton>(*dialog(), newCardDialog::close)->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(state.store.allCards.countCards(), 1);
+    state.store.listModified = false;
 }
 
 TEST_F(NewCardDialogTest, CloseListLeavesItOpenAndItsClosingEnablesNewCardsAgain) {

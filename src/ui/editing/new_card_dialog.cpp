@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "editing/new_card.h"
 #include "session/command_table.h"
 #include "ui/qt_dialog_units.h"
 
@@ -56,22 +55,36 @@ QLineEdit* NewCardDialog::addField(int number, const QString& label, int y, int 
     return field;
 }
 
-void NewCardDialog::enterThisWord() {
-    // The validators let through only what the list's encoding holds.
+NewCardDialog::Typed NewCardDialog::typed() const {
     auto bytes = [this](const QLineEdit* field) {
         return ui_.codec.fromUnicode(field->text()).value_or(std::string());
     };
-    const std::string question = bytes(question_), answer = bytes(answer_);
-    const std::string lesson = bytes(lesson_), info = bytes(info_);
-    if (!enterNewCard(ui_.state, ui_.messages, ui_.shell, {question, answer, lesson, info})) {
-        // Typing goes on in the field that is still missing.
-        (question.empty() ? question_ : answer_)->setFocus(Qt::OtherFocusReason);
+    return {bytes(question_), bytes(answer_), bytes(lesson_), bytes(info_)};
+}
+
+void NewCardDialog::focusMissingField(const Typed& typed) {
+    (typed.question.empty() ? question_ : answer_)->setFocus(Qt::OtherFocusReason);
+}
+
+void NewCardDialog::enterThisWord() {
+    const Typed card = typed();
+    if (!enterNewCard(ui_.state, ui_.messages, ui_.shell, card.texts())) {
+        focusMissingField(card);
         return;
     }
     question_->clear();
     answer_->clear();
     info_->clear();
     question_->setFocus();
+}
+
+void NewCardDialog::reject() {
+    const Typed card = typed();
+    if (!mayCloseNewCardWindow(ui_.state, ui_.messages, ui_.shell, card.texts())) {
+        if (card.question.empty() || card.answer.empty()) focusMissingField(card);
+        return;
+    }
+    ModelessDialog::reject();
 }
 
 void NewCardDialog::closing() {

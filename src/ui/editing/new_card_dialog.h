@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QLineEdit>
 
+#include <string>
+
+#include "editing/new_card.h"
 #include "ui/qt_modeless.h"
 #include "ui/qt_ui_context.h"
 
@@ -24,11 +27,23 @@ class NewCardDialog final : public ModelessDialog {
 public:
     explicit NewCardDialog(UiContext& ui);
 
+    // "Close", Escape and the close box: a card typed but not entered is asked about.
+    void reject() override;
+
 private:
-    // "Close", Escape and the close box: the commands come back.
+    // The fields in the list's encoding; the validators let through only what it holds.
+    struct Typed {
+        std::string question, answer, lesson, info;
+        NewCardTexts texts() const { return {question, answer, lesson, info}; }
+    };
+
+    // As the window goes: the commands come back.
     void closing() override;
 
     void enterThisWord();
+    Typed typed() const;
+    // Typing goes on in the field that is still missing.
+    void focusMissingField(const Typed& typed);
     QLineEdit* addField(int number, const QString& label, int y, int limit);
 
     UiContext& ui_;
