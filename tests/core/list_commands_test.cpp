@@ -64,6 +64,7 @@ public:
     std::vector<int> launched;
     std::vector<const ExamVariant*> exams;
     int loaded = 0, emptied = 0, quits = 0;
+    bool newCardWindowStays = false;
     void startExam(const ExamVariant& v) override {
         launched.push_back(v.command);
         exams.push_back(&v);
@@ -80,6 +81,7 @@ public:
     void showHelp() override { launched.push_back(cmd::help); }
     void listLoaded() override { ++loaded; }
     void listEmptied() override { ++emptied; }
+    bool closeNewCardWindow() override { return !newCardWindowStays; }
     void quitProgram() override { ++quits; }
 };
 
@@ -573,6 +575,13 @@ TEST_F(ListCommandsTest, QuitEndsOnlyWhenTheUserDoesNotCancel) {
     EXPECT_TRUE(commands.quit());
     EXPECT_EQ(launcher.quits, 1);
     EXPECT_TRUE(files.saved.empty());
+
+    // A new-card window kept open for its typed card stops Quit before any prompt.
+    launcher.newCardWindowStays = true;
+    messages.questions.clear();
+    EXPECT_FALSE(commands.quit());
+    EXPECT_EQ(launcher.quits, 1);
+    EXPECT_TRUE(messages.questions.empty());
 }
 
 TEST_F(ListCommandsTest, ExchangeSwapsBothListsAndMarksTheListChanged) {

@@ -163,6 +163,27 @@ TEST_F(NewCardDialogTest, ClosingWithACardTypedButNotEnteredAsksFirst) {
     state.store.listModified = false;
 }
 
+TEST_F(NewCardDialogTest, QuitAsksAboutTheTypedCardBeforeTheList) {
+    newList();
+    type(1004, QStringLiteral("dog"));
+    type(1005, QStringLiteral("Hund"));
+    expectBox(QStringLiteral("The card you typed has not been entered"), QMessageBox::Cancel);
+    action(cmd::quit)->trigger();
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(field(1004)->text(), QStringLiteral("dog"));
+
+    // Yes enters it, so the save prompt that follows asks about it; Cancel there
+    // keeps the program with the card in its list.
+    expectBox(QStringLiteral("The card you typed has not been entered"), QMessageBox::Yes);
+    expectBox(QStringLiteral("You have entered new cards"), QMessageBox::Cancel);
+    action(cmd::quit)->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(state.store.allCards.countCards(), 1);
+    EXPECT_TRUE(window->isVisible());
+    state.store.listModified = false;
+}
+
 TEST_F(NewCardDialogTest, CloseListLeavesItOpenAndItsClosingEnablesNewCardsAgain) {
     newList();
     enterCard(QStringLiteral("dog"), QStringLiteral("Hund"));

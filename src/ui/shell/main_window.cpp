@@ -336,6 +336,13 @@ void MainWindow::followStore() {
     if (auto* modify = findChild<ModifyCardDialog*>()) modify->followStore();
 }
 
+bool MainWindow::closeNewCardWindow() {
+    auto* newCards = findChild<NewCardDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    if (newCards == nullptr || !newCards->isVisible()) return true;
+    newCards->reject();
+    return !newCards->isVisible();
+}
+
 void MainWindow::quitProgram() {
     quitDone_ = true;
     done(QDialog::Accepted);
