@@ -716,6 +716,13 @@
     </message>
 </context>
 <context>
+    <name>Text 254</name>
+    <message>
+        <source>The changes you typed have not been taken over into the card. Do you want to take them over before the window closes?</source>
+        <translation>Die getippten Änderungen sind noch nicht in die Karte übernommen. Möchten Sie sie übernehmen, bevor das Fenster geschlossen wird?</translation>
+    </message>
+</context>
+<context>
     <name>Text 300</name>
     <message>
         <source>The preferences could not be saved, so the changes made to them in this run are lost. Preferences file:</source>

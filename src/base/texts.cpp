@@ -133,6 +133,9 @@ constexpr TextEntry textTable[] = {
     textEntry("Text 253",
               "The card you typed has not been entered. Do you want to enter it before the "
               "window closes?"),
+    textEntry("Text 254",
+              "The changes you typed have not been taken over into the card. Do you want to take "
+              "them over before the window closes?"),
     textEntry("Text 300",
               "The preferences could not be saved, so the changes made to them in this run are "
               "lost. Preferences file:"),

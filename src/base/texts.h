@@ -73,6 +73,8 @@ inline constexpr int rightAnswersText = 251;
 inline constexpr int wrongAnswersText = 252;
 // Text 253: the new-card window is closing with a card typed but not entered.
 inline constexpr int cardNotEnteredText = 253;
+// Text 254: the modify window is closing with changes not taken over with OK.
+inline constexpr int changesNotTakenText = 254;
 
 // The note lines beside a tone: no examination can start without cards, or while
 // the examinations of the cards are open; OK in the modify window changed the card.

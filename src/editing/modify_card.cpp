@@ -96,6 +96,24 @@ void ModifyCard::notFound(Messages& messages) {
     chosen_ = nullptr;
 }
 
+ModifyCard::Closing ModifyCard::close(bool edited, Messages& messages, Tone& tone,
+                                      NoteView& view) {
+    // Without a card there is nothing the changes could go into.
+    if (!edited || chosenCard() == nullptr) return {true, Field::none};
+    switch (askYesNoCancel(messages, cautionText, changesNotTakenText)) {
+        case Reply::yes: {
+            // The card is there, so Field::none means OK took the changes over.
+            const Field refused = ok(messages, tone, view);
+            return {refused == Field::none, refused};
+        }
+        case Reply::no:
+            return {true, Field::none};
+        case Reply::cancel:
+            break;
+    }
+    return {false, Field::none};
+}
+
 ModifyCard::Field ModifyCard::ok(Messages& messages, Tone& tone, NoteView& view) {
     struct Limit {
         const std::string& text;

@@ -69,6 +69,14 @@ public:
     // notes it in the view. A text too long for the card is refused with the length
     // warning; the field to focus is returned. Field::none when nothing needs the focus.
     Field ok(Messages& messages, Tone& tone, NoteView& view);
+    // Closing with fields the user edited since they were last shown or taken over:
+    // text 254 asks first. Yes runs OK, and a refused change keeps the window open
+    // with its field to focus; No drops the changes; Cancel keeps the window.
+    struct Closing {
+        bool closes;
+        Field refocus;
+    };
+    Closing close(bool edited, Messages& messages, Tone& tone, NoteView& view);
     // Delete Card...: asks first; on Yes the card leaves allCards, the fields empty
     // and the main window's counters follow.
     void deleteCard(Messages& messages, ShellView& shell);

@@ -418,8 +418,8 @@ bool ListCommands::closeList() {
 }
 
 bool ListCommands::quit() {
-    // A card entered now is part of what the save prompt asks about.
-    if (!ports_.launcher.closeNewCardWindow()) return false;
+    // A card entered or changed now is part of what the save prompt asks about.
+    if (!ports_.launcher.closeEditingWindows()) return false;
     if (!offerToSave()) return false;
     // Settings that cannot be kept are worth one box; the program ends all the same.
     if (!savePreferences(state_.settings, state_.prefsFile))

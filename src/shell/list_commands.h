@@ -69,9 +69,9 @@ public:
     virtual void listLoaded() = 0;
     // No list, or a new one: texts are UTF-8.
     virtual void listEmptied() = 0;
-    // Quit first closes the new-card window, which asks about a card typed but not
-    // entered; false when the user keeps it open.
-    virtual bool closeNewCardWindow() = 0;
+    // Quit first closes the windows in which cards are typed and changed; each asks
+    // about what was typed but not taken over. False when the user keeps one open.
+    virtual bool closeEditingWindows() = 0;
     // Quit has done its work; the program ends with exit status 0.
     virtual void quitProgram() = 0;
 };

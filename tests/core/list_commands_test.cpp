@@ -64,7 +64,7 @@ public:
     std::vector<int> launched;
     std::vector<const ExamVariant*> exams;
     int loaded = 0, emptied = 0, quits = 0;
-    bool newCardWindowStays = false;
+    bool editingWindowStays = false;
     void startExam(const ExamVariant& v) override {
         launched.push_back(v.command);
         exams.push_back(&v);
@@ -81,7 +81,7 @@ public:
     void showHelp() override { launched.push_back(cmd::help); }
     void listLoaded() override { ++loaded; }
     void listEmptied() override { ++emptied; }
-    bool closeNewCardWindow() override { return !newCardWindowStays; }
+    bool closeEditingWindows() override { return !editingWindowStays; }
     void quitProgram() override { ++quits; }
 };
 
@@ -576,8 +576,8 @@ TEST_F(ListCommandsTest, QuitEndsOnlyWhenTheUserDoesNotCancel) {
     EXPECT_EQ(launcher.quits, 1);
     EXPECT_TRUE(files.saved.empty());
 
-    // A new-card window kept open for its typed card stops Quit before any prompt.
-    launcher.newCardWindowStays = true;
+    // A window kept open for what was typed in it stops Quit before any prompt.
+    launcher.editingWindowStays = true;
     messages.questions.clear();
     EXPECT_FALSE(commands.quit());
     EXPECT_EQ(launcher.quits, 1);

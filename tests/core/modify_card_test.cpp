@@ -199,6 +199,46 @@ TEST_F(ModifyCardTest, OkRefusesToEmptyTheQuestionOrTheAnswer) {
     EXPECT_TRUE(store.listModified);
 }
 
+TEST_F(ModifyCardTest, ClosingAsksOnlyAboutEditsThatCouldBeTakenOver) {
+    struct Case {
+        const char* what;
+        bool chosen, edited;
+        ModifyCard::Texts typed;
+        Reply reply;
+        bool asks, closes;
+        ModifyCard::Field refocus;
+        const char* answerAfter;
+    };
+    const Case cases[] = {
+        {"not edited", true, false, {"dog", "Hunde", "-", "-"}, Reply::yes, false, true,
+         ModifyCard::Field::none, "Hund"},
+        {"no card to take them", false, true, {"dog", "Hunde", "-", "-"}, Reply::yes, false,
+         true, ModifyCard::Field::none, "Hund"},
+        {"yes", true, true, {"dog", "Hunde", "-", "-"}, Reply::yes, true, true,
+         ModifyCard::Field::none, "Hunde"},
+        {"no", true, true, {"dog", "Hunde", "-", "-"}, Reply::no, true, true,
+         ModifyCard::Field::none, "Hund"},
+        {"cancel", true, true, {"dog", "Hunde", "-", "-"}, Reply::cancel, true, false,
+         ModifyCard::Field::none, "Hund"},
+        {"yes, refused", true, true, {"dog", "", "-", "-"}, Reply::yes, true, false,
+         ModifyCard::Field::answer, "Hund"},
+    };
+    for (const Case& c : cases) {
+        CardStore s;
+        Card* card = s.addNewCard(s.allCards, "dog", "Hund", "-", "-");
+        ModifyCard d(s);
+        if (c.chosen) d.searchQuestion("dog", messages);
+        d.readFields(c.typed);
+        FakeMessages prompts;
+        prompts.replies = {c.reply};
+        const ModifyCard::Closing closing = d.close(c.edited, prompts, tone, view);
+        EXPECT_EQ(closing.closes, c.closes) << c.what;
+        EXPECT_EQ(closing.refocus, c.refocus) << c.what;
+        EXPECT_EQ(prompts.questions.size(), c.asks ? 1u : 0u) << c.what;
+        EXPECT_EQ(card->answer, c.answerAfter) << c.what;
+    }
+}
+
 TEST_F(ModifyCardTest, DeleteAsksAndOnYesEmptiesEverything) {
     auto cards = cardsWithIds({{"dog", 4}, {"cat", 9}});
     dialog.searchQuestion("cat", messages);

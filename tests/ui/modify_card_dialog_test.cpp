@@ -184,6 +184,64 @@ TEST_F(ModifyCardDialogTest, OkWritesTheFieldsBeepsAndRefusesTooLongTexts) {
     EXPECT_TRUE(note->text().isEmpty());  // the refused OK changed nothing
 }
 
+TEST_F(ModifyCardDialogTest, ClosingWithTypedChangesAsksWhetherToTakeThemOver) {
+    const std::string asked = loadText(changesNotTakenText);
+    Card* c = card("dog", "Hund", 2);
+    card("cat", "Katze", 3);
+    ModifyCardDialog* d = &openDialog();
+    searchWith(QStringLiteral("dog"));
+    pressButton(*d, 1009);
+    auto* answer = control<QLineEdit>(*d, 1006);
+    answer->end(false);
+    QTest::keyClicks(answer, QStringLiteral("e"));
+    // Cancel keeps the window and the typing; Yes takes it over, then the window goes.
+    fx.messages.replies = {Reply::cancel, Reply::yes};
+    QTest::keyClick(d, Qt::Key_Escape);
+    ASSERT_TRUE(d->isVisible());
+    EXPECT_EQ(fieldText(*d, 1006), QStringLiteral("Hunde"));
+    EXPECT_EQ(c->answer, "Hund");
+    QTest::keyClick(d, Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(c->answer, "Hunde");
+    EXPECT_EQ(fx.tone.played.size(), 1u);
+    EXPECT_EQ(fx.messages.questions, std::vector<std::string>(2, asked));
+    EditingUi::settle();
+
+    // Nothing to ask: typing taken over by OK, or replaced by the next card shown.
+    fx.messages.questions.clear();
+    d = &openDialog();
+    searchWith(QStringLiteral("dog"));
+    pressButton(*d, 1009);
+    QTest::keyClicks(control<QLineEdit>(*d, 1008), QStringLiteral("2"));
+    pressButton(*d, 3);
+    EXPECT_EQ(c->lesson, "L12");
+    QTest::keyClicks(control<QLineEdit>(*d, 1007), QStringLiteral("x"));
+    searchWith(QStringLiteral("cat"));
+    pressButton(*d, 1009);
+    QTest::keyClick(d, Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(fx.messages.questions.empty());
+    EXPECT_EQ(c->question, "dog");
+    EditingUi::settle();
+
+    // A refused Yes keeps the window, with the keyboard in the refused field; No
+    // then drops the typing.
+    d = &openDialog();
+    searchWith(QStringLiteral("dog"));
+    pressButton(*d, 1009);
+    auto* question = control<QLineEdit>(*d, 1007);
+    question->selectAll();
+    QTest::keyClick(question, Qt::Key_Delete);
+    fx.messages.replies = {Reply::yes, Reply::no};
+    QTest::keyClick(d, Qt::Key_Escape);
+    ASSERT_TRUE(d->isVisible());
+    EXPECT_EQ(fx.messages.texts().back(), loadText(emptyCardText));
+    EXPECT_EQ(d->focusWidget(), question);
+    QTest::keyClick(d, Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(c->question, "dog");
+}
+
 TEST_F(ModifyCardDialogTest, DeleteConfirmsInACautionBoxAndEmptiesTheFields) {
     QtMessages boxes(fx.modal);
     UiContext ui{fx.state,          boxes,    fx.tone,  fx.random,          fx.shell,

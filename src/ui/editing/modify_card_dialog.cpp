@@ -168,26 +168,48 @@ void ModifyCardDialog::followStore() {
     if (logic_.followStore()) showFields();
 }
 
-void ModifyCardDialog::ok() {
-    readFields();
-    QLineEdit* refused = nullptr;
-    switch (logic_.ok(ui_.messages, ui_.tone, *this)) {
+QLineEdit* ModifyCardDialog::fieldOf(ModifyCard::Field field) const {
+    switch (field) {
         case ModifyCard::Field::question:
-            refused = question_;
-            break;
+            return question_;
         case ModifyCard::Field::answer:
-            refused = answer_;
-            break;
+            return answer_;
         case ModifyCard::Field::lesson:
-            refused = lesson_;
-            break;
+            return lesson_;
         case ModifyCard::Field::info:
-            refused = info_;
-            break;
+            return info_;
         case ModifyCard::Field::none:
             break;
     }
-    if (refused != nullptr) refocusField(*refused);
+    return nullptr;
+}
+
+bool ModifyCardDialog::edited() const {
+    return question_->isModified() || answer_->isModified() || lesson_->isModified() ||
+           info_->isModified();
+}
+
+void ModifyCardDialog::takenOver() {
+    for (QLineEdit* field : {question_, answer_, lesson_, info_}) field->setModified(false);
+}
+
+void ModifyCardDialog::ok() {
+    readFields();
+    if (QLineEdit* refused = fieldOf(logic_.ok(ui_.messages, ui_.tone, *this)))
+        refocusField(*refused);
+    else
+        takenOver();
+}
+
+void ModifyCardDialog::reject() {
+    const bool typed = edited();
+    readFields();
+    const ModifyCard::Closing closing = logic_.close(typed, ui_.messages, ui_.tone, *this);
+    if (!closing.closes) {
+        if (QLineEdit* refused = fieldOf(closing.refocus)) refocusField(*refused);
+        return;
+    }
+    ModelessDialog::reject();
 }
 
 void ModifyCardDialog::deleteCard() {

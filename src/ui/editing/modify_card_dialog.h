@@ -41,6 +41,8 @@ public:
     void showCard(std::int32_t cardId);
     // The list was closed or replaced: the old list's card leaves the fields.
     void followStore();
+    // "Close", Escape and the close box: changes not taken over are asked about.
+    void reject() override;
 
 private:
     void closing() override;
@@ -51,6 +53,10 @@ private:
     void searchId();
     void ok();
     void deleteCard();
+    QLineEdit* fieldOf(ModifyCard::Field field) const;
+    // Typed into since the fields were last shown or taken over.
+    bool edited() const;
+    void takenOver();
 
     UiContext ui_;
     ModifyCard logic_;

@@ -336,11 +336,16 @@ void MainWindow::followStore() {
     if (auto* modify = findChild<ModifyCardDialog*>()) modify->followStore();
 }
 
-bool MainWindow::closeNewCardWindow() {
-    auto* newCards = findChild<NewCardDialog*>(QString(), Qt::FindDirectChildrenOnly);
-    if (newCards == nullptr || !newCards->isVisible()) return true;
-    newCards->reject();
-    return !newCards->isVisible();
+bool MainWindow::closeEditingWindows() {
+    QDialog* const windows[] = {
+        findChild<NewCardDialog*>(QString(), Qt::FindDirectChildrenOnly),
+        findChild<ModifyCardDialog*>(QString(), Qt::FindDirectChildrenOnly)};
+    for (QDialog* editing : windows) {
+        if (editing == nullptr || !editing->isVisible()) continue;
+        editing->reject();
+        if (editing->isVisible()) return false;
+    }
+    return true;
 }
 
 void MainWindow::quitProgram() {

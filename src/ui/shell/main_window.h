@@ -55,7 +55,7 @@ public:
     void showHelp() override;
     void listLoaded() override;
     void listEmptied() override;
-    bool closeNewCardWindow() override;
+    bool closeEditingWindows() override;
     void quitProgram() override;
 
     // The close box (and Alt+F4) run Quit with its save prompt.
