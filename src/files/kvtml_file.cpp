@@ -17,6 +17,7 @@
 #include "files/regular_file.h"
 #include "files/start_gate.h"
 #include "files/text_export.h"
+#include "files/xml_arena.h"
 
 namespace glossik {
 namespace {
@@ -285,43 +286,49 @@ bool readInParts(char* bytes, std::size_t size, std::size_t smallestPart, Import
     // each; what is shared is written before a wait and read after it.
     const auto run = [&](std::size_t i) noexcept {
         Part& part = parts[i];
-        try {
-            // The parser takes a zero byte for the end of the text: a part holding
-            // one would end early without an error, where one reading reports it.
-            if (i == 0 && std::memchr(rest.data(), '\0', rest.size()) == nullptr) {
-                if (restDoc.load_buffer_inplace(rest.data(), rest.size(), parseOptions,
-                                                pugi::encoding_utf8) &&
-                    isKvtml2(restDoc.document_element())) {
-                    lessons.emplace((close - begin) / 128);
-                    collectAllLessons(restDoc.document_element(), *lessons);
-                }
-                // The lessons' names stay in `rest`, where they were parsed.
-                restDoc.reset();
-            }
+        bool take = false;
+        {
+            // The trees of this thread, freed here in one piece: a tree takes about
+            // 1.7 bytes a byte of entries, 4 a byte of the lessons.
             const std::size_t length = cuts[i + 1] - cuts[i];
-            if (std::memchr(bytes + cuts[i], '\0', length) != nullptr)
-                part.unparsed = true;
-            else if (length != 0 && !part.doc.load_buffer_inplace(
-                                        bytes + cuts[i], length,
-                                        parseOptions | pugi::parse_fragment, pugi::encoding_utf8))
-                part.unparsed = true;
-        } catch (...) {
-            part.unparsed = true;
-        }
-        sync.arrive_and_wait();
-        const bool take = lessons.has_value() && !any(&Part::unparsed);
-        if (take) {
+            XmlArena arena(length / 4 * 7 + (i == 0 ? rest.size() * 4 : 0) + (64 << 10));
             try {
-                const std::size_t length = cuts[i + 1] - cuts[i];
-                part.cards.reserve(length / 128, length / 4);
-                for (pugi::xml_node e = part.doc.first_child(); e; e = e.next_sibling())
-                    if (std::strcmp(e.name(), "entry") == 0)
-                        takeEntry(e, *lessons, part.cards, part.skipped);
+                // The parser takes a zero byte for the end of the text: a part holding
+                // one would end early without an error, where one reading reports it.
+                if (i == 0 && std::memchr(rest.data(), '\0', rest.size()) == nullptr) {
+                    if (restDoc.load_buffer_inplace(rest.data(), rest.size(), parseOptions,
+                                                    pugi::encoding_utf8) &&
+                        isKvtml2(restDoc.document_element())) {
+                        lessons.emplace((close - begin) / 128);
+                        collectAllLessons(restDoc.document_element(), *lessons);
+                    }
+                    // The lessons' names stay in `rest`, where they were parsed.
+                    restDoc.reset();
+                }
+                if (std::memchr(bytes + cuts[i], '\0', length) != nullptr)
+                    part.unparsed = true;
+                else if (length != 0 &&
+                         !part.doc.load_buffer_inplace(bytes + cuts[i], length,
+                                                       parseOptions | pugi::parse_fragment,
+                                                       pugi::encoding_utf8))
+                    part.unparsed = true;
             } catch (...) {
-                part.untaken = true;
+                part.unparsed = true;
             }
+            sync.arrive_and_wait();
+            take = lessons.has_value() && !any(&Part::unparsed);
+            if (take) {
+                try {
+                    part.cards.reserve(length / 128, length / 4);
+                    for (pugi::xml_node e = part.doc.first_child(); e; e = e.next_sibling())
+                        if (std::strcmp(e.name(), "entry") == 0)
+                            takeEntry(e, *lessons, part.cards, part.skipped);
+                } catch (...) {
+                    part.untaken = true;
+                }
+            }
+            part.doc.reset();  // before its arena goes
         }
-        part.doc.reset();  // freed on the thread that built it
         sync.arrive_and_wait();
         if (i == 0 && take && !any(&Part::untaken)) {
             try {
@@ -353,6 +360,7 @@ std::unique_ptr<char[]> bufferOf(std::size_t size) {
 
 void readKvtmlBytes(std::string_view bytes, ImportedCards& cards, ImportResult& result,
                     std::size_t smallestPart) {
+    routeXmlMemory();
     result.versionText = "KVTML 2";
     cards.setUtf8(true);
     if (threadsFor(bytes, smallestPart) != 0) {
@@ -368,6 +376,7 @@ void readKvtmlBytes(std::string_view bytes, ImportedCards& cards, ImportResult& 
 
 void readKvtmlFile(const std::string& path, WholeFile& file, ImportedCards& cards,
                    ImportResult& result) {
+    routeXmlMemory();
     const RegularFile opened(path, file);
     if (!opened.isOpen()) return;
     // One byte beyond the size: a file that fills it grew since it was opened.
@@ -426,6 +435,7 @@ void addText(pugi::xml_node parent, const char* name, std::string_view text) {
 }  // namespace
 
 std::string kvtmlBytes(const CardStore& store) {
+    routeXmlMemory();
     pugi::xml_document doc;
     pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";
