@@ -38,6 +38,22 @@ std::optional<std::int32_t> numberIn(const char* text) {
     return value;
 }
 
+// Whether a name is the one given; compared here, since a call per node costs
+// more than the comparison. It stops at the first difference, so never reads past
+// the name's end.
+template <std::size_t N>
+bool named(const char* name, const char (&expected)[N]) {
+    for (std::size_t k = 0; k < N; ++k)
+        if (name[k] != expected[k]) return false;
+    return true;
+}
+
+// A node's attribute "id": the first attribute, as a rule.
+pugi::xml_attribute idOf(pugi::xml_node node) {
+    const pugi::xml_attribute first = node.first_attribute();
+    return first && named(first.name(), "id") ? first : node.attribute("id");
+}
+
 // An entry's number; -1 for none or anything but a number.
 std::int64_t entryNumber(pugi::xml_attribute id) {
     const std::string_view text = id.as_string();
@@ -75,9 +91,9 @@ private:
 void collectLessons(pugi::xml_node container, LessonOfEntry& lessons) {
     const char* name = container.child_value("name");
     for (pugi::xml_node child : container.children()) {
-        if (std::strcmp(child.name(), "entry") == 0)
-            lessons.set(entryNumber(child.attribute("id")), name);
-        else if (std::strcmp(child.name(), "container") == 0)
+        if (named(child.name(), "entry"))
+            lessons.set(entryNumber(idOf(child)), name);
+        else if (named(child.name(), "container"))
             collectLessons(child, lessons);
     }
 }
@@ -88,11 +104,11 @@ struct Translation {
     explicit Translation(pugi::xml_node t) : node(t) {
         for (pugi::xml_node part = t.first_child(); part; part = part.next_sibling()) {
             const char* name = part.name();
-            if (std::strcmp(name, "text") == 0)
+            if (named(name, "text"))
                 text = part.child_value();
-            else if (std::strcmp(name, "comment") == 0)
+            else if (named(name, "comment"))
                 comment = part.child_value();
-            else if (std::strcmp(name, "grade") == 0)
+            else if (named(name, "grade"))
                 grade = part;
         }
     }
@@ -122,8 +138,8 @@ void takeEntry(pugi::xml_node entry, const LessonOfEntry& lessons, ImportedCards
     Translation first, second;
     // One pass over the children: a named lookup per part would scan them again.
     for (pugi::xml_node t = entry.first_child(); t; t = t.next_sibling()) {
-        if (std::strcmp(t.name(), "translation") != 0) continue;
-        const int id = t.attribute("id").as_int(-1);
+        if (!named(t.name(), "translation")) continue;
+        const int id = idOf(t).as_int(-1);
         if (id == 0) first = Translation(t);
         if (id == 1) second = Translation(t);
     }
@@ -139,7 +155,7 @@ void takeEntry(pugi::xml_node entry, const LessonOfEntry& lessons, ImportedCards
     cards.beginRow(level);
     cards.setQuestion(first.text);
     cards.setAnswer(second.text);
-    const char* lesson = lessons.find(entryNumber(entry.attribute("id")));
+    const char* lesson = lessons.find(entryNumber(idOf(entry)));
     cards.setLesson(lesson != nullptr ? std::string_view(lesson) : std::string_view("-"));
     cards.setInfo(*first.comment == '\0' ? std::string_view("-") : first.comment);
 }
@@ -321,7 +337,7 @@ bool readInParts(char* bytes, std::size_t size, std::size_t smallestPart, Import
                 try {
                     part.cards.reserve(length / 128, length / 4);
                     for (pugi::xml_node e = part.doc.first_child(); e; e = e.next_sibling())
-                        if (std::strcmp(e.name(), "entry") == 0)
+                        if (named(e.name(), "entry"))
                             takeEntry(e, *lessons, part.cards, part.skipped);
                 } catch (...) {
                     part.untaken = true;
