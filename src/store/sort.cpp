@@ -154,6 +154,83 @@ private:
     std::vector<std::vector<std::uint64_t>> levels_;
 };
 
+// What each card of a class with duplicates brings to the tree, by list position,
+// so that the tree is built by reading it in order; other cards have no entry.
+constexpr std::uint32_t noEntry = 0xffffffffu;
+struct Arrival {
+    std::uint32_t entry;
+    std::uint32_t inClass;        // among the classes with duplicates
+    std::uint32_t firstOfNumber;  // the first entry with the same number
+    std::int32_t number;
+};
+struct Arrivals {
+    std::unique_ptr<Arrival[]> at;
+    std::vector<std::size_t> begin;  // of each class with duplicates, by entries
+    std::vector<std::size_t> end;
+};
+
+Arrivals arrivalsOf(const std::vector<Entry>& sorted, const std::vector<std::int32_t>& ids,
+                    const std::vector<bool>& classHasDuplicates,
+                    const std::vector<std::size_t>& classBegin) {
+    const std::size_t n = sorted.size();
+    Arrivals a{scratch<Arrival>(n), {}, {}};
+    const auto dupClasses = static_cast<std::size_t>(
+        std::count(classHasDuplicates.begin(), classHasDuplicates.end(), true));
+    if (dupClasses + 1 < classBegin.size()) std::fill_n(a.at.get(), n, Arrival{noEntry, 0, 0, 0});
+    for (std::size_t c = 0; c + 1 < classBegin.size(); ++c) {
+        if (!classHasDuplicates[c]) continue;
+        std::uint32_t first = 0;
+        for (std::size_t e = classBegin[c]; e < classBegin[c + 1]; ++e) {
+            if (e == classBegin[c] || ids[e - 1] != ids[e]) first = static_cast<std::uint32_t>(e);
+            a.at[sorted[e].position] = {static_cast<std::uint32_t>(e),
+                                        static_cast<std::uint32_t>(a.begin.size()), first, ids[e]};
+        }
+        a.begin.push_back(classBegin[c]);
+        a.end.push_back(classBegin[c + 1]);
+    }
+    return a;
+}
+
+// The place of a number among a class's own numbers: the first entry at or above
+// it. New numbers mostly come in rising order, so a search starts where the
+// class's last one ended and widens its step from there.
+class Ranks {
+public:
+    Ranks(const std::vector<std::int32_t>& ids, const Arrivals& classes) : ids_(ids), classes_(classes) {
+        for (std::size_t b : classes.begin) cursor_.push_back({b, std::int64_t{INT32_MIN} - 1});
+    }
+    std::size_t of(std::size_t k, std::int32_t number) {
+        Cursor& c = cursor_[k];
+        std::size_t from = classes_.begin[k];
+        std::size_t to = classes_.end[k];
+        if (number >= c.number) {
+            // Every own number before c.rank is below c.number, so below this one.
+            from = c.rank;
+            std::size_t at = from;
+            for (std::size_t step = 1; at < to && ids_[at] < number; step *= 2) {
+                from = at + 1;
+                at = from + step;
+            }
+            to = std::min(to, at);
+        }
+        const auto rank = static_cast<std::size_t>(
+            std::lower_bound(ids_.begin() + static_cast<std::ptrdiff_t>(from),
+                             ids_.begin() + static_cast<std::ptrdiff_t>(to), number) -
+            ids_.begin());
+        c = {rank, number};
+        return rank;
+    }
+
+private:
+    struct Cursor {
+        std::size_t rank;
+        std::int64_t number;
+    };
+    const std::vector<std::int32_t>& ids_;
+    const Arrivals& classes_;
+    std::vector<Cursor> cursor_;
+};
+
 // Exact replay of the tree, for prefix classes where a new number can meet an old
 // one. Cards of different prefix never meet in the tree, so each such class gets a
 // tree of its own; the classes share the counter, so their cards go in list order.
@@ -170,12 +247,10 @@ private:
 // union-find of such paths, or it is the subtree's last gap. Before the wrap a new
 // number is above every earlier one, so its search never stops at one of them.
 void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
-                const std::vector<std::int32_t>& ids,
-                const std::vector<bool>& classHasDuplicates,
-                const std::vector<std::size_t>& classBegin, std::int32_t& nextCardId) {
+                const std::vector<std::int32_t>& ids, const Arrivals& arrived,
+                std::int32_t& nextCardId) {
     constexpr std::int64_t below = std::int64_t{INT32_MIN} - 1;
     constexpr std::int64_t above = std::int64_t{INT32_MAX} + 1;
-    constexpr std::uint32_t noEntry = 0xffffffffu;
     enum Kind : std::uint8_t { own, renumbered, renumberedAfterWrap };
     // Paths that go left at the nodes of some kinds and right at the others:
     // 0 left at own numbers, 1 left at numbers from before the wrap, 2 at both;
@@ -218,44 +293,21 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
     };
     const std::size_t n = sorted.size();
 
-    std::vector<std::size_t> begin;  // of each class with duplicates
-    std::vector<std::size_t> end;
-    // What each card brings, by list position, so that the replay reads it in order.
+    const std::vector<std::size_t>& begin = arrived.begin;
+    const std::vector<std::size_t>& end = arrived.end;
+    const Arrival* const arrivals = arrived.at.get();
+    const std::size_t classes = begin.size();
     // The big arrays are left unset where every slot is written before it is read:
     // setting them first was a good part of the replay's time.
-    struct Arrival {
-        std::uint32_t entry;
-        std::uint32_t inClass;
-        std::uint32_t firstOfNumber;  // the first entry with the same number
-        std::int32_t number;
-    };
-    const auto dupClasses = static_cast<std::size_t>(
-        std::count(classHasDuplicates.begin(), classHasDuplicates.end(), true));
     const bool canWrap = std::int64_t{nextCardId} + 2 * static_cast<std::int64_t>(n) > INT32_MAX;
     const int pathKinds = canWrap ? 3 : 1;
     // One block for the large arrays, so that together they fill huge pages.
-    Arena arena({{n, sizeof(Arrival)},
-                 {n + 2 * dupClasses, sizeof(Node)},
+    Arena arena({{n + 2 * classes, sizeof(Node)},
                  {n, sizeof(StopAt)},
-                 {n + dupClasses, sizeof(Place)},
+                 {n + classes, sizeof(Place)},
                  {n, sizeof(PathLink)},
                  {n, sizeof(PathLink)},  // the later two only where the counter can wrap;
                  {n, sizeof(PathLink)}});  // untouched, they cost no pages
-    Arrival* const arrivals = arena.take<Arrival>(n);
-    if (dupClasses + 1 < classBegin.size()) std::fill_n(arrivals, n, Arrival{noEntry, 0, 0, 0});
-    for (std::size_t c = 0; c + 1 < classBegin.size(); ++c) {
-        if (!classHasDuplicates[c]) continue;
-        std::uint32_t first = 0;
-        for (std::size_t e = classBegin[c]; e < classBegin[c + 1]; ++e) {
-            if (e == classBegin[c] || ids[e - 1] != ids[e]) first = static_cast<std::uint32_t>(e);
-            arrivals[sorted[e].position] = {static_cast<std::uint32_t>(e),
-                                            static_cast<std::uint32_t>(begin.size()), first, ids[e]};
-        }
-        begin.push_back(classBegin[c]);
-        end.push_back(classBegin[c + 1]);
-    }
-    const std::size_t classes = begin.size();
-
     auto lowOf = [](const Node& v) -> std::int64_t { return (v.flags & noLow) != 0 ? below : v.low; };
     auto highOf = [](const Node& v) -> std::int64_t { return (v.flags & noHigh) != 0 ? above : v.high; };
     Node* const node = arena.take<Node>(n + 2 * classes);
@@ -294,36 +346,8 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
         return x;
     };
 
-    // The place of a number among the class's own numbers. New numbers mostly come
-    // in rising order, so the search starts where the class's last one ended and
-    // widens its step from there.
-    struct Cursor {
-        std::size_t rank;
-        std::int64_t number;
-    };
-    std::vector<Cursor> cursor(classes);
-    for (std::size_t k = 0; k < classes; ++k) cursor[k] = {begin[k], below};
-    auto rankOf = [&](std::size_t k, std::int32_t number) {
-        Cursor& c = cursor[k];
-        std::size_t from = begin[k];
-        std::size_t to = end[k];
-        if (number >= c.number) {
-            // Every own number before c.rank is below c.number, so below this one.
-            from = c.rank;
-            std::size_t at = from;
-            for (std::size_t step = 1; at < to && ids[at] < number; step *= 2) {
-                from = at + 1;
-                at = from + step;
-            }
-            to = std::min(to, at);
-        }
-        const auto rank = static_cast<std::size_t>(
-            std::lower_bound(ids.begin() + static_cast<std::ptrdiff_t>(from),
-                             ids.begin() + static_cast<std::ptrdiff_t>(to), number) -
-            ids.begin());
-        c = {rank, number};
-        return rank;
-    };
+    Ranks ranks(ids, arrived);
+    auto rankOf = [&](std::size_t k, std::int32_t number) { return ranks.of(k, number); };
     struct Stop {
         std::int32_t at = -1;  // -1: none
         std::int64_t number = above;
@@ -535,6 +559,116 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
     }
 }
 
+// The tree without building it, for lists where it keeps a simple shape: the
+// counter does not wrap, and each card that meets its number takes a new one at
+// or above that number, or below it but above every number a search from the
+// root can stop at below it. False, with no card changed, where that fails.
+//
+// Then the numbers a search from the root stops at form a set S, each held by one
+// card; every other card was renumbered at a member s with a number at or above
+// s's, and went to the end of s's left subtree, directly before s, since all there
+// was lower (members below s, and earlier new numbers). A search from the root
+// that reaches such a card came left past s, so its number is lower than s's and
+// the card's: it passes on to the left. So a card's own number meets the member
+// with that number, or joins S between its neighbours, as in a plain search tree
+// of S. A new number below the number it met and above every member below that
+// lands between the two, before the cards that went to the end of s's left
+// subtree, and joins S; no search meets another number on the way, as new numbers
+// only rise. Members at or above a new number are thus cards with their own
+// numbers. The order is that of S, each member preceded by the cards renumbered
+// upwards at it, in list order.
+bool settleBySet(std::vector<Entry>& sorted, const std::vector<std::int32_t>& ids,
+                 const Arrivals& arrived, std::int32_t& nextCardId) {
+    constexpr std::int32_t none = -1;
+    const std::size_t n = sorted.size();
+    const std::size_t classes = arrived.begin.size();
+    // By entry; a card's slot is set once it arrives.
+    struct Slot {
+        std::int32_t first;   // of a member: the first card renumbered upwards at it
+        std::int32_t last;
+        std::int32_t next;    // the next card renumbered at the same member; of a
+                              // member with a new number, the next such member of its class
+        std::int32_t number;  // a renumbered card's new number
+    };
+    std::unique_ptr<std::int32_t[]> holder = scratch<std::int32_t>(n);  // at the first entry of
+    for (std::size_t k = 0; k < classes; ++k)                           // a number: its member
+        std::fill(holder.get() + arrived.begin[k], holder.get() + arrived.end[k], none);
+    std::unique_ptr<Slot[]> slot = scratch<Slot>(n);
+    PositionSet ownMembers(n);  // the first entries of numbers held by a card of their own
+    std::vector<std::int32_t> newFirst(classes, none);  // members with new numbers, rising
+    std::vector<std::int32_t> newLast(classes, none);
+    Ranks ranks(ids, arrived);
+
+    std::int32_t next = nextCardId;
+    bool wrapped = false;
+    for (std::size_t pos = 0; pos < n; ++pos) {
+        const Arrival a = arrived.at[pos];
+        if (a.entry == noEntry) continue;
+        const auto e = static_cast<std::int32_t>(a.entry);
+        Slot& self = slot[a.entry];
+        const std::int32_t met = holder[a.firstOfNumber];
+        if (met == none) {
+            holder[a.firstOfNumber] = e;
+            self.first = none;
+            ownMembers.insert(a.firstOfNumber);
+            continue;
+        }
+        if (wrapped) return false;
+        const std::int32_t number = next;
+        if (next == INT32_MAX) wrapped = true;
+        next = nextNumber(next);
+        self.number = number;
+        self.next = none;
+        if (number >= a.number) {
+            Slot& m = slot[static_cast<std::size_t>(met)];
+            (m.first == none ? m.first : slot[static_cast<std::size_t>(m.last)].next) = e;
+            m.last = e;
+            continue;
+        }
+        const std::size_t k = a.inClass;
+        const std::size_t rank = ranks.of(k, number);
+        if (ownMembers.next(rank) < a.firstOfNumber) return false;
+        self.first = none;
+        (newFirst[k] == none ? newFirst[k] : slot[static_cast<std::size_t>(newLast[k])].next) = e;
+        newLast[k] = e;
+        if (rank < arrived.end[k] && ids[rank] == number) holder[rank] = e;
+    }
+    nextCardId = next;
+
+    std::vector<Card*> order;
+    for (std::size_t k = 0; k < classes; ++k) {
+        const std::size_t from = arrived.begin[k];
+        const std::size_t to = arrived.end[k];
+        order.clear();
+        order.reserve(to - from);
+        auto put = [&](std::size_t member) {
+            for (std::int32_t x = slot[member].first; x != none; x = slot[static_cast<std::size_t>(x)].next) {
+                Card* c = sorted[static_cast<std::size_t>(x)].card;
+                c->id = slot[static_cast<std::size_t>(x)].number;
+                order.push_back(c);
+            }
+            order.push_back(sorted[member].card);
+        };
+        std::int32_t renumbered = newFirst[k];
+        auto putNewBelow = [&](std::int64_t bound) {
+            for (; renumbered != none && slot[static_cast<std::size_t>(renumbered)].number < bound;
+                 renumbered = slot[static_cast<std::size_t>(renumbered)].next) {
+                const auto r = static_cast<std::size_t>(renumbered);
+                sorted[r].card->id = slot[r].number;
+                put(r);
+            }
+        };
+        for (std::size_t f = from; f < to; ++f) {
+            if (holder[f] != static_cast<std::int32_t>(f)) continue;  // not held by its own card
+            putNewBelow(ids[f]);
+            put(f);
+        }
+        putNewBelow(std::int64_t{INT32_MAX} + 1);
+        for (std::size_t i = 0; i < order.size(); ++i) sorted[from + i].card = order[i];
+    }
+    return true;
+}
+
 // Stable radix sort on the high word, eleven bits at a time, with the counts of
 // every digit taken in one pass; a digit that is the same in every key costs no pass.
 void sortByHighWord(std::unique_ptr<std::uint64_t[]>& keys, std::size_t n) {
@@ -736,7 +870,8 @@ bool sortedOrder(const std::vector<Card*>& cards, std::vector<Entry>& sorted, st
         classBegin.push_back(e);
         b = e;
     }
-    replayTree(cards, sorted, ids, classHasDuplicates, classBegin, nextCardId);
+    const Arrivals arrived = arrivalsOf(sorted, ids, classHasDuplicates, classBegin);
+    if (!settleBySet(sorted, ids, arrived, nextCardId)) replayTree(cards, sorted, ids, arrived, nextCardId);
     return true;
 }
 

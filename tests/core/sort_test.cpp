@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <random>
@@ -278,6 +279,47 @@ TEST(SortAgainstTree, NumbersRisingInListOrderAndNearly) {
                 for (const std::int32_t v : numbers) what += " " + std::to_string(v);
                 expectSameAsTree(rowsOf(numbers), next, key, what);
             }
+}
+
+TEST(SortAgainstTree, FallingNumbersThatMeetNewOnes) {
+    // Numbers falling in list order, repeated, with the counter below them: new
+    // numbers first fall between the old ones, then the old ones meet them. Near
+    // misses: a number that rises once, an old number waiting between a new number
+    // and the number it replaces, the counter reaching the wrap (also with numbers
+    // at the top), a second class.
+    auto falling = [](int values, int repeat) {
+        std::vector<std::int32_t> numbers;
+        for (int v = values - 1; v >= 0; --v)
+            for (int r = 0; r < repeat; ++r) numbers.push_back(3 * v / 2);
+        return numbers;
+    };
+    std::vector<std::vector<std::int32_t>> lists = {falling(12, 2), falling(9, 3), falling(16, 2)};
+    const std::vector<std::int32_t> pairs = falling(12, 2);
+    for (std::size_t i = 1; i < pairs.size(); i += 5) {
+        std::vector<std::int32_t> rise = pairs;
+        std::swap(rise[i - 1], rise[i + 1 < rise.size() ? i + 1 : i]);
+        lists.push_back(rise);
+        std::vector<std::int32_t> early = pairs;
+        early.insert(early.begin() + static_cast<std::ptrdiff_t>(i), pairs[pairs.size() - 1 - i]);
+        lists.push_back(early);
+    }
+    for (std::size_t i = 0, count = lists.size(); i < count; ++i) {  // the same at the top end
+        std::vector<std::int32_t> top = lists[i];
+        const std::int32_t shift = INT_MAX - *std::max_element(top.begin(), top.end());
+        for (std::int32_t& v : top) v += shift;
+        lists.push_back(top);
+    }
+    for (SortKey key : allKeys)
+        for (const auto& numbers : lists)
+            for (const std::int32_t next : {0, 1, 2, 5, 8, 13, 17, INT_MAX - 9, INT_MAX - 4, INT_MAX})
+                for (const bool twoClasses : {false, true}) {
+                    std::vector<Row> rows;
+                    for (std::size_t i = 0; i < numbers.size(); ++i)
+                        rows.push_back({twoClasses && i % 3 == 1 ? "b" : "a", "x", "-", 0, numbers[i]});
+                    std::string what = "counter " + std::to_string(next) + ", numbers";
+                    for (const std::int32_t v : numbers) what += " " + std::to_string(v);
+                    expectSameAsTree(rows, next, key, what + (twoClasses ? ", two classes" : ""));
+                }
 }
 
 struct EdgeCase {
