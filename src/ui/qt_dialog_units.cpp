@@ -3,15 +3,26 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <algorithm>
+#include <utility>
 
 namespace glossik {
 namespace {
 
 QSizeF baseUnits(const QWidget& widget) {
-    const QFontMetrics fm(widget.font());
-    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    const double average = fm.horizontalAdvance(letters) / 52.0;
-    return {average, static_cast<double>(fm.height())};
+    // Measuring the letters shapes them anew each time, and a window places all its
+    // controls in one font: the last font's units are kept.
+    static QString measuredFont;
+    static QSizeF units;
+    const QFont font = widget.font();
+    const QFontMetrics fm(font);
+    const auto height = static_cast<double>(fm.height());
+    QString key = font.key();
+    if (key != measuredFont || height != units.height()) {
+        const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        units = {fm.horizontalAdvance(letters) / 52.0, height};
+        measuredFont = std::move(key);
+    }
+    return units;
 }
 
 }  // namespace

@@ -142,6 +142,25 @@ TEST_F(MainWindowTest, ButtonsSitAtTheirDialogUnits) {
     EXPECT_EQ(button(button::exchange)->geometry(), dialogUnitsRect(*window, 207, 153, 100, 14));
 }
 
+// Dialog units follow each widget's own font, whichever was measured last.
+TEST_F(MainWindowTest, DialogUnitsFollowTheWidgetsFont) {
+    const auto expected = [](const QWidget& w, int x, int y) {
+        const QFontMetrics fm(w.font());
+        const double average =
+            fm.horizontalAdvance(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) /
+            52.0;
+        return QSize(qRound(x * average / 4.0), qRound(y * fm.height() / 8.0));
+    };
+    QWidget small, large, bold;
+    large.setFont(QFont(small.font().family(), 14));
+    QFont heavy = small.font();
+    heavy.setBold(true);
+    bold.setFont(heavy);
+    for (const QWidget* w : {&small, &large, &small, &bold, &large, &bold})
+        EXPECT_EQ(dialogUnitsToPixels(*w, 100, 80), expected(*w, 100, 80)) << w->font().key().toStdString();
+    EXPECT_NE(expected(small, 100, 80), expected(large, 100, 80));
+}
+
 TEST_F(MainWindowTest, OpenListSetsTheTableOnTheRealCommands) {
     const std::set<int> always = {
         cmd::closeList,       cmd::saveList,      cmd::saveListAs, cmd::exportCards,
