@@ -133,6 +133,43 @@ TEST_F(MainWindowTest, PictureButtonsShowTheirFocusInEveryStyle) {
     }
 }
 
+// The picture buttons draw their pictures themselves; in every style and state a
+// picture must look as the style draws a flat button's icon.
+TEST_F(MainWindowTest, PictureButtonsDrawTheirPictureAsTheStyleWould) {
+    const QStringList styles = QStyleFactory::keys();
+    ASSERT_FALSE(styles.isEmpty());
+    for (const QString& key : styles) {
+        std::unique_ptr<QStyle> style(QStyleFactory::create(key));
+        for (int number : {button::listButton, button::examButton}) {
+            QPushButton* b = button(number);
+            b->clearFocus();
+            QPushButton plain(b->parentWidget());
+            plain.hide();
+            plain.setFlat(true);
+            plain.setAutoDefault(false);
+            plain.setIcon(b->icon());
+            plain.setIconSize(b->iconSize());
+            plain.setGeometry(b->geometry());
+            for (QPushButton* shown : {b, &plain}) shown->setStyle(style.get());
+            const struct {
+                const char* name;
+                bool enabled, down;
+            } looks[] = {{"normal", true, false}, {"grayed", false, false}, {"pressed", true, true}};
+            for (const auto& look : looks) {
+                for (QPushButton* shown : {b, &plain}) {
+                    shown->setEnabled(look.enabled);
+                    shown->setDown(look.down);
+                }
+                EXPECT_EQ(b->grab().toImage(), plain.grab().toImage())
+                    << key.toStdString() << " " << number << " " << look.name;
+            }
+            b->setDown(false);
+            b->setEnabled(true);
+            b->setStyle(nullptr);
+        }
+    }
+}
+
 TEST_F(MainWindowTest, ButtonsSitAtTheirDialogUnits) {
     const QRect list = button(button::listButton)->geometry();
     const QRect fresh = dialogUnitsRect(*window, 7, 7, 135, 102);

@@ -2,6 +2,10 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <cmath>
 
 namespace glossik {
 
@@ -11,7 +15,34 @@ PictureButton::PictureButton(QWidget* parent) : QPushButton(parent) {
 }
 
 void PictureButton::paintEvent(QPaintEvent* event) {
-    QPushButton::paintEvent(event);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // The style draws a button's picture with smooth scaling even at the picture's own
+    // size, where it changes no pixel but sends the drawing down the raster engine's
+    // slow path, which hands it to pool threads. So the button draws its picture
+    // itself, where and as the style would, smoothed only when scaled; pressed, where
+    // styles differ in how they move the picture, the style draws it.
+    if (option.icon.isNull() || (option.state & (QStyle::State_Sunken | QStyle::State_On))) {
+        QPushButton::paintEvent(event);
+    } else {
+        QStylePainter painter(this);
+        const QIcon picture = option.icon;
+        option.icon = QIcon();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        const QIcon::Mode mode = !(option.state & QStyle::State_Enabled) ? QIcon::Disabled
+                                 : (option.state & QStyle::State_HasFocus) ? QIcon::Active
+                                                                           : QIcon::Normal;
+        const qreal ratio = devicePixelRatio();
+        const QPixmap shown = picture.pixmap(iconSize(), ratio, mode, QIcon::Off);
+        const QSize size(static_cast<int>(shown.width() / shown.devicePixelRatio()),
+                         static_cast<int>(shown.height() / shown.devicePixelRatio()));
+        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        const QRect centred(contents.x() + (contents.width() - size.width()) / 2,
+                            contents.y() + (contents.height() - size.height()) / 2, size.width(),
+                            size.height());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
+        painter.drawPixmap(QStyle::visualRect(option.direction, contents, centred), shown);
+    }
     if (!hasFocus()) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
