@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bench_cards.h"
 #include "core/files_test_support.h"
@@ -56,7 +57,7 @@ void BM_Import(benchmark::State& state) {
         ImportedCards cards;
         ImportResult result;
         readExchangeFile(format, path, cards, result);
-        addImportedCards(*store, cards);
+        addImportedCards(*store, std::move(cards));
         const double importTime = std::chrono::duration<double>(Clock::now() - start).count();
         if (store->allCards.countCards() != cardCount) state.SkipWithError("cards lost");
         store.reset();

@@ -56,7 +56,7 @@ inline void checkImport(ExchangeFormat format, std::string_view bytes,
         }
     }
     CardStore store;
-    addImportedCards(store, cards);
+    addImportedCards(store, ImportedCards(cards));
     if (store.allCards.countCards() != result.cardsRead) std::abort();
 
     // Printable texts come back as they were from the format's own writer.

@@ -12,6 +12,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/huge_pages.h"
@@ -118,10 +119,10 @@ void fillCard(Card& card, const ImportedCards::Row& row, const std::string& text
 
 }  // namespace
 
-void addImportedCards(CardStore& store, const ImportedCards& cards) {
-    // The cards refer to their long texts in a copy of the texts that the store
-    // keeps, instead of a block of their own each.
-    std::string texts(cards.text_);
+void addImportedCards(CardStore& store, ImportedCards&& cards) {
+    // The cards refer to their long texts in the texts, which the store keeps,
+    // instead of a block of their own each.
+    std::string texts = std::move(cards.text_);
     const std::vector<ImportedCards::Row>& rows = cards.rows();
     const std::size_t n = rows.size();
     store.allCards.reserve(store.allCards.countCards() + static_cast<int>(n));
@@ -180,6 +181,7 @@ void addImportedCards(CardStore& store, const ImportedCards& cards) {
     }
     store.keepBytes(std::move(texts));
     store.listModified = true;
+    cards.clear();
 }
 
 namespace {

@@ -77,7 +77,7 @@ private:
 
     Span put(std::string_view text, std::size_t max);
 
-    friend void addImportedCards(CardStore& store, const ImportedCards& cards);
+    friend void addImportedCards(CardStore& store, ImportedCards&& cards);
 
     std::vector<Row> rows_;
     std::string text_;
@@ -86,8 +86,9 @@ private:
 };
 
 // Appends the cards to allCards in file order, numbered from nextCardId. The list
-// counts as modified: it is held in no list file yet.
-void addImportedCards(CardStore& store, const ImportedCards& cards);
+// counts as modified: it is held in no list file yet. The store takes the texts
+// over, so `cards` is left empty.
+void addImportedCards(CardStore& store, ImportedCards&& cards);
 
 // Parses the bytes in the format; on status 0 `cards` holds every card read.
 void readExchangeBytes(ExchangeFormat format, std::string_view bytes, ImportedCards& cards,

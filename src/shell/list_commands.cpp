@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "editing/preferences.h"
 #include "files/anki_text.h"
@@ -264,7 +265,7 @@ void ListCommands::importListFile(const std::string& path, ExchangeFormat format
         return;
     }
     if (!putAwayTypedCards()) return;
-    addImportedCards(state_.store, cards);
+    addImportedCards(state_.store, std::move(cards));
     ports_.launcher.listLoaded();
     showImportSummary(ports_.messages, imported);
     FileResult result;

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/texts.h"
@@ -626,7 +627,7 @@ TEST(ImportedCardsToStore, NumberedInFileOrderAndModified) {
     ImportedCards cards;
     ImportResult result;
     readExchangeBytes(ExchangeFormat::csv, "a,b\nc,d,L\n", cards, result);
-    addImportedCards(store, cards);
+    addImportedCards(store, std::move(cards));
     EXPECT_EQ(rowsOf(store.allCards), r.rows);
     EXPECT_EQ(store.allCards.cardAt(1)->id, 1);
     EXPECT_EQ(store.nextCardId, 2);
@@ -649,7 +650,7 @@ TEST(ImportedCardsToStore, ALargeImportIsNumberedAndOrderedAsOneByOne) {
     store.addNewCard(store.allCards, "before", "vorher", "-", "-");
     store.nextCardId = INT32_MAX - 2;
     store.listModified = false;
-    addImportedCards(store, cards);
+    addImportedCards(store, std::move(cards));
     ASSERT_EQ(store.allCards.countCards(), rows + 1);
     EXPECT_EQ(store.allCards.cardAt(0)->question.view(), "before");
     for (int i = 0; i < rows; ++i) {
