@@ -562,7 +562,7 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
 // The tree without building it, for lists where it keeps a simple shape: the
 // counter does not wrap, and each card that meets its number takes a new one at
 // or above that number, or below it but above every number a search from the
-// root can stop at below it. False, with no card changed, where that fails.
+// root can stop at below it. False where that fails.
 //
 // Then the numbers a search from the root stops at form a set S, each held by one
 // card; every other card was renumbered at a member s with a number at or above
@@ -576,9 +576,12 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
 // subtree, and joins S; no search meets another number on the way, as new numbers
 // only rise. Members at or above a new number are thus cards with their own
 // numbers. The order is that of S, each member preceded by the cards renumbered
-// upwards at it, in list order.
-bool settleBySet(std::vector<Entry>& sorted, const std::vector<std::int32_t>& ids,
-                 const Arrivals& arrived, std::int32_t& nextCardId) {
+// upwards at it, in list order. Up to a card that breaks the shape this is the
+// tree, so the numbers given before it are the tree's: they are written at once,
+// in list order, where the cards mostly lie in memory too.
+bool settleBySet(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
+                 const std::vector<std::int32_t>& ids, const Arrivals& arrived,
+                 std::int32_t& nextCardId) {
     constexpr std::int32_t none = -1;
     const std::size_t n = sorted.size();
     const std::size_t classes = arrived.begin.size();
@@ -623,11 +626,13 @@ bool settleBySet(std::vector<Entry>& sorted, const std::vector<std::int32_t>& id
             Slot& m = slot[static_cast<std::size_t>(met)];
             (m.first == none ? m.first : slot[static_cast<std::size_t>(m.last)].next) = e;
             m.last = e;
+            cards[pos]->id = number;
             continue;
         }
         const std::size_t k = a.inClass;
         const std::size_t rank = ranks.of(k, number);
         if (ownMembers.next(rank) < a.firstOfNumber) return false;
+        cards[pos]->id = number;
         self.first = none;
         (newFirst[k] == none ? newFirst[k] : slot[static_cast<std::size_t>(newLast[k])].next) = e;
         newLast[k] = e;
@@ -642,20 +647,15 @@ bool settleBySet(std::vector<Entry>& sorted, const std::vector<std::int32_t>& id
         order.clear();
         order.reserve(to - from);
         auto put = [&](std::size_t member) {
-            for (std::int32_t x = slot[member].first; x != none; x = slot[static_cast<std::size_t>(x)].next) {
-                Card* c = sorted[static_cast<std::size_t>(x)].card;
-                c->id = slot[static_cast<std::size_t>(x)].number;
-                order.push_back(c);
-            }
+            for (std::int32_t x = slot[member].first; x != none; x = slot[static_cast<std::size_t>(x)].next)
+                order.push_back(sorted[static_cast<std::size_t>(x)].card);
             order.push_back(sorted[member].card);
         };
         std::int32_t renumbered = newFirst[k];
         auto putNewBelow = [&](std::int64_t bound) {
             for (; renumbered != none && slot[static_cast<std::size_t>(renumbered)].number < bound;
                  renumbered = slot[static_cast<std::size_t>(renumbered)].next) {
-                const auto r = static_cast<std::size_t>(renumbered);
-                sorted[r].card->id = slot[r].number;
-                put(r);
+                put(static_cast<std::size_t>(renumbered));
             }
         };
         for (std::size_t f = from; f < to; ++f) {
@@ -739,6 +739,8 @@ bool sortedOrder(const std::vector<Card*>& cards, std::vector<Entry>& sorted, st
         // Numbers alone: number and position packed in one word, sorted on the number,
         // which keeps equal numbers in list order without touching the cards again.
         auto packed = scratch<std::uint64_t>(n);
+        std::uint32_t least = UINT32_MAX;
+        std::uint32_t most = 0;
         for (std::size_t i = 0; i < n; ++i) {
             // The cards may lie anywhere; both lines of one a few places on are asked for.
             if (i + 12 < n) {
@@ -746,14 +748,33 @@ bool sortedOrder(const std::vector<Card*>& cards, std::vector<Entry>& sorted, st
                 __builtin_prefetch(reinterpret_cast<const char*>(cards[i + 12]) + sizeof(Card) - 1);
             }
             if (!isValidCard(cards[i])) return false;
-            packed[i] =
-                (std::uint64_t{static_cast<std::uint32_t>(cards[i]->id) ^ 0x80000000u} << 32) | i;
+            const std::uint32_t number = static_cast<std::uint32_t>(cards[i]->id) ^ 0x80000000u;
+            least = std::min(least, number);
+            most = std::max(most, number);
+            packed[i] = (std::uint64_t{number} << 32) | i;
         }
-        sortByHighWord(packed, n);
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto position = static_cast<std::uint32_t>(packed[i]);
-            sorted[i] = {cards[position], position};
-            ids[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(packed[i] >> 32) ^ 0x80000000u);
+        auto numberOf = [](std::uint64_t word) {
+            return static_cast<std::int32_t>(static_cast<std::uint32_t>(word >> 32) ^ 0x80000000u);
+        };
+        if (most - least < 2 * n) {
+            // Numbers close together, as in a list read from a file: counted, then
+            // each card put in its place in one pass.
+            std::vector<std::uint32_t> start;
+            sizeFresh(start, std::size_t{most - least} + 2, 0u);
+            for (std::size_t i = 0; i < n; ++i) ++start[(packed[i] >> 32) - least + 1];
+            for (std::size_t v = 1; v < start.size(); ++v) start[v] += start[v - 1];
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::uint32_t at = start[(packed[i] >> 32) - least]++;
+                sorted[at] = {cards[i], static_cast<std::uint32_t>(i)};
+                ids[at] = numberOf(packed[i]);
+            }
+        } else {
+            sortByHighWord(packed, n);
+            for (std::size_t i = 0; i < n; ++i) {
+                const auto position = static_cast<std::uint32_t>(packed[i]);
+                sorted[i] = {cards[position], position};
+                ids[i] = numberOf(packed[i]);
+            }
         }
     } else {
         // The card references alone, as small as they can be; list positions are
@@ -783,10 +804,18 @@ bool sortedOrder(const std::vector<Card*>& cards, std::vector<Entry>& sorted, st
     if (runs.empty()) return true;
 
     // The same card twice would be compared with itself in the tree. It can only
-    // stand twice within one run, so a run marks its cards and looks for a mark.
-    // Only the first card of a run gets its number back here: every later one is
+    // stand twice within one run. A short run compares its references, which leaves
+    // the cards untouched; a long one marks its cards and looks for a mark. Only
+    // the first card of a run gets its number back here: every later one is
     // renumbered below, by the tree's rule.
+    constexpr std::size_t shortRun = 4;
     for (const auto& [b, e] : runs) {
+        if (e - b <= shortRun) {
+            for (std::size_t i = b + 1; i < e; ++i)
+                for (std::size_t j = b; j < i; ++j)
+                    if (sorted[i].card == sorted[j].card) fatalError(messages, sameCardTwiceText);
+            continue;
+        }
         for (std::size_t i = b; i < e; ++i) {
             if (sorted[i].card->id != ids[b]) fatalError(messages, sameCardTwiceText);
             sorted[i].card->id = ~ids[b];
@@ -871,7 +900,7 @@ bool sortedOrder(const std::vector<Card*>& cards, std::vector<Entry>& sorted, st
         b = e;
     }
     const Arrivals arrived = arrivalsOf(sorted, ids, classHasDuplicates, classBegin);
-    if (!settleBySet(sorted, ids, arrived, nextCardId)) replayTree(cards, sorted, ids, arrived, nextCardId);
+    if (!settleBySet(cards, sorted, ids, arrived, nextCardId)) replayTree(cards, sorted, ids, arrived, nextCardId);
     return true;
 }
 

@@ -462,18 +462,23 @@ TEST(SortCards, EmptyOrTooLongShowsItsTextAndChangesNothing) {
 }
 
 TEST(SortCards, SameCardTwiceIsFatal) {
-    CardStore store;
-    build(store, {{"a", "x"}, {"b", "y"}}, 2);
-    store.allCards.addCard(store.allCards.cardAt(0));
-    FakeMessages messages;
-    try {
-        sortCards(store, store.allCards, SortKey::lesson, messages);
-        FAIL() << "sorting went on";
-    } catch (const ProgramExit& e) {
-        EXPECT_EQ(e.status, 8);
+    // Alone with its copy, or amid other cards with the same number (a long run).
+    for (const int twins : {0, 1, 3, 7}) {
+        CardStore store;
+        std::vector<Row> rows = {{"a", "x"}, {"b", "y"}};
+        for (int i = 0; i < twins; ++i) rows.push_back({"a", "x"});
+        build(store, rows, 2);
+        store.allCards.addCard(store.allCards.cardAt(0));
+        FakeMessages messages;
+        try {
+            sortCards(store, store.allCards, SortKey::lesson, messages);
+            ADD_FAILURE() << "sorting went on, twins " << twins;
+        } catch (const ProgramExit& e) {
+            EXPECT_EQ(e.status, 8);
+        }
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{loadText(sortSameCardText)});
+        EXPECT_EQ(store.allCards.countCards(), 3 + twins);
     }
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{loadText(sortSameCardText)});
-    EXPECT_EQ(store.allCards.countCards(), 3);
 }
 
 TEST(CompareCards, ChainsAndRenumbering) {
