@@ -16,6 +16,7 @@ cmake --install build --prefix "$prefix" >/dev/null
 
 modules=$(grep -m1 '^GLOSSIK_MODULE_DIR:' build/CMakeCache.txt | cut -d= -f2)
 for f in bin/glossik "$modules/libglossik_tone.so" "$modules/libglossik_printer.so" \
+    "$modules/libglossik_pictures.so" \
     share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg \
     share/metainfo/$id.metainfo.xml share/mime/packages/$id.xml share/man/man1/glossik.1; do
     test -f "$prefix/$f" || { echo "not installed: $f"; exit 1; }
@@ -58,3 +59,8 @@ if missing=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM GLOSSIK_CHECK_
 fi
 echo "$missing"
 grep -q 'libglossik_printer.so' <<<"$missing"
+echo "-- without its picture module the program still shows its window and says why"
+mv "$prefix/$modules/libglossik_pictures.so" "$prefix/pictures.so"
+said=$(cd "$files" && QT_QPA_PLATFORM=offscreen GLOSSIK_QUIT_WHEN_SHOWN=1 "$prefix/bin/glossik" 2>&1 >/dev/null)
+echo "$said" | grep 'picture module'
+grep -q 'libglossik_pictures.so' <<<"$said"

@@ -1164,6 +1164,10 @@
         <source>%1 is not a module of this program.</source>
         <translation>%1 ist kein Modul dieses Programms.</translation>
     </message>
+    <message>
+        <source>The picture module could not be loaded, so the pictures stay empty: %1</source>
+        <translation>Das Bildmodul konnte nicht geladen werden, daher bleiben die Bilder leer: %1</translation>
+    </message>
 </context>
 <context>
     <name>glossik::NewCardDialog</name>

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPluginLoader>
 #include <QStringList>
+#include <QThread>
 #include <QtDebug>
 #include <utility>
 
@@ -16,6 +17,10 @@ QString toneModuleFile() {
 
 QString printerModuleFile() {
     return QStringLiteral(GLOSSIK_PRINTER_MODULE_FILE);
+}
+
+QString pictureModuleFile() {
+    return QStringLiteral(GLOSSIK_PICTURE_MODULE_FILE);
 }
 
 QObject* loadModule(const QString& fileName, QString& error) {
@@ -30,7 +35,12 @@ QObject* loadModule(const QString& fileName, QString& error) {
         // Qt keeps the library and its root object until the program ends, so a second
         // load of the same file costs nothing.
         QPluginLoader loader(path);
-        if (QObject* root = loader.instance()) return root;
+        if (QObject* root = loader.instance()) {
+            // A module loaded on a pool thread outlives that thread.
+            if (root->thread() != QCoreApplication::instance()->thread())
+                root->moveToThread(QCoreApplication::instance()->thread());
+            return root;
+        }
         error = loader.errorString();
         return nullptr;
     }
@@ -47,6 +57,10 @@ int checkModules() {
         status = 1;
     }
     if (loadModuleAs<PrinterModule>(printerModuleFile(), error) == nullptr) {
+        qWarning().noquote() << error;
+        status = 1;
+    }
+    if (loadModuleAs<PictureModule>(pictureModuleFile(), error) == nullptr) {
         qWarning().noquote() << error;
         status = 1;
     }

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QPagedPaintDevice>
+#include <QSize>
 #include <QString>
 #include <QtPlugin>
 #include <functional>
@@ -10,9 +12,9 @@
 
 #include "base/ports.h"
 
-// The tone (QtMultimedia and the sound libraries under it) and the printer
-// (QtPrintSupport) live in modules of their own, loaded when first used: the
-// program starts without them. Each module is a Qt plugin with one of these
+// The tone (QtMultimedia and the sound libraries under it), the printer
+// (QtPrintSupport) and the pictures' renderer (QtSvg) live in modules of their own,
+// loaded when first used: the program starts without them. Each module is a Qt plugin with one of these
 // interfaces. Installed, the modules stand in the program's own library folder;
 // in the build tree, beside the programs.
 
@@ -35,6 +37,14 @@ public:
     virtual bool abort() = 0;
 };
 
+class PictureModule {
+public:
+    virtual ~PictureModule() = default;
+    // The SVG picture of the resource drawn to fill an image of that size on a clear
+    // background; callable from any thread.
+    virtual QImage render(const QString& resource, const QSize& size) const = 0;
+};
+
 class PrinterModule {
 public:
     virtual ~PrinterModule() = default;
@@ -51,9 +61,11 @@ public:
 // The file names of the modules.
 QString toneModuleFile();
 QString printerModuleFile();
+QString pictureModuleFile();
 
-// The module's root object, loaded once for the whole run; nullptr with the reason
-// in error when it cannot be found or loaded.
+// The module's root object, loaded once for the whole run from any thread, and kept
+// by the program's main thread; nullptr with the reason in error when it cannot be
+// found or loaded.
 QObject* loadModule(const QString& fileName, QString& error);
 
 template <class Interface>
@@ -93,5 +105,7 @@ private:
 
 #define GLOSSIK_TONE_MODULE_IID "io.github.glossik.Glossik.ToneModule/1"
 #define GLOSSIK_PRINTER_MODULE_IID "io.github.glossik.Glossik.PrinterModule/1"
+#define GLOSSIK_PICTURE_MODULE_IID "io.github.glossik.Glossik.PictureModule/1"
 Q_DECLARE_INTERFACE(glossik::ToneModule, GLOSSIK_TONE_MODULE_IID)
 Q_DECLARE_INTERFACE(glossik::PrinterModule, GLOSSIK_PRINTER_MODULE_IID)
+Q_DECLARE_INTERFACE(glossik::PictureModule, GLOSSIK_PICTURE_MODULE_IID)

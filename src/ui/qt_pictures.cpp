@@ -1,6 +1,7 @@
 #include "ui/qt_pictures.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QIconEngine>
@@ -9,12 +10,14 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 #include <QThreadPool>
+#include <QtDebug>
 #include <exception>
 #include <future>
 #include <memory>
 #include <utility>
+
+#include "ui/qt_modules.h"
 
 // The pictures live in a static library: they must be registered by name.
 static void registerPictures() {
@@ -24,14 +27,28 @@ static void registerPictures() {
 namespace glossik {
 namespace {
 
+// The SVG renderer is in the picture module, loaded once for the run. Without it
+// every picture stays clear, and the standard error says why, once.
+const PictureModule* pictureModule() {
+    static const PictureModule* const module = [] {
+        QString error;
+        const PictureModule* loaded = loadModuleAs<PictureModule>(pictureModuleFile(), error);
+        if (loaded == nullptr)
+            qWarning().noquote() << QCoreApplication::translate(
+                                        "glossik::Modules",
+                                        "The picture module could not be loaded, so the "
+                                        "pictures stay empty: %1")
+                                        .arg(error);
+        return loaded;
+    }();
+    return module;
+}
+
 QImage render(const QString& resource, const QSize& size) {
-    QSvgRenderer renderer(resource);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image;
+    if (const PictureModule* module = pictureModule()) return module->render(resource, size);
+    QImage clear(size, QImage::Format_ARGB32_Premultiplied);
+    clear.fill(Qt::transparent);
+    return clear;
 }
 
 QString sizeKey(const QSize& size) {
@@ -130,6 +147,10 @@ QIcon loadPicture(int number, const QSize& drawAhead) {
         default:
             return {};
     }
+}
+
+void preparePictures() {
+    QThreadPool::globalInstance()->start([] { pictureModule(); });
 }
 
 QIcon programIcon() {

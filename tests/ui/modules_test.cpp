@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QString>
+#include <QThread>
+#include <thread>
 
 #include "ui/qt_modules.h"
+#include "ui/qt_pictures.h"
 
 namespace glossik {
 namespace {
@@ -14,6 +19,25 @@ TEST(Modules, BothLoadFromBesideTheProgramWithTheirOwnInterfaceOnly) {
         << error.toStdString();
     EXPECT_EQ(loadModuleAs<PrinterModule>(toneModuleFile(), error), nullptr);
     EXPECT_TRUE(error.contains(toneModuleFile())) << error.toStdString();
+}
+
+// The picture module loads on a thread of the pool; its root object must not stay
+// with a thread that ends before the program does.
+TEST(Modules, ThePictureModuleLoadedOnAnotherThreadDrawsForTheWholeRun) {
+    ASSERT_FALSE(loadPicture(picture::emptyBox).isNull());  // the pictures' resources
+    QString error;
+    PictureModule* module = nullptr;
+    std::thread loading([&] { module = loadModuleAs<PictureModule>(pictureModuleFile(), error); });
+    loading.join();
+    ASSERT_NE(module, nullptr) << error.toStdString();
+    EXPECT_EQ(dynamic_cast<QObject*>(module)->thread(), QCoreApplication::instance()->thread());
+    const QImage drawn = module->render(QStringLiteral(":/pictures/card_box_empty.svg"), QSize(64, 48));
+    ASSERT_EQ(drawn.size(), QSize(64, 48));
+    int covered = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) covered += qAlpha(drawn.pixel(x, y)) > 0 ? 1 : 0;
+    EXPECT_GT(covered, 64 * 48 / 4);  // the box, on a clear background
+    EXPECT_EQ(qAlpha(drawn.pixel(0, 0)), 0);
 }
 
 TEST(Modules, AMissingModuleSaysWhereItWasLookedFor) {
