@@ -49,6 +49,10 @@ public:
     void setAnswer(std::string_view text) { rows_.back().answer = put(text, answerSize); }
     void setLesson(std::string_view text) { rows_.back().lesson = put(text, lessonSize); }
     void setInfo(std::string_view text) { rows_.back().info = put(text, infoSize); }
+    // The lesson of a row begun before.
+    void setLessonOf(std::size_t row, std::string_view text) {
+        rows_[row].lesson = put(text, lessonSize);
+    }
 
     // How cut texts are measured: UTF-8 characters, or one byte per character.
     void setUtf8(bool utf8) { utf8_ = utf8; }

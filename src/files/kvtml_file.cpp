@@ -132,9 +132,9 @@ namespace {
 constexpr unsigned parseOptions =
     pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
 
-// One entry into the cards; an entry without a first and a second translation is skipped.
-void takeEntry(pugi::xml_node entry, const LessonOfEntry& lessons, ImportedCards& cards,
-               std::int32_t& skipped) {
+// One entry into the cards, all but its lesson; an entry without a first and a
+// second translation is skipped. True when it began a row.
+bool takeEntry(pugi::xml_node entry, ImportedCards& cards, std::int32_t& skipped) {
     Translation first, second;
     // One pass over the children: a named lookup per part would scan them again.
     for (pugi::xml_node t = entry.first_child(); t; t = t.next_sibling()) {
@@ -144,10 +144,10 @@ void takeEntry(pugi::xml_node entry, const LessonOfEntry& lessons, ImportedCards
         if (id == 1) second = Translation(t);
     }
     // The empty rows KWordQuiz and Parley keep at the end of a list hold nothing.
-    if (*first.text == '\0' && *second.text == '\0') return;
+    if (*first.text == '\0' && *second.text == '\0') return false;
     if (!first.node || !second.node) {
         ++skipped;
-        return;
+        return false;
     }
     const pugi::xml_node grade = second.grade ? second.grade : first.grade;
     const std::int32_t level =
@@ -155,9 +155,13 @@ void takeEntry(pugi::xml_node entry, const LessonOfEntry& lessons, ImportedCards
     cards.beginRow(level);
     cards.setQuestion(first.text);
     cards.setAnswer(second.text);
-    const char* lesson = lessons.find(entryNumber(idOf(entry)));
-    cards.setLesson(lesson != nullptr ? std::string_view(lesson) : std::string_view("-"));
     cards.setInfo(*first.comment == '\0' ? std::string_view("-") : first.comment);
+    return true;
+}
+
+std::string_view lessonOf(const LessonOfEntry& lessons, std::int64_t entry) {
+    const char* lesson = lessons.find(entry);
+    return lesson != nullptr ? std::string_view(lesson) : std::string_view("-");
 }
 
 bool isKvtml2(pugi::xml_node root) {
@@ -197,7 +201,8 @@ void readWhole(std::string_view bytes, ImportedCards& cards, ImportResult& resul
     collectAllLessons(root, lessons);
     cards.reserve(count, count * 32);
     for (pugi::xml_node entry = entries.child("entry"); entry; entry = entry.next_sibling("entry"))
-        takeEntry(entry, lessons, cards, result.rowsSkipped);
+        if (takeEntry(entry, cards, result.rowsSkipped))
+            cards.setLesson(lessonOf(lessons, entryNumber(idOf(entry))));
 }
 
 // The parts are parsed as UTF-8: only where the document is that, as the parser
@@ -245,6 +250,22 @@ std::size_t lastEntriesEnd(std::string_view bytes) {
     }
 }
 
+// Whether the entries one reading takes, the root's first, are those the parts
+// were cut out of: the text "<entries>" at open may stand inside a declaration or
+// a comment instead, or belong to another element.
+bool entriesAt(pugi::xml_node root, std::size_t open) {
+    const pugi::xml_node entries = root.child("entries");
+    return entries && !entries.first_child() &&
+           entries.offset_debug() == static_cast<std::ptrdiff_t>(open + 1);
+}
+
+// A buffer for a large document, not filled in before it is read into.
+std::unique_ptr<char[]> bufferOf(std::size_t size) {
+    std::unique_ptr<char[]> buffer(new char[size]);
+    adviseHugePages(buffer.get(), size);
+    return buffer;
+}
+
 // A large UTF-8 file is read in parts on several threads: the entries are cut
 // at "</entry>" ends into runs that each parse on their own, and the rest of the
 // document (with its lessons) parses without them. A cut that falls anywhere but
@@ -278,16 +299,20 @@ bool readInParts(char* bytes, std::size_t size, std::size_t smallestPart, Import
     cuts.push_back(close);
     const std::size_t n = cuts.size() - 1;
 
-    std::string rest(view.substr(0, begin));
-    rest.append(view.substr(close));
+    // The rest is put together by this thread, beside the others' parsing.
+    std::unique_ptr<char[]> rest;
+    const std::size_t restSize = begin + (size - close);
     pugi::xml_document restDoc;
+    bool restParsed = false;
     std::optional<LessonOfEntry> lessons;
     struct Part {
         pugi::xml_document doc;
         ImportedCards cards;
+        std::vector<std::int64_t> entries;  // the entry number of each row
         std::int32_t skipped = 0;
         bool unparsed = false;
         bool untaken = false;
+        bool unnamed = false;
     };
     std::vector<Part> parts(n);
     std::vector<const ImportedCards*> partCards;
@@ -299,7 +324,9 @@ bool readInParts(char* bytes, std::size_t size, std::size_t smallestPart, Import
         return std::any_of(parts.begin(), parts.end(), [&](const Part& p) { return p.*failed; });
     };
     // Every part's thread takes the same steps and waits for all the others after
-    // each; what is shared is written before a wait and read after it.
+    // each; what is shared is written before a wait and read after it. This thread
+    // gathers the lessons while the others take their entries, and every thread
+    // gives its rows their lessons after that.
     const auto run = [&](std::size_t i) noexcept {
         Part& part = parts[i];
         bool take = false;
@@ -307,19 +334,20 @@ bool readInParts(char* bytes, std::size_t size, std::size_t smallestPart, Import
             // The trees of this thread, freed here in one piece: a tree takes about
             // 1.7 bytes a byte of entries, 4 a byte of the lessons.
             const std::size_t length = cuts[i + 1] - cuts[i];
-            XmlArena arena(length / 4 * 7 + (i == 0 ? rest.size() * 4 : 0) + (64 << 10));
+            XmlArena arena(length / 4 * 7 + (i == 0 ? restSize * 4 : 0) + (64 << 10));
             try {
-                // The parser takes a zero byte for the end of the text: a part holding
-                // one would end early without an error, where one reading reports it.
-                if (i == 0 && std::memchr(rest.data(), '\0', rest.size()) == nullptr) {
-                    if (restDoc.load_buffer_inplace(rest.data(), rest.size(), parseOptions,
-                                                    pugi::encoding_utf8) &&
-                        isKvtml2(restDoc.document_element())) {
-                        lessons.emplace((close - begin) / 128);
-                        collectAllLessons(restDoc.document_element(), *lessons);
-                    }
-                    // The lessons' names stay in `rest`, where they were parsed.
-                    restDoc.reset();
+                if (i == 0) {
+                    rest = bufferOf(restSize);
+                    std::memcpy(rest.get(), bytes, begin);
+                    std::memcpy(rest.get() + begin, bytes + close, size - close);
+                    // The parser takes a zero byte for the end of the text: a part
+                    // holding one would end early without an error, where one
+                    // reading reports it.
+                    restParsed = std::memchr(rest.get(), '\0', restSize) == nullptr &&
+                                 restDoc.load_buffer_inplace(rest.get(), restSize, parseOptions,
+                                                             pugi::encoding_utf8) &&
+                                 isKvtml2(restDoc.document_element()) &&
+                                 entriesAt(restDoc.document_element(), open);
                 }
                 if (std::memchr(bytes + cuts[i], '\0', length) != nullptr)
                     part.unparsed = true;
@@ -332,21 +360,39 @@ bool readInParts(char* bytes, std::size_t size, std::size_t smallestPart, Import
                 part.unparsed = true;
             }
             sync.arrive_and_wait();
-            take = lessons.has_value() && !any(&Part::unparsed);
+            take = restParsed && !any(&Part::unparsed);
             if (take) {
                 try {
+                    if (i == 0) {
+                        lessons.emplace((close - begin) / 128);
+                        collectAllLessons(restDoc.document_element(), *lessons);
+                    }
                     part.cards.reserve(length / 128, length / 4);
+                    part.entries.reserve(length / 128);
                     for (pugi::xml_node e = part.doc.first_child(); e; e = e.next_sibling())
-                        if (named(e.name(), "entry"))
-                            takeEntry(e, *lessons, part.cards, part.skipped);
+                        if (named(e.name(), "entry") && takeEntry(e, part.cards, part.skipped))
+                            part.entries.push_back(entryNumber(idOf(e)));
                 } catch (...) {
                     part.untaken = true;
                 }
             }
-            part.doc.reset();  // before its arena goes
+            // Before their arena goes; the lessons' names stay in `rest`.
+            if (i == 0) restDoc.reset();
+            part.doc.reset();
         }
         sync.arrive_and_wait();
-        if (i == 0 && take && !any(&Part::untaken)) {
+        take = take && !any(&Part::untaken);
+        if (take) {
+            try {
+                for (std::size_t row = 0; row < part.entries.size(); ++row)
+                    part.cards.setLessonOf(row, lessonOf(*lessons, part.entries[row]));
+            } catch (...) {
+                part.unnamed = true;
+            }
+        }
+        part.entries = {};
+        sync.arrive_and_wait();
+        if (i == 0 && take && !any(&Part::unnamed)) {
             try {
                 places = cards.makeRoom(partCards);
                 placed = true;
@@ -363,13 +409,6 @@ bool readInParts(char* bytes, std::size_t size, std::size_t smallestPart, Import
     if (!placed) return false;
     for (const Part& part : parts) result.rowsSkipped += part.skipped;
     return true;
-}
-
-// A buffer for a large document, not filled in before it is read into.
-std::unique_ptr<char[]> bufferOf(std::size_t size) {
-    std::unique_ptr<char[]> buffer(new char[size]);
-    adviseHugePages(buffer.get(), size);
-    return buffer;
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -475,6 +474,37 @@ TEST(KvtmlRead, LargeFilesReadInPartsGiveTheSameCards) {
     expectSameRead(readFileAs(ExchangeFormat::kvtml, broken), bad);
 }
 
+// The parts are cut out between the first "<entries>" and the last "</entries>"
+// of the text; where those are not the root's entries, the cards are still those
+// of one reading.
+TEST(KvtmlRead, PartsTakeOnlyTheRootsEntries) {
+    const std::string entry =
+        "<entry id=\"0\"><translation id=\"0\"><text>Hund</text></translation>"
+        "<translation id=\"1\"><text>dog</text></translation></entry>\n";
+    const std::string lessons =
+        "<lessons><container><name>Tiere</name><entry id=\"0\"/></container></lessons>\n";
+    const std::string cases[] = {
+        // Entries nested in another element are none of one reading's.
+        kvtmlHead + "<other><entries>\n" + entry + entry + "</entries></other>\n" + lessons +
+            "</kvtml>\n",
+        // The first "<entries>" in a comment.
+        kvtmlHead + "<!-- <entries> -->\n<entries>\n" + entry + entry + "</entries>\n" + lessons +
+            "</kvtml>\n",
+        // A second entries element after the first.
+        kvtmlHead + "<entries>\n" + entry + "</entries>\n<entries>\n" + entry + entry +
+            "</entries>\n" + lessons + "</kvtml>\n",
+    };
+    for (const std::string& doc : cases) {
+        const Read whole = readAs(ExchangeFormat::kvtml, doc);
+        ASSERT_EQ(whole.result.status, 0) << doc;
+        ImportedCards cards;
+        ImportResult inParts;
+        readKvtmlBytes(doc, cards, inParts, 8);
+        EXPECT_EQ(inParts.status, 0) << doc;
+        EXPECT_EQ(rowsOf(cards), whole.rows) << doc;
+    }
+}
+
 TEST(KvtmlRead, MalformedFilesNameTheLine) {
     const std::pair<std::string, std::pair<int, int>> cases[] = {
         {kvtmlHead + "<entries>\n<entry id=\"0\">\n</entries>\n</kvtml>\n", {brokenXmlText, 6}},
@@ -641,7 +671,8 @@ TEST(ImportedCardsToStore, ALargeImportIsNumberedAndOrderedAsOneByOne) {
     std::string csv;
     for (int i = 0; i < rows; ++i)
         csv += "q" + std::to_string(i) + ",a" + std::to_string(i) + ",L" + std::to_string(i % 7) +
-               (i % 3 == 0 ? ",a rather long piece of information " + std::to_string(i) : "") + "\n";
+               (i % 3 == 0 ? ",a rather long piece of information " + std::to_string(i) : "") +
+               "\n";
     ImportedCards cards;
     ImportResult result;
     readExchangeBytes(ExchangeFormat::csv, csv, cards, result);
