@@ -27,8 +27,10 @@ static void registerPictures() {
 namespace glossik {
 namespace {
 
-// The SVG renderer is in the picture module, loaded once for the run. Without it
-// every picture stays clear, and the standard error says why, once.
+// The SVG renderer is in the picture module, loaded once for the run by the first
+// drawing, which is one drawn ahead on a thread of the pool: loaded any earlier, it
+// would slow the font set-up the window is waiting for. Without it every picture
+// stays clear, and the standard error says why, once.
 const PictureModule* pictureModule() {
     static const PictureModule* const module = [] {
         QString error;
@@ -147,10 +149,6 @@ QIcon loadPicture(int number, const QSize& drawAhead) {
         default:
             return {};
     }
-}
-
-void preparePictures() {
-    QThreadPool::globalInstance()->start([] { pictureModule(); });
 }
 
 QIcon programIcon() {

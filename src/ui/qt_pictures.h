@@ -21,9 +21,6 @@ constexpr QSize size(256, 192);
 // drawn at that size on another thread at once, so that its first paint finds it
 // drawn.
 QIcon loadPicture(int number, const QSize& drawAhead = {});
-// Starts loading what draws the pictures on a thread of the pool, so that it is
-// there when the first picture is drawn.
-void preparePictures();
 // Icon 128, drawn the same way.
 QIcon programIcon();
 

@@ -101,9 +101,6 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     layout->setSpacing(0);
     auto* bar = new QMenuBar(this);
     layout->setMenuBar(bar);
-    // After the menu bar, whose making loads plugins of Qt's own: loading the picture
-    // module at the same time would keep them waiting.
-    preparePictures();
     auto* client = new QWidget(this);
     layout->addWidget(client);
     client->setMinimumSize(dialogUnitsToPixels(*this, 313, 174));
