@@ -285,9 +285,11 @@ bool readInParts(char* bytes, std::size_t size, std::size_t smallestPart, Import
         return false;
     const std::size_t begin = open + 9;
 
-    // A part per thread; this thread also parses the rest of the document (with
-    // the lessons), so its part, the first, is as much shorter as the rest is long.
-    const std::size_t share = std::max(size / threads, smallestPart);
+    // A part per thread; this thread also parses the rest of the document and
+    // gathers the lessons, so its part, the first, is shorter by what that costs:
+    // about a quarter more a byte than entries, whose trees are smaller.
+    const std::size_t restWork = (size - (close - begin)) / 4 * 5;
+    const std::size_t share = std::max((close - begin + restWork) / threads, smallestPart);
     std::vector<std::size_t> cuts{begin};
     for (std::size_t k = 1; k < threads; ++k) {
         const std::size_t back = share * (threads - k);
