@@ -162,6 +162,16 @@ TEST_F(MainWindowTest, PictureButtonsDrawTheirPictureAsTheStyleWould) {
                 }
                 EXPECT_EQ(b->grab().toImage(), plain.grab().toImage())
                     << key.toStdString() << " " << number << " " << look.name;
+                // Drawn for a device of another pixel ratio, as printing does.
+                const auto rendered = [](QWidget& w) {
+                    QImage image(w.size() * 2, QImage::Format_ARGB32_Premultiplied);
+                    image.setDevicePixelRatio(2);
+                    image.fill(Qt::transparent);
+                    w.render(&image);
+                    return image;
+                };
+                EXPECT_EQ(rendered(*b), rendered(plain))
+                    << key.toStdString() << " " << number << " " << look.name << " at 2x";
             }
             b->setDown(false);
             b->setEnabled(true);

@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <cmath>
+#include <QTransform>
 
 namespace glossik {
 
@@ -20,8 +20,8 @@ void PictureButton::paintEvent(QPaintEvent* event) {
     // The style draws a button's picture with smooth scaling even at the picture's own
     // size, where it changes no pixel but sends the drawing down the raster engine's
     // slow path, which hands it to pool threads. So the button draws its picture
-    // itself, where and as the style would, smoothed only when scaled; pressed, where
-    // styles differ in how they move the picture, the style draws it.
+    // itself, where and as the style would, smoothed unless drawn pixel for pixel;
+    // pressed, where styles differ in how they move the picture, the style draws it.
     if (option.icon.isNull() || (option.state & (QStyle::State_Sunken | QStyle::State_On))) {
         QPushButton::paintEvent(event);
     } else {
@@ -32,7 +32,7 @@ void PictureButton::paintEvent(QPaintEvent* event) {
         const QIcon::Mode mode = !(option.state & QStyle::State_Enabled) ? QIcon::Disabled
                                  : (option.state & QStyle::State_HasFocus) ? QIcon::Active
                                                                            : QIcon::Normal;
-        const qreal ratio = devicePixelRatio();
+        const qreal ratio = painter.device()->devicePixelRatio();
         const QPixmap shown = picture.pixmap(iconSize(), ratio, mode, QIcon::Off);
         const QSize size(static_cast<int>(shown.width() / shown.devicePixelRatio()),
                          static_cast<int>(shown.height() / shown.devicePixelRatio()));
@@ -40,8 +40,14 @@ void PictureButton::paintEvent(QPaintEvent* event) {
         const QRect centred(contents.x() + (contents.width() - size.width()) / 2,
                             contents.y() + (contents.height() - size.height()) / 2, size.width(),
                             size.height());
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
-        painter.drawPixmap(QStyle::visualRect(option.direction, contents, centred), shown);
+        const QRect place = QStyle::visualRect(option.direction, contents, centred);
+        const QTransform toDevice = painter.deviceTransform();
+        const QRectF onDevice = toDevice.mapRect(QRectF(place));
+        const bool pixelForPixel = toDevice.type() <= QTransform::TxScale &&
+                                   onDevice.size() == QSizeF(shown.size()) &&
+                                   onDevice.topLeft() == QPointF(onDevice.topLeft().toPoint());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !pixelForPixel);
+        painter.drawPixmap(place, shown);
     }
     if (!hasFocus()) return;
     QPainter painter(this);
