@@ -149,6 +149,22 @@ public:
         while (level-- > 0) p = p * 64 + static_cast<std::size_t>(std::countr_zero(levels_[level][p]));
         return p;
     }
+    // The last occupied position at or before a given one.
+    std::size_t previous(std::size_t p) const {
+        std::size_t level = 0;
+        for (;; ++level) {
+            if (level == levels_.size()) return none;
+            const std::uint64_t bits = levels_[level][p / 64] & (~std::uint64_t{0} >> (63 - p % 64));
+            if (bits != 0) {
+                p = p / 64 * 64 + 63 - static_cast<std::size_t>(std::countl_zero(bits));
+                break;
+            }
+            if (p < 64) return none;
+            p = p / 64 - 1;
+        }
+        while (level-- > 0) p = p * 64 + 63 - static_cast<std::size_t>(std::countl_zero(levels_[level][p]));
+        return p;
+    }
 
 private:
     std::vector<std::vector<std::uint64_t>> levels_;
@@ -559,27 +575,167 @@ void replayTree(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
     }
 }
 
-// The tree without building it, for lists where it keeps a simple shape: the
-// counter does not wrap, and each card that meets its number takes a new one at
-// or above that number, or below it but above every number a search from the
-// root can stop at below it. False where that fails.
+// The tree without building it, for as long as the counter does not wrap; false
+// where it would have to.
 //
-// Then the numbers a search from the root stops at form a set S, each held by one
-// card; every other card was renumbered at a member s with a number at or above
-// s's, and went to the end of s's left subtree, directly before s, since all there
-// was lower (members below s, and earlier new numbers). A search from the root
-// that reaches such a card came left past s, so its number is lower than s's and
-// the card's: it passes on to the left. So a card's own number meets the member
-// with that number, or joins S between its neighbours, as in a plain search tree
-// of S. A new number below the number it met and above every member below that
-// lands between the two, before the cards that went to the end of s's left
-// subtree, and joins S; no search meets another number on the way, as new numbers
-// only rise. Members at or above a new number are thus cards with their own
-// numbers. The order is that of S, each member preceded by the cards renumbered
-// upwards at it, in list order. Up to a card that breaks the shape this is the
-// tree, so the numbers given before it are the tree's: they are written at once,
-// in list order, where the cards mostly lie in memory too.
+// The numbers a search from the root can stop at form a set S, each held by one
+// card (a member); the tree is a search tree of S with the other cards passed
+// through. A card that meets member s, whose number x it has, takes the new
+// number c and searches s's left subtree, which holds the members between low
+// (the member just below s when s joined) and x, and cards attached to them.
+// Every earlier new number is below c, so:
+// - c >= x: all there is lower; c goes to its end, directly before s.
+// - c <= low: every member there is higher, and none of them has a card of the
+//   first kind (its number would be at or above the member's and below c); c goes
+//   to its start, directly after low and the cards attached there before.
+// - otherwise c searches as from the root: it meets the member with its number
+//   (and goes on from there) or joins S between its neighbours.
+// A search from the root passes a card of the first kind to the left (it came
+// left past s) and one of the second kind to the right (it came right past low),
+// so each member keeps its place in S. The order is that of S, each member with
+// the cards of the first kind before it and of the second after it, in list order.
+// Each card's new number is final once given, and is written at once, in list
+// order, where the cards mostly lie in memory too.
 bool settleBySet(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
+                 const std::vector<std::int32_t>& ids, const Arrivals& arrived,
+                 std::int32_t& nextCardId) {
+    constexpr std::int32_t none = -1;
+    const std::size_t n = sorted.size();
+    const std::size_t classes = arrived.begin.size();
+    // The places of S: per class, two per entry (the gap below its number, then the
+    // number) and the gap above all. A number's place holds one member, a gap's the
+    // new numbers in it; only a member in a number's place can be met.
+    auto placeOf = [](std::size_t k, std::size_t entry, bool number) {
+        return 2 * (entry + k) + (number ? 1 : 0);
+    };
+    PositionSet taken(2 * (n + classes) + 1);
+    // By entry, set when the card arrives. The cards on either side of a member are
+    // kept latest first.
+    struct Slot {
+        std::int32_t number;  // final
+        std::int32_t low;     // of a member: the member just below when it joined
+        std::int32_t before;  // of a member: the latest card directly before it
+        std::int32_t after;   // and directly after it
+        std::int32_t next;    // of an attached card: the one attached before it; of a
+                              // member in a gap: the next such member of its class
+    };
+    Arena arena({{n, sizeof(Slot)}, {n + classes, sizeof(std::int32_t)}, {n + classes, sizeof(std::int32_t)}});
+    Slot* const slot = arena.take<Slot>(n);
+    std::int32_t* const holder = arena.take<std::int32_t>(n + classes);   // by the place of a number
+    std::int32_t* const gapLast = arena.take<std::int32_t>(n + classes);  // by the place of a gap
+    std::vector<std::int32_t> gapFirst(classes, none);  // of the class, rising
+    std::vector<std::int32_t> gapTail(classes, none);
+    auto memberAt = [&](std::size_t at) { return at % 2 == 1 ? holder[at / 2] : gapLast[at / 2]; };
+    auto attach = [&](std::int32_t& latest, std::int32_t e) {
+        slot[static_cast<std::size_t>(e)].next = latest;
+        latest = e;
+    };
+    auto join = [&](std::size_t k, std::int32_t e, std::size_t at, std::int32_t number) {
+        Slot& m = slot[static_cast<std::size_t>(e)];
+        m = {number, none, none, none, none};
+        if (at % 2 == 0) {
+            (gapFirst[k] == none ? gapFirst[k] : slot[static_cast<std::size_t>(gapTail[k])].next) = e;
+            gapTail[k] = e;
+            gapLast[at / 2] = e;
+            taken.insert(at);
+            return;
+        }
+        if (const std::size_t start = placeOf(k, arrived.begin[k], false); at > start) {
+            if (const std::size_t below = taken.previous(at - 1); below != PositionSet::none && below >= start)
+                m.low = memberAt(below);
+        }
+        holder[at / 2] = e;
+        taken.insert(at);
+    };
+    Ranks ranks(ids, arrived);
+
+    std::int32_t next = nextCardId;
+    bool wrapped = false;
+    for (std::size_t pos = 0; pos < n; ++pos) {
+        const Arrival a = arrived.at[pos];
+        if (a.entry == noEntry) continue;
+        const std::size_t k = a.inClass;
+        const auto e = static_cast<std::int32_t>(a.entry);
+        std::size_t at = placeOf(k, a.firstOfNumber, true);
+        if (!taken.contains(at)) {
+            join(k, e, at, a.number);
+            continue;
+        }
+        std::int32_t met = holder[at / 2];
+        std::int32_t x = a.number;
+        for (;;) {
+            if (wrapped) return false;
+            const std::int32_t number = next;
+            if (next == INT32_MAX) wrapped = true;
+            next = nextNumber(next);
+            Slot& m = slot[static_cast<std::size_t>(met)];
+            if (number >= x) {
+                attach(m.before, e);
+                slot[static_cast<std::size_t>(e)].number = number;
+                break;
+            }
+            if (m.low != none && number <= slot[static_cast<std::size_t>(m.low)].number) {
+                attach(slot[static_cast<std::size_t>(m.low)].after, e);
+                slot[static_cast<std::size_t>(e)].number = number;
+                break;
+            }
+            const std::size_t rank = ranks.of(k, number);
+            const bool isOwn = rank < arrived.end[k] && ids[rank] == number;
+            at = placeOf(k, rank, isOwn);
+            if (isOwn && taken.contains(at)) {
+                met = holder[at / 2];
+                x = number;
+                continue;
+            }
+            join(k, e, at, number);
+            break;
+        }
+        cards[pos]->id = slot[static_cast<std::size_t>(e)].number;
+    }
+    nextCardId = next;
+
+    std::vector<Card*> order;
+    for (std::size_t k = 0; k < classes; ++k) {
+        const std::size_t from = arrived.begin[k];
+        order.clear();
+        order.reserve(arrived.end[k] - from);
+        auto side = [&](std::int32_t latest) {
+            const std::size_t start = order.size();
+            for (std::int32_t x = latest; x != none; x = slot[static_cast<std::size_t>(x)].next)
+                order.push_back(sorted[static_cast<std::size_t>(x)].card);
+            std::reverse(order.begin() + static_cast<std::ptrdiff_t>(start), order.end());
+        };
+        auto put = [&](std::int32_t member) {
+            const Slot& m = slot[static_cast<std::size_t>(member)];
+            side(m.before);
+            order.push_back(sorted[static_cast<std::size_t>(member)].card);
+            side(m.after);
+        };
+        std::int32_t inGap = gapFirst[k];
+        auto putGapsBelow = [&](std::int64_t bound) {
+            for (; inGap != none && slot[static_cast<std::size_t>(inGap)].number < bound;
+                 inGap = slot[static_cast<std::size_t>(inGap)].next)
+                put(inGap);
+        };
+        for (std::size_t f = from; f < arrived.end[k]; ++f) {
+            if (!taken.contains(placeOf(k, f, true))) continue;
+            putGapsBelow(ids[f]);
+            put(holder[placeOf(k, f, true) / 2]);
+        }
+        putGapsBelow(std::int64_t{INT32_MAX} + 1);
+        for (std::size_t i = 0; i < order.size(); ++i) sorted[from + i].card = order[i];
+    }
+    return true;
+}
+
+// The same as settleBySet for the lists where no card goes to the start of a
+// subtree: each card that meets its number takes a new one at or above it, or
+// below it but above every member below it. No member needs its low then, and
+// members in gaps and in numbers' places come in one rising list, so it keeps
+// less per card, which on lists of falling repeated numbers (where it applies)
+// saves about half the time. False where a card breaks that shape; the numbers
+// given up to it are the tree's.
+bool settleSimply(const std::vector<Card*>& cards, std::vector<Entry>& sorted,
                  const std::vector<std::int32_t>& ids, const Arrivals& arrived,
                  std::int32_t& nextCardId) {
     constexpr std::int32_t none = -1;
@@ -900,7 +1056,10 @@ bool sortedOrder(const std::vector<Card*>& cards, std::vector<Entry>& sorted, st
         b = e;
     }
     const Arrivals arrived = arrivalsOf(sorted, ids, classHasDuplicates, classBegin);
-    if (!settleBySet(cards, sorted, ids, arrived, nextCardId)) replayTree(cards, sorted, ids, arrived, nextCardId);
+    // Without the tree where the counter does not wrap, the leaner pass first.
+    if (!settleSimply(cards, sorted, ids, arrived, nextCardId) &&
+        !settleBySet(cards, sorted, ids, arrived, nextCardId))
+        replayTree(cards, sorted, ids, arrived, nextCardId);
     return true;
 }
 
