@@ -121,8 +121,9 @@ void fillCard(Card& card, const ImportedCards::Row& row, const std::string& text
 
 void addImportedCards(CardStore& store, ImportedCards&& cards) {
     // The cards refer to their long texts in the texts, which the store keeps,
-    // instead of a block of their own each.
-    std::string texts = std::move(cards.text_);
+    // instead of a block of their own each. Kept first: cards added before a
+    // failure to find memory must not point into texts already freed.
+    const std::string& texts = store.keepBytes(std::move(cards.text_));
     const std::vector<ImportedCards::Row>& rows = cards.rows();
     const std::size_t n = rows.size();
     store.allCards.reserve(store.allCards.countCards() + static_cast<int>(n));
@@ -179,7 +180,6 @@ void addImportedCards(CardStore& store, ImportedCards&& cards) {
             for (std::size_t i = 0; i < count; ++i) store.allCards.addCard(first + i);
         }
     }
-    store.keepBytes(std::move(texts));
     store.listModified = true;
     cards.clear();
 }

@@ -104,8 +104,8 @@ void CardStore::freeCards(CardList& list) {
     list.emptySlots();
 }
 
-void CardStore::keepBytes(std::string bytes) {
-    keptBytes_.push_back(std::move(bytes));
+const std::string& CardStore::keepBytes(std::string bytes) {
+    return keptBytes_.emplace_back(std::move(bytes));
 }
 
 void CardStore::closeCardStore() {

@@ -65,8 +65,9 @@ public:
                      std::string_view lesson, std::string_view info);
     // Drops the list's references; card memory goes with the store or closeCardStore.
     void freeCards(CardList& list);
-    // Keeps the bytes of a file whose long texts the cards refer to, until the cards go.
-    void keepBytes(std::string bytes);
+    // Keeps the bytes of a file whose long texts the cards refer to, until the cards go;
+    // the bytes kept, which stay where they are.
+    const std::string& keepBytes(std::string bytes);
     // Frees every card, empties all five lists, nextCardId back to 0.
     void closeCardStore();
     std::size_t ownedCards() const { return ownedCards_; }
