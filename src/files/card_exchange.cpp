@@ -64,6 +64,20 @@ std::vector<ImportedCards::Place> ImportedCards::makeRoom(
     return places;
 }
 
+void PartsIntoPlace::place(std::size_t i, bool take, std::barrier<>& sync,
+                           ImportedCards& cards) {
+    if (i == 0 && take) {
+        try {
+            places_ = into_.makeRoom(parts_);
+            placed_ = true;
+        } catch (...) {
+        }
+    }
+    sync.arrive_and_wait();
+    if (placed_) into_.fill(places_[i], cards);
+    cards = ImportedCards();
+}
+
 void ImportedCards::fill(Place at, const ImportedCards& other) {
     const auto shift = static_cast<std::uint32_t>(at.text);
     Row* to = rows_.data() + at.row;

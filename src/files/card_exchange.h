@@ -1,8 +1,10 @@
 #pragma once
 
+#include <barrier>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/ports.h"
@@ -87,6 +89,27 @@ private:
     std::string text_;
     std::int32_t textsCut_ = 0;
     bool utf8_ = true;
+};
+
+// The last step of a file read in parts, each on a thread of its own: after a
+// barrier that every part has passed with its cards, the first part makes room for
+// all of them in the result, and then every part moves its cards there at once.
+class PartsIntoPlace {
+public:
+    PartsIntoPlace(ImportedCards& into, std::vector<const ImportedCards*> parts)
+        : into_(into), parts_(std::move(parts)) {}
+    // On the thread of part i, whose cards are `cards` and are left empty. `take` is
+    // heeded on the first part's thread only: false, or no memory for the room, and
+    // the result stays as it was.
+    void place(std::size_t i, bool take, std::barrier<>& sync, ImportedCards& cards);
+    // Once the threads are through: true when every part is in the result.
+    bool placed() const { return placed_; }
+
+private:
+    ImportedCards& into_;
+    std::vector<const ImportedCards*> parts_;
+    std::vector<ImportedCards::Place> places_;
+    bool placed_ = false;
 };
 
 // Appends the cards to allCards in file order, numbered from nextCardId. The list

@@ -286,8 +286,7 @@ bool readInParts(std::string_view bytes, char separator, std::size_t smallestPar
     std::vector<Part> parts(n);
     std::vector<const ImportedCards*> partCards;
     for (const Part& part : parts) partCards.push_back(&part.cards);
-    std::vector<ImportedCards::Place> places;
-    bool placed = false;
+    PartsIntoPlace intoPlace(cards, std::move(partCards));
     std::int32_t skipped = 0;
     // A share starts at a character's start, so the text is UTF-8 when every
     // share is (the first one with the first rows).
@@ -341,22 +340,16 @@ bool readInParts(std::string_view bytes, char separator, std::size_t smallestPar
             part.failed = true;
         }
         sync.arrive_and_wait();
-        if (i == 0 &&
-            std::none_of(parts.begin(), parts.end(), [](const Part& p) { return p.failed; })) {
-            try {
-                places = cards.makeRoom(partCards);
-                placed = true;
-            } catch (...) {
-            }
-        }
-        sync.arrive_and_wait();
-        if (placed) cards.fill(places[i], part.cards);
-        part.cards = ImportedCards();
+        intoPlace.place(
+            i,
+            i == 0 && std::none_of(parts.begin(), parts.end(),
+                                   [](const Part& p) { return p.failed; }),
+            sync, part.cards);
     };
 
     if (!runTogether(n, run)) return false;  // no thread to be had: one piece, then
     if (!utf8.has_value()) utf8 = allUtf8();
-    if (!placed) return false;
+    if (!intoPlace.placed()) return false;
     result.rowsSkipped = skipped;
     for (const Part& part : parts) result.rowsSkipped += part.skipped;
     return true;

@@ -319,8 +319,7 @@ bool readInParts(char* bytes, std::size_t size, std::size_t smallestPart, Import
     std::vector<Part> parts(n);
     std::vector<const ImportedCards*> partCards;
     for (const Part& part : parts) partCards.push_back(&part.cards);
-    std::vector<ImportedCards::Place> places;
-    bool placed = false;
+    PartsIntoPlace intoPlace(cards, std::move(partCards));
     std::barrier<> sync(static_cast<std::ptrdiff_t>(n));
     const auto any = [&](bool Part::*failed) {
         return std::any_of(parts.begin(), parts.end(), [&](const Part& p) { return p.*failed; });
@@ -394,21 +393,12 @@ bool readInParts(char* bytes, std::size_t size, std::size_t smallestPart, Import
         }
         part.entries = {};
         sync.arrive_and_wait();
-        if (i == 0 && take && !any(&Part::unnamed)) {
-            try {
-                places = cards.makeRoom(partCards);
-                placed = true;
-            } catch (...) {
-            }
-        }
-        sync.arrive_and_wait();
-        if (placed) cards.fill(places[i], part.cards);
-        part.cards = ImportedCards();
+        intoPlace.place(i, i == 0 && take && !any(&Part::unnamed), sync, part.cards);
         if (i == 0) lessons.reset();  // every part is taken: freed beside the others
     };
 
     if (!runTogether(n, run)) return false;  // no thread to be had: one piece, then
-    if (!placed) return false;
+    if (!intoPlace.placed()) return false;
     for (const Part& part : parts) result.rowsSkipped += part.skipped;
     return true;
 }
