@@ -145,14 +145,15 @@ void checkNames(QWidget& window, const std::string& where) {
 }
 
 // The desktop's font reaches every control; only a caption that would not fit
-// its fixed place may take a smaller one.
+// its fixed place may set its letters closer or take a smaller size.
 void checkFont(QWidget& window, const std::string& where) {
     const QFont desktop = QApplication::font();
     EXPECT_EQ(window.font(), desktop) << where;
     for (QWidget* w : controlsOf(window)) {
         if (!w->testAttribute(Qt::WA_SetFont)) continue;
         EXPECT_EQ(w->font().family(), desktop.family()) << where << ": " << describe(w);
-        EXPECT_LT(w->font().pointSizeF(), desktop.pointSizeF()) << where << ": " << describe(w);
+        EXPECT_TRUE(w->font().letterSpacing() < 0 || w->font().pointSizeF() < desktop.pointSizeF())
+            << where << ": " << describe(w);
     }
 }
 

@@ -189,6 +189,19 @@ TEST_F(MainWindowTest, ButtonsSitAtTheirDialogUnits) {
     EXPECT_EQ(button(button::exchange)->geometry(), dialogUnitsRect(*window, 207, 153, 100, 14));
 }
 
+// At the desktop's font every caption fits its place at the desktop's size: one only
+// a little too wide sets its letters closer instead of looking smaller than the rest.
+TEST_F(MainWindowTest, CaptionsFitAtTheDesktopsSize) {
+    for (int number : {button::systematicExam, button::orderExam, button::randomExam,
+                       button::wrongWordsExam, button::newCard, button::modifyCard,
+                       button::exchange}) {
+        const QPushButton* b = button(number);
+        EXPECT_EQ(b->font().pointSizeF(), window->font().pointSizeF()) << b->text().toStdString();
+        EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(plainText(b->text())) + 10, b->width())
+            << b->text().toStdString();
+    }
+}
+
 // Dialog units follow each widget's own font, whichever was measured last.
 TEST_F(MainWindowTest, DialogUnitsFollowTheWidgetsFont) {
     const auto expected = [](const QWidget& w, int x, int y) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <utility>
 
@@ -36,14 +37,32 @@ namespace glossik {
 
 namespace {
 
-// Fonts wider than the one the layout was drawn for would clip a caption: such a
-// caption gets a smaller font instead of a larger control.
+// Fonts wider than the one the layout was drawn for would clip a caption. Such a
+// caption first sets its letters closer, by at most a 24th of the font's height
+// each, which keeps it as large as its neighbours; one that still does not fit
+// takes a smaller font instead of a larger control. A caption that fits keeps
+// following the desktop's font.
 void fitCaption(QWidget& control, const QString& text, int padding) {
+    const QString shown = plainText(text);
+    const int room = control.width() - padding;
+    const auto fits = [&](const QFont& f) {
+        return QFontMetrics(f).horizontalAdvance(shown) <= room;
+    };
     QFont f = control.font();
-    while (f.pointSizeF() > 6.0 &&
-           QFontMetrics(f).horizontalAdvance(plainText(text)) + padding > control.width())
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    // A caption that fits keeps following the desktop's font.
+    const int over = QFontMetrics(f).horizontalAdvance(shown) - room;
+    if (over <= 0) return;
+    // In quarter pixels, the finest step glyphs are placed at.
+    const auto letters = static_cast<qreal>(std::max<qsizetype>(shown.size(), 1));
+    const qreal closer = std::ceil(over * 4.0 / letters) / 4.0;
+    if (closer <= QFontInfo(f).pixelSize() / 24.0) {
+        f.setLetterSpacing(QFont::AbsoluteSpacing, -closer);
+        if (fits(f)) {
+            control.setFont(f);
+            return;
+        }
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    }
+    while (f.pointSizeF() > 6.0 && !fits(f)) f.setPointSizeF(f.pointSizeF() - 0.5);
     if (f != control.font()) control.setFont(f);
 }
 
