@@ -177,6 +177,7 @@ protected:
             state, messages, tone, random, QtExamPrompts::maker(modal, codec, messages), modal,
             codec);
         window->show();
+        window->completeMenus();
     }
     ~KeyboardWalk() override {
         window.reset();

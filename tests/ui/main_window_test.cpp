@@ -603,6 +603,41 @@ TEST_F(MainWindowTest, StandardShortcutsRunTheirCommands) {
     EXPECT_TRUE(window->quitDone());
 }
 
+// The first frame shows only the menus' titles; the commands join them right after it is
+// drawn, and a key or a menu that comes first finds them all the same.
+TEST_F(MainWindowTest, MenuCommandsFollowTheFirstFrameUnlessAKeyOrAMenuComesFirst) {
+    const auto openListAction = [this] {
+        return window->findChild<QAction*>(QString::number(cmd::openList));
+    };
+    EXPECT_EQ(openListAction(), nullptr);
+    QTRY_VERIFY(openListAction() != nullptr);
+    EXPECT_TRUE(openListAction()->isEnabled());
+    EXPECT_FALSE(window->findChild<QAction*>(QString::number(cmd::closeList))->isEnabled());
+
+    // No frame drawn yet: the shortcut still opens a list.
+    const auto undrawn = [this] {
+        auto w = std::make_unique<MainWindow>(state, messages, tone, random, promptsOf(prompts),
+                                              modal, codec);
+        w->setUpdatesEnabled(false);
+        w->show();
+        return w;
+    };
+    window = undrawn();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_EQ(openListAction(), nullptr);
+    expectFileDialog(QStringLiteral("Open a list:"), {});
+    QTest::keyClick(button(button::listButton), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(modal.steps.empty());
+
+    window = undrawn();
+    QMenu* file = window->findChild<QMenuBar*>()->actions().at(0)->menu();
+    file->popup(QPoint());
+    ASSERT_NE(openListAction(), nullptr);
+    EXPECT_TRUE(file->actions().contains(openListAction()));
+    file->close();
+}
+
 // Quit answers in an examination's window too, as on the desktop.
 TEST_F(MainWindowTest, QuitShortcutWorksFromAnExamination) {
     openList(writeFile("five.glk", listFileBytes(5, 0)), 5, 0);

@@ -136,9 +136,9 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     addButton(*client, button::orderExam, tr("Examintation in &Order"), 230, 18, 81, 14);
     QPushButton* exam = addButton(*client, button::examButton, QString(), 177, 33, 94, 69);
     // The pictures are drawn on other threads while the rest of the window is built,
-    // its menus first.
+    // its menu titles first.
     loadPictures();
-    buildMenu(*bar);
+    addMenuTitles(*bar);
     addButton(*client, button::randomExam, tr("Ex. in &Random Order"), 143, 103, 81, 14);
     addButton(*client, button::wrongWordsExam, tr("Examine &Wong Words"), 230, 103, 81, 14);
     list->setToolTip(tr("Open a list"));
@@ -199,17 +199,41 @@ MainWindow::~MainWindow() {
     state_.commands.attach(nullptr);
 }
 
-void MainWindow::buildMenu(QMenuBar& bar) {
+namespace {
+
+// A numbered text carries no mnemonic of its own: it takes its first letter.
+QString menuText(const Command& c) {
+    QString text = c.text.source != nullptr ? translatedText(c.text) : translatedText(c.textNumber);
+    if (!text.isEmpty() && QKeySequence::mnemonic(text).isEmpty()) text.prepend(QLatin1Char('&'));
+    return text;
+}
+
+}  // namespace
+
+void MainWindow::addMenuTitles(QMenuBar& bar) {
     for (const MenuTitle& m : ListCommands::menus()) {
         QMenu* menu = bar.addMenu(translatedText(m.title));
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::completeMenus);
+        menus_.emplace_back(m.menu, menu);
+        // The Edit menu has no commands behind it.
         bool shown = false, runsAnything = false;
         for (const Command& c : ListCommands::table()) {
             if (c.menu != m.menu) continue;
-            QString text =
-                c.text.source != nullptr ? translatedText(c.text) : translatedText(c.textNumber);
+            runsAnything = runsAnything || c.run != nullptr;
+            shown = shown || (!runsAnything && !menuText(c).isEmpty());
+        }
+        if (shown && !runsAnything) menu->setEnabled(false);
+    }
+}
+
+void MainWindow::completeMenus() {
+    if (menusComplete_) return;
+    menusComplete_ = true;
+    for (const auto& [id, menu] : menus_) {
+        for (const Command& c : ListCommands::table()) {
+            if (c.menu != id) continue;
+            const QString text = menuText(c);
             if (text.isEmpty()) continue;
-            // A numbered text carries no mnemonic of its own: it takes its first letter.
-            if (QKeySequence::mnemonic(text).isEmpty()) text.prepend(QLatin1Char('&'));
             if (c.separatorBefore) menu->addSeparator();
             QAction* action = menu->addAction(text);
             action->setObjectName(QString::number(c.number));
@@ -219,17 +243,26 @@ void MainWindow::buildMenu(QMenuBar& bar) {
             if (c.shortcut == Shortcut::help || c.shortcut == Shortcut::save ||
                 c.shortcut == Shortcut::saveAs || c.shortcut == Shortcut::quit)
                 action->setShortcutContext(Qt::ApplicationShortcut);
-            // Grayed until the command state says otherwise, as it sees them.
-            action->setEnabled(!c.mirrored());
+            // As the command state sees it now; it follows the state from here on.
+            action->setEnabled(!c.mirrored() || state_.commands.command(c.number));
             const int number = c.number;
             connect(action, &QAction::triggered, this, [this, number] { run(number); });
             actions_[number] = action;
-            shown = true;
-            runsAnything = runsAnything || c.run != nullptr;
         }
-        // The Edit menu has no commands behind it.
-        if (shown && !runsAnything) menu->setEnabled(false);
     }
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // Right after the first frame; a key or a menu that comes sooner completes them.
+    if (!menusComplete_)
+        QMetaObject::invokeMethod(this, &MainWindow::completeMenus, Qt::QueuedConnection);
+}
+
+bool MainWindow::event(QEvent* event) {
+    // A key typed before then may be the shortcut of a command not in its menu yet.
+    if (event->type() == QEvent::ShortcutOverride) completeMenus();
+    return QDialog::event(event);
 }
 
 QPushButton* MainWindow::addButton(QWidget& client, int number, const QString& text, int x, int y,
@@ -293,6 +326,8 @@ void MainWindow::showNote(const Text& text) {
 }
 
 void MainWindow::run(int number) {
+    // A command may open a window whose keys include the program-wide shortcuts.
+    completeMenus();
     note_->clear();
     commands_.dispatch(number);
     if (!quitDone_) showListInTitle();

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "session/app_state.h"
 #include "session/commands.h"
@@ -61,14 +63,21 @@ public:
     // The close box (and Alt+F4) run Quit with its save prompt.
     void reject() override;
 
+    // The first frame shows the menus' titles; their commands, with their shortcuts,
+    // are added right after it is drawn, or earlier when a key, an opened menu or a
+    // command needs them. Runs once.
+    void completeMenus();
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
     // Escape does nothing here: dismissing a menu must not end the program.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The list's file name and a change mark in the title bar.
     void showListInTitle();
-    void buildMenu(QMenuBar& bar);
+    void addMenuTitles(QMenuBar& bar);
     QPushButton* addButton(QWidget& client, int number, const QString& text, int x, int y, int w,
                            int h);
     void loadPictures();
@@ -82,6 +91,8 @@ private:
     QtDocumentInfo info_;
     UiContext ui_;
     ListCommands commands_;
+    std::vector<std::pair<Menu, QMenu*>> menus_;
+    bool menusComplete_ = false;
     std::map<int, QAction*> actions_;
     std::map<int, QPushButton*> buttons_;
     QLabel* cardCount_ = nullptr;
