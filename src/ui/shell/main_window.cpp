@@ -90,14 +90,18 @@ QList<QKeySequence> standardKey(Shortcut shortcut) {
     return {};
 }
 
-// As large as the button allows, keeping the picture's proportions.
-QSize pictureSize(const QPushButton& button) {
-    return picture::size.scaled(button.size() - QSize(8, 8), Qt::KeepAspectRatio);
+// Where the picture buttons sit, in dialog units.
+constexpr QRect listButtonPlace(7, 7, 135, 102);
+constexpr QRect examButtonPlace(177, 33, 94, 69);
+
+// As large as a button of that size allows, keeping the picture's proportions.
+QSize pictureSize(const QSize& button) {
+    return picture::size.scaled(button - QSize(8, 8), Qt::KeepAspectRatio);
 }
 
 void setPicture(QPushButton& button, const QIcon& icon) {
     button.setIcon(icon);
-    button.setIconSize(pictureSize(button));
+    button.setIconSize(pictureSize(button.size()));
 }
 
 }  // namespace
@@ -123,6 +127,8 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     auto* client = new QWidget(this);
     layout->addWidget(client);
     client->setMinimumSize(dialogUnitsToPixels(*this, 313, 174));
+    // The pictures are drawn on other threads while the rest of the window is built.
+    loadPictures(*client);
     note_ = noteLine(*this);
     note_->setContentsMargins(dialogUnitsToPixels(*this, 7, 0).width(), 0,
                               dialogUnitsToPixels(*this, 7, 0).width(),
@@ -131,13 +137,11 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
 
     // Buttons start grayed as the command state sees them; the list and examination
     // buttons never gray.
-    QPushButton* list = addButton(*client, button::listButton, QString(), 7, 7, 135, 102);
+    QPushButton* list = addButton(*client, button::listButton, QString(), listButtonPlace);
     addButton(*client, button::systematicExam, tr("S&ystematic Examination"), 143, 18, 81, 14);
     addButton(*client, button::orderExam, tr("Examintation in &Order"), 230, 18, 81, 14);
-    QPushButton* exam = addButton(*client, button::examButton, QString(), 177, 33, 94, 69);
-    // The pictures are drawn on other threads while the rest of the window is built,
-    // its menu titles first.
-    loadPictures();
+    QPushButton* exam = addButton(*client, button::examButton, QString(), examButtonPlace);
+    setPicture(*exam, questionMarks_);
     addMenuTitles(*bar);
     addButton(*client, button::randomExam, tr("Ex. in &Random Order"), 143, 103, 81, 14);
     addButton(*client, button::wrongWordsExam, tr("Examine &Wong Words"), 230, 103, 81, 14);
@@ -265,6 +269,11 @@ bool MainWindow::event(QEvent* event) {
     return QDialog::event(event);
 }
 
+QPushButton* MainWindow::addButton(QWidget& client, int number, const QString& text,
+                                   const QRect& place) {
+    return addButton(client, number, text, place.x(), place.y(), place.width(), place.height());
+}
+
 QPushButton* MainWindow::addButton(QWidget& client, int number, const QString& text, int x, int y,
                                    int w, int h) {
     QPushButton* b = text.isEmpty() ? new PictureButton(&client) : new QPushButton(text, &client);
@@ -276,17 +285,18 @@ QPushButton* MainWindow::addButton(QWidget& client, int number, const QString& t
     return b;
 }
 
-void MainWindow::loadPictures() {
+void MainWindow::loadPictures(const QWidget& client) {
     // In device pixels, as the first paint asks for them; a window started without a
     // list shows the empty box.
-    const auto shownSize = [this](int number) {
-        return pictureSize(*buttons_.at(number)) * devicePixelRatioF();
+    const auto shownSize = [&](const QRect& place) {
+        const QRect button = dialogUnitsRect(client, place.x(), place.y(), place.width(),
+                                             place.height());
+        return pictureSize(button.size()) * devicePixelRatioF();
     };
     fullBox_ = loadPicture(picture::fullBox);
     if (fullBox_.isNull()) errorBox(ui_.messages, pictureFailedText);
-    emptyBox_ = loadPicture(picture::emptyBox, shownSize(button::listButton));
-    questionMarks_ = loadPicture(picture::questionMarks, shownSize(button::examButton));
-    setPicture(*buttons_.at(button::examButton), questionMarks_);
+    emptyBox_ = loadPicture(picture::emptyBox, shownSize(listButtonPlace));
+    questionMarks_ = loadPicture(picture::questionMarks, shownSize(examButtonPlace));
 }
 
 void MainWindow::refreshMainWindow() {

@@ -80,7 +80,8 @@ private:
     void addMenuTitles(QMenuBar& bar);
     QPushButton* addButton(QWidget& client, int number, const QString& text, int x, int y, int w,
                            int h);
-    void loadPictures();
+    QPushButton* addButton(QWidget& client, int number, const QString& text, const QRect& place);
+    void loadPictures(const QWidget& client);
     // Every command and button: the note of the last one goes first.
     void run(int number);
     void followStore();
