@@ -16,6 +16,7 @@
 #include <future>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "ui/qt_modules.h"
 
@@ -68,17 +69,25 @@ public:
         for (const std::shared_future<QImage>& drawing : std::as_const(ahead_)) drawing.wait();
     }
 
-    // Starts drawing the picture at that size on a thread of the pool, while the
-    // window is still being built; the first paint at that size waits for it.
-    void drawAhead(const QSize& size) {
-        if (size.isEmpty() || ahead_.contains(sizeKey(size))) return;
-        auto drawing = std::make_shared<std::promise<QImage>>();
-        ahead_.insert(sizeKey(size), drawing->get_future().share());
-        QThreadPool::globalInstance()->start([drawing, resource = resource_, size] {
-            try {
-                drawing->set_value(render(resource, size));
-            } catch (...) {
-                drawing->set_exception(std::current_exception());
+    // Starts drawing the picture at these sizes, one after the other on a thread of
+    // the pool, while the window is still being built; the first use of a size waits
+    // for its drawing.
+    void drawAhead(const QList<QSize>& sizes) {
+        std::vector<std::pair<QSize, std::shared_ptr<std::promise<QImage>>>> drawings;
+        for (const QSize& size : sizes) {
+            if (size.isEmpty() || ahead_.contains(sizeKey(size))) continue;
+            auto drawing = std::make_shared<std::promise<QImage>>();
+            ahead_.insert(sizeKey(size), drawing->get_future().share());
+            drawings.emplace_back(size, std::move(drawing));
+        }
+        if (drawings.empty()) return;
+        QThreadPool::globalInstance()->start([drawings, resource = resource_] {
+            for (const auto& [size, drawing] : drawings) {
+                try {
+                    drawing->set_value(render(resource, size));
+                } catch (...) {
+                    drawing->set_exception(std::current_exception());
+                }
             }
         });
     }
@@ -127,7 +136,7 @@ private:
     QHash<QString, std::shared_future<QImage>> ahead_;
 };
 
-QIcon svgIcon(const QString& resource, const QSize& drawAhead = {}) {
+QIcon svgIcon(const QString& resource, const QList<QSize>& drawAhead = {}) {
     static const bool registered = (registerPictures(), true);
     (void)registered;
     if (!QFile::exists(resource)) return {};
@@ -141,18 +150,25 @@ QIcon svgIcon(const QString& resource, const QSize& drawAhead = {}) {
 QIcon loadPicture(int number, const QSize& drawAhead) {
     switch (number) {
         case picture::fullBox:
-            return svgIcon(QStringLiteral(":/pictures/card_box_full.svg"), drawAhead);
+            return svgIcon(QStringLiteral(":/pictures/card_box_full.svg"), {drawAhead});
         case picture::emptyBox:
-            return svgIcon(QStringLiteral(":/pictures/card_box_empty.svg"), drawAhead);
+            return svgIcon(QStringLiteral(":/pictures/card_box_empty.svg"), {drawAhead});
         case picture::questionMarks:
-            return svgIcon(QStringLiteral(":/pictures/question_marks.svg"), drawAhead);
+            return svgIcon(QStringLiteral(":/pictures/question_marks.svg"), {drawAhead});
         default:
             return {};
     }
 }
 
-QIcon programIcon() {
-    return svgIcon(QStringLiteral(":/pictures/glossik_icon.svg"));
+QIcon programIcon(bool forTheWindow) {
+    QList<QSize> ahead;
+    // X11 takes a window's icon at these sizes when the window is made, on the thread
+    // that shows it; the other platforms take it when they draw it, if at all.
+    if (forTheWindow && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const qreal ratio = qApp->devicePixelRatio();
+        for (int side : {16, 32, 64, 128}) ahead.append(QSize(side, side) * ratio);
+    }
+    return svgIcon(QStringLiteral(":/pictures/glossik_icon.svg"), ahead);
 }
 
 }  // namespace glossik

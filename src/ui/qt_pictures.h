@@ -21,7 +21,9 @@ constexpr QSize size(256, 192);
 // drawn at that size on another thread at once, so that its first paint finds it
 // drawn.
 QIcon loadPicture(int number, const QSize& drawAhead = {});
-// Icon 128, drawn the same way.
-QIcon programIcon();
+// Icon 128, drawn the same way. As the window's icon it starts being drawn at once
+// at the sizes the window system takes from a window, where it takes them when the
+// window is made.
+QIcon programIcon(bool forTheWindow = false);
 
 }  // namespace glossik

@@ -116,7 +116,6 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
       ui_{state, messages, tone, random, *this, std::move(makePrompts), modal, codec_, this},
       commands_(state, {messages, *this, files_, info_, *this, tone}) {
     setWindowTitle(QStringLiteral("Glossik"));
-    setWindowIcon(programIcon());
     setSizeGripEnabled(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -293,6 +292,7 @@ void MainWindow::loadPictures(const QWidget& client) {
                                              place.height());
         return pictureSize(button.size()) * devicePixelRatioF();
     };
+    setWindowIcon(programIcon(true));
     fullBox_ = loadPicture(picture::fullBox);
     if (fullBox_.isNull()) errorBox(ui_.messages, pictureFailedText);
     emptyBox_ = loadPicture(picture::emptyBox, shownSize(listButtonPlace));
