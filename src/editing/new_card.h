@@ -28,7 +28,7 @@ struct NewCardTexts {
 bool enterNewCard(AppState& state, Messages& messages, ShellView& shell, const NewCardTexts& texts);
 
 // Closing the window while a question or an answer stands typed but not entered:
-// text 353 asks first, so that a reflex Escape drops no card. Yes enters the card
+// text 253 asks first, so that a reflex Escape drops no card. Yes enters the card
 // (a refused card keeps the window open), No drops it, Cancel keeps the window.
 // True when the window may close.
 bool mayCloseNewCardWindow(AppState& state, Messages& messages, ShellView& shell,

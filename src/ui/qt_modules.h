@@ -14,9 +14,9 @@
 
 // The tone (QtMultimedia and the sound libraries under it), the printer
 // (QtPrintSupport) and the pictures' renderer (QtSvg) live in modules of their own,
-// loaded when first used: the program starts without them. Each module is a Qt plugin with one of these
-// interfaces. Installed, the modules stand in the program's own library folder;
-// in the build tree, beside the programs.
+// loaded when first used: the program starts without them. Each module is a Qt
+// plugin with one of these interfaces. Installed, the modules stand in the
+// program's own library folder; in the build tree, beside the programs.
 
 namespace glossik {
 

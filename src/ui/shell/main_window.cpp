@@ -137,13 +137,13 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     // Buttons start grayed as the command state sees them; the list and examination
     // buttons never gray.
     QPushButton* list = addButton(*client, button::listButton, QString(), listButtonPlace);
-    addButton(*client, button::systematicExam, tr("S&ystematic Examination"), 143, 18, 81, 14);
-    addButton(*client, button::orderExam, tr("Examintation in &Order"), 230, 18, 81, 14);
+    addButton(*client, button::systematicExam, tr("S&ystematic Examination"), {143, 18, 81, 14});
+    addButton(*client, button::orderExam, tr("Examintation in &Order"), {230, 18, 81, 14});
     QPushButton* exam = addButton(*client, button::examButton, QString(), examButtonPlace);
     setPicture(*exam, questionMarks_);
     addMenuTitles(*bar);
-    addButton(*client, button::randomExam, tr("Ex. in &Random Order"), 143, 103, 81, 14);
-    addButton(*client, button::wrongWordsExam, tr("Examine &Wong Words"), 230, 103, 81, 14);
+    addButton(*client, button::randomExam, tr("Ex. in &Random Order"), {143, 103, 81, 14});
+    addButton(*client, button::wrongWordsExam, tr("Examine &Wong Words"), {230, 103, 81, 14});
     list->setToolTip(tr("Open a list"));
     exam->setToolTip(tr("Start the best examination"));
     for (QPushButton* picture : {list, exam}) picture->setAccessibleName(picture->toolTip());
@@ -172,9 +172,9 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     group->resize(std::max(group->width(), group->sizeHint().width()),
                   std::max(group->height(), group->sizeHint().height()));
 
-    addButton(*client, button::newCard, tr("&New Card"), 7, 153, 100, 14);
-    addButton(*client, button::modifyCard, tr("&Look for / Change Card"), 107, 153, 100, 14);
-    addButton(*client, button::exchange, tr(" Question <-> &Answer"), 207, 153, 100, 14);
+    addButton(*client, button::newCard, tr("&New Card"), {7, 153, 100, 14});
+    addButton(*client, button::modifyCard, tr("&Look for / Change Card"), {107, 153, 100, 14});
+    addButton(*client, button::exchange, tr(" Question <-> &Answer"), {207, 153, 100, 14});
     for (const Command& c : ListCommands::table()) {
         if (c.button == 0) continue;
         QPushButton* b = buttons_.at(c.button);
@@ -270,15 +270,10 @@ bool MainWindow::event(QEvent* event) {
 
 QPushButton* MainWindow::addButton(QWidget& client, int number, const QString& text,
                                    const QRect& place) {
-    return addButton(client, number, text, place.x(), place.y(), place.width(), place.height());
-}
-
-QPushButton* MainWindow::addButton(QWidget& client, int number, const QString& text, int x, int y,
-                                   int w, int h) {
     QPushButton* b = text.isEmpty() ? new PictureButton(&client) : new QPushButton(text, &client);
     b->setObjectName(QString::number(number));
     b->setAutoDefault(false);
-    placeInDialogUnits(*b, x, y, w, h);
+    placeInDialogUnits(*b, place.x(), place.y(), place.width(), place.height());
     fitCaption(*b, b->text(), 10);
     buttons_[number] = b;
     return b;

@@ -78,8 +78,7 @@ private:
     // The list's file name and a change mark in the title bar.
     void showListInTitle();
     void addMenuTitles(QMenuBar& bar);
-    QPushButton* addButton(QWidget& client, int number, const QString& text, int x, int y, int w,
-                           int h);
+    // A button at its place in dialog units.
     QPushButton* addButton(QWidget& client, int number, const QString& text, const QRect& place);
     void loadPictures(const QWidget& client);
     // Every command and button: the note of the last one goes first.
