@@ -218,12 +218,15 @@ void MainWindow::addMenuTitles(QMenuBar& bar) {
         QMenu* menu = bar.addMenu(translatedText(m.title));
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::completeMenus);
         menus_.emplace_back(m.menu, menu);
-        // The Edit menu has no commands behind it.
+        // A menu that shows commands but runs none (Edit) is grayed.
         bool shown = false, runsAnything = false;
         for (const Command& c : ListCommands::table()) {
             if (c.menu != m.menu) continue;
-            runsAnything = runsAnything || c.run != nullptr;
-            shown = shown || (!runsAnything && !menuText(c).isEmpty());
+            if (c.run != nullptr) {
+                runsAnything = true;
+                break;
+            }
+            shown = shown || !menuText(c).isEmpty();
         }
         if (shown && !runsAnything) menu->setEnabled(false);
     }
