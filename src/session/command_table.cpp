@@ -2,6 +2,27 @@
 
 namespace glossik {
 
+std::span<const int> stateCommands() {
+    static constexpr int commands[] = {
+        cmd::newList,        cmd::openList,       cmd::closeList,       cmd::saveList,
+        cmd::saveListAs,     cmd::exportCards,    cmd::exportQuestions, cmd::exportAnswers,
+        cmd::exportCsv,      cmd::exportKvtml,    cmd::exportAnkiText,  cmd::print,
+        cmd::printPreview,   cmd::preferences,    cmd::quit,            cmd::systematicExam,
+        cmd::orderExam,      cmd::randomExam,     cmd::wrongWordsExam,  cmd::newCards,
+        cmd::modifyCards,    cmd::sort,           cmd::exchange,        cmd::overview,
+        cmd::knownWordsExam, cmd::chooseLesson,   cmd::lessonOrderExam, cmd::lessonRandomExam,
+        cmd::lessonSystematicExam, cmd::chooseLevel, cmd::levelOrderExam};
+    return commands;
+}
+
+std::span<const int> stateButtons() {
+    static constexpr int buttons[] = {button::systematicExam, button::orderExam,
+                                      button::randomExam,     button::wrongWordsExam,
+                                      button::newCard,        button::modifyCard,
+                                      button::exchange};
+    return buttons;
+}
+
 void applyStartState(CommandState& s) {
     s.grayAll();
     for (int c : {cmd::newList, cmd::openList, cmd::preferences, cmd::quit}) s.setCommand(c, true);

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <span>
+
 #include "session/commands.h"
 
 namespace glossik {
+
+// The commands and buttons whose state this table decides; every other command
+// (Help, the about box, the list and examination buttons) is always there.
+std::span<const int> stateCommands();
+std::span<const int> stateButtons();
 
 // The command-state table: what each event of the open list enables and grays.
 // n is the number of cards in allCards after the event, k in knownCards.

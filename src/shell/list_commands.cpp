@@ -71,135 +71,46 @@ FileRequest ListCommands::saveRequest(SaveType type) {
     }
 }
 
-std::span<const MenuTitle> ListCommands::menus() {
-    static constexpr MenuTitle titles[] = {
-        {Menu::file, coreText("Menu", "&File")},
-        {Menu::edit, coreText("Menu", "&Edit")},
-        {Menu::examination, coreText("Menu", "E&xamination")},
-        {Menu::cards, coreText("Menu", "&Cards")},
-        {Menu::specialExamination, coreText("Menu", "&Special Examination")},
-        {Menu::help, coreText("Menu", "&Help")},
-    };
-    return titles;
+namespace {
+
+struct ListCommand {
+    int number;
+    void (*run)(ListCommands&);
+};
+
+constexpr ListCommand listCommands[] = {
+    {cmd::newList, [](ListCommands& c) { c.newList(); }},
+    {cmd::openList, [](ListCommands& c) { c.openList(); }},
+    {cmd::closeList, [](ListCommands& c) { c.closeList(); }},
+    {cmd::saveList, [](ListCommands& c) { c.saveList(); }},
+    {cmd::saveListAs, [](ListCommands& c) { c.saveListAs(SaveType::list); }},
+    {cmd::exportCards, [](ListCommands& c) { c.saveListAs(SaveType::cards); }},
+    {cmd::exportQuestions, [](ListCommands& c) { c.saveListAs(SaveType::questions); }},
+    {cmd::exportAnswers, [](ListCommands& c) { c.saveListAs(SaveType::answers); }},
+    {cmd::exportCsv, [](ListCommands& c) { c.saveListAs(SaveType::csv); }},
+    {cmd::exportKvtml, [](ListCommands& c) { c.saveListAs(SaveType::kvtml); }},
+    {cmd::exportAnkiText, [](ListCommands& c) { c.saveListAs(SaveType::ankiText); }},
+    {cmd::quit, [](ListCommands& c) { c.quit(); }},
+    {cmd::sort, [](ListCommands& c) { c.sortList(); }},
+    {cmd::exchange, [](ListCommands& c) { c.exchangeQuestionsAndAnswers(); }},
+    {button::listButton, [](ListCommands& c) { c.listButton(); }},
+    {button::examButton, [](ListCommands& c) { c.examButton(); }},
+};
+
+const ListCommand* findCommand(int number) {
+    for (const ListCommand& c : listCommands)
+        if (c.number == number) return &c;
+    return nullptr;
 }
 
-std::span<const Command> ListCommands::table() {
-    using L = ListCommands;
-    static const Command rows[] = {
-        {cmd::newList, Menu::file, coreText("Menu", "&New List..."), 0, [](L& c) { c.newList(); },
-         false, false, 0, Shortcut::newDocument},
-        {cmd::openList, Menu::file, coreText("Menu", "&Open List..."), 0,
-         [](L& c) { c.openList(); }, false, false, 0, Shortcut::open},
-        {cmd::closeList, Menu::file, coreText("Menu", "&Close List"), 0,
-         [](L& c) { c.closeList(); }, false, false, 0, Shortcut::close},
-        {cmd::saveList, Menu::file, coreText("Menu", "&Save List..."), 0,
-         [](L& c) { c.saveList(); }, false, false, 0, Shortcut::save},
-        {cmd::saveListAs, Menu::file, coreText("Menu", "Save List &As..."), 0,
-         [](L& c) { c.saveListAs(SaveType::list); }, false, false, 0, Shortcut::saveAs},
-        {cmd::exportCards, Menu::file, coreText("Menu", "&Export Cards..."), 0,
-         [](L& c) { c.saveListAs(SaveType::cards); }, true},
-        {cmd::exportQuestions, Menu::file, coreText("Menu", "Export Q&uestion..."), 0,
-         [](L& c) { c.saveListAs(SaveType::questions); }},
-        {cmd::exportAnswers, Menu::file, coreText("Menu", "Export Ans&wer..."), 0,
-         [](L& c) { c.saveListAs(SaveType::answers); }},
-        {cmd::exportCsv, Menu::file, coreText("Menu", "CS&V..."), 0,
-         [](L& c) { c.saveListAs(SaveType::csv); }},
-        {cmd::exportKvtml, Menu::file, coreText("Menu", "&KVTML..."), 0,
-         [](L& c) { c.saveListAs(SaveType::kvtml); }},
-        {cmd::exportAnkiText, Menu::file, coreText("Menu", "Anki &text..."), 0,
-         [](L& c) { c.saveListAs(SaveType::ankiText); }},
-        {cmd::print, Menu::file, coreText("Menu", "&Print..."), 0,
-         [](L& c) { c.ports_.launcher.print(); }, true, false, 0, Shortcut::print},
-        {cmd::printPreview, Menu::file, coreText("Menu", "Pr&int Preview..."), 0,
-         [](L& c) { c.ports_.launcher.printPreview(); }},
-        {cmd::preferences, Menu::file, coreText("Menu", "P&references..."), 0,
-         [](L& c) { c.ports_.launcher.openPreferences(); }, true, false, 0,
-         Shortcut::preferences},
-        {cmd::quit, Menu::file, coreText("Menu", "&Quit"), 0, [](L& c) { c.quit(); }, true, false,
-         0, Shortcut::quit},
+}  // namespace
 
-        {cmd::undo, Menu::edit, coreText("Menu", "&Undo")},
-        {cmd::cut, Menu::edit, coreText("Menu", "Cu&t"), 0, nullptr, true},
-        {cmd::copy, Menu::edit, coreText("Menu", "&Copy")},
-        {cmd::paste, Menu::edit, coreText("Menu", "&Paste")},
-        {cmd::clear, Menu::edit, coreText("Menu", "Cle&ar")},
-        {cmd::selectAll, Menu::edit, coreText("Menu", "Select A&ll")},
-
-        {cmd::systematicExam, Menu::examination, coreText("Menu", "&Systematic Examination..."),
-         button::systematicExam, [](L& c) { c.ports_.launcher.startExam(SystematicExam); }},
-        {cmd::orderExam, Menu::examination, coreText("Menu", "Examination in &Order..."),
-         button::orderExam, [](L& c) { c.ports_.launcher.startExam(OrderExam); }, true},
-        {cmd::randomExam, Menu::examination, coreText("Menu", "Examination in &Random Order..."),
-         button::randomExam, [](L& c) { c.ports_.launcher.startExam(RandomExam); }},
-        {cmd::wrongWordsExam, Menu::examination, coreText("Menu", "Examination of &Wrong Words"),
-         button::wrongWordsExam, [](L& c) { c.ports_.launcher.startExam(WrongWordsExam); }, true},
-
-        {cmd::newCards, Menu::cards, coreText("Menu", "&New Cards..."), button::newCard,
-         [](L& c) { c.ports_.launcher.openNewCards(); }},
-        {cmd::modifyCards, Menu::cards, coreText("Menu", "&Modify Cards..."), button::modifyCard,
-         [](L& c) { c.ports_.launcher.openModifyCards(); }},
-        {cmd::sort, Menu::cards, coreText("Menu", "&Sort"), 0, [](L& c) { c.sortList(); }, true},
-        {cmd::exchange, Menu::cards, coreText("Menu", "&Exchange Question and Answer"),
-         button::exchange, [](L& c) { c.exchangeQuestionsAndAnswers(); }},
-        {cmd::overview, Menu::cards, coreText("Menu", "&Overview..."), 0,
-         [](L& c) { c.ports_.launcher.openOverview(); }, true},
-
-        {cmd::knownWordsExam, Menu::specialExamination,
-         coreText("Menu", "Examination of the &Known Words..."), 0,
-         [](L& c) { c.ports_.launcher.startExam(KnownWordsExam); }},
-        {cmd::chooseLesson, Menu::specialExamination, coreText("Menu", "&Choose a Lesson..."), 0,
-         [](L& c) { c.ports_.launcher.openLessonChoice(); }, true},
-        {cmd::lessonOrderExam, Menu::specialExamination, coreText("Menu", "Lesson in &Order..."), 0,
-         [](L& c) { c.ports_.launcher.startExam(LessonOrderExam); }, true},
-        {cmd::lessonRandomExam, Menu::specialExamination,
-         coreText("Menu", "Lesson in &Random Order..."), 0,
-         [](L& c) { c.ports_.launcher.startExam(LessonRandomExam); }},
-        {cmd::lessonSystematicExam, Menu::specialExamination,
-         coreText("Menu", "Lesson - &Systematic Examination..."), 0,
-         [](L& c) { c.ports_.launcher.startExam(LessonSystematicExam); }},
-        {cmd::chooseLevel, Menu::specialExamination, coreText("Menu", "Choose a &Level..."), 0,
-         [](L& c) { c.ports_.launcher.openLevelChoice(); }, true},
-        {cmd::levelOrderExam, Menu::specialExamination,
-         coreText("Menu", "S&tufe  nach Reihenfolge..."), 0,
-         [](L& c) { c.ports_.launcher.startExam(LevelOrderExam); }, true},
-
-        {cmd::help, Menu::help, coreText("Menu", "Glossik &Help"), 0,
-         [](L& c) { c.ports_.launcher.showHelp(); }, false, true, 0, Shortcut::help},
-        // The window system offers no system menu here; the about box lives in Help,
-        // under the system menu's text.
-        {cmd::about,
-         Menu::help,
-         {},
-         0,
-         [](L& c) { c.ports_.launcher.showAbout(); },
-         false,
-         true,
-         aboutText},
-
-        {button::listButton,
-         Menu::none,
-         {},
-         button::listButton,
-         [](L& c) { c.listButton(); },
-         false,
-         true},
-        {button::examButton,
-         Menu::none,
-         {},
-         button::examButton,
-         [](L& c) { c.examButton(); },
-         false,
-         true},
-    };
-    return rows;
+bool ListCommands::runs(int number) {
+    return findCommand(number) != nullptr;
 }
 
 void ListCommands::dispatch(int number) {
-    for (const Command& c : table()) {
-        if (c.number != number && (c.button == 0 || c.button != number)) continue;
-        if (c.run != nullptr) c.run(*this);
-        return;
-    }
+    if (const ListCommand* c = findCommand(number)) c->run(*this);
 }
 
 void ListCommands::newList() {

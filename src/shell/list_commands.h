@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -49,22 +48,14 @@ public:
     virtual void showDocumentInfo(const FileResult& result) = 0;
 };
 
-// What the commands leave to the window: the dialogs they open, the encoding of
-// the list's texts and the end of the program.
+// What the commands must ask of the window: the examination and the new-card
+// window they start, the encoding of the list's texts and the end of the program.
 class Launcher {
 public:
     virtual ~Launcher() = default;
     virtual void startExam(const ExamVariant& variant) = 0;
+    // New List types its cards there.
     virtual void openNewCards() = 0;
-    virtual void openModifyCards() = 0;
-    virtual void openOverview() = 0;
-    virtual void openLessonChoice() = 0;
-    virtual void openLevelChoice() = 0;
-    virtual void openPreferences() = 0;
-    virtual void print() = 0;
-    virtual void printPreview() = 0;
-    virtual void showAbout() = 0;
-    virtual void showHelp() = 0;
     // A list was read: its texts decide how they are shown.
     virtual void listLoaded() = 0;
     // No list, or a new one: texts are UTF-8.
@@ -95,48 +86,15 @@ enum class SaveType {
     ankiText = 6
 };
 
-class ListCommands;
-
-// The menus in the order of the menu bar; none for the main-window buttons that
-// stand for no menu item.
-enum class Menu { none, file, edit, examination, cards, specialExamination, help };
-
-struct MenuTitle {
-    Menu menu;
-    TextKey title;
-};
-
-// The platform's standard key of a command of that meaning, where it has one
-// (the window takes it from the desktop, so the menus show what users know).
-enum class Shortcut { none, newDocument, open, close, save, saveAs, print, quit, preferences, help };
-
-// One row of the command table. The window builds its menus from the rows in
-// their order and wires each button to the row that it mirrors.
-struct Command {
-    int number;  // the QAction's objectName
-    Menu menu;
-    TextKey text;                          // the menu text; {}: the numbered text textNumber
-    int button = 0;                        // the main-window button that runs it too, 0 for none
-    void (*run)(ListCommands&) = nullptr;  // nullptr: shown, never run (the Edit menu)
-    bool separatorBefore = false;
-    bool neverGrayed = false;  // the command state leaves it alone
-    int textNumber = 0;
-    Shortcut shortcut = Shortcut::none;
-
-    // Its QAction and button follow the command state.
-    bool mirrored() const { return run != nullptr && !neverGrayed; }
-};
-
-// The main window's commands and buttons, each run to its end on the one thread.
+// The commands of the main window that have rules of their own, each run to its
+// end on the one thread. The window opens the windows of the other commands itself.
 class ListCommands {
 public:
     ListCommands(AppState& state, ShellPorts ports) : state_(state), ports_(ports) {}
 
-    // Every command in menu order, then the buttons of no menu item.
-    static std::span<const Command> table();
-    static std::span<const MenuTitle> menus();
-
-    // Runs the row of a command or main-window button number; unknown numbers do nothing.
+    // Whether dispatch runs something for that command or button number.
+    static bool runs(int number);
+    // Runs the command of that command or button number; other numbers do nothing.
     void dispatch(int number);
 
     void newList();

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <set>
 #include <tuple>
 
 #include "editing/preferences.h"
@@ -58,7 +57,7 @@ public:
     void showDocumentInfo(const FileResult& r) override { shown.push_back(r); }
 };
 
-// Notes each dialog and examination by the number of the command that opens it.
+// Notes each window and examination by the number of the command that opens it.
 class FakeLauncher final : public Launcher {
 public:
     std::vector<int> launched;
@@ -70,15 +69,6 @@ public:
         exams.push_back(&v);
     }
     void openNewCards() override { launched.push_back(cmd::newCards); }
-    void openModifyCards() override { launched.push_back(cmd::modifyCards); }
-    void openOverview() override { launched.push_back(cmd::overview); }
-    void openLessonChoice() override { launched.push_back(cmd::chooseLesson); }
-    void openLevelChoice() override { launched.push_back(cmd::chooseLevel); }
-    void openPreferences() override { launched.push_back(cmd::preferences); }
-    void print() override { launched.push_back(cmd::print); }
-    void printPreview() override { launched.push_back(cmd::printPreview); }
-    void showAbout() override { launched.push_back(cmd::about); }
-    void showHelp() override { launched.push_back(cmd::help); }
     void listLoaded() override { ++loaded; }
     void listEmptied() override { ++emptied; }
     bool closeEditingWindows() override { return !editingWindowStays; }
@@ -588,7 +578,7 @@ TEST_F(ListCommandsTest, ExchangeSwapsBothListsAndMarksTheListChanged) {
     listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
     listOf(state.store, state.store.knownCards, {{"cat", "Katze"}});
     state.store.listModified = false;
-    commands.dispatch(button::exchange);
+    commands.dispatch(cmd::exchange);
     EXPECT_EQ(state.store.allCards.cardAt(0)->question, "Hund");
     EXPECT_EQ(state.store.knownCards.cardAt(0)->question, "Katze");
     EXPECT_TRUE(state.store.listModified);
@@ -605,7 +595,7 @@ TEST_F(ListCommandsTest, ExchangeShowsAnOpenExaminationsCardTheNewWayRound) {
     ExamSession exam(state, {messages, tone, random, shell, prompts}, OrderExam, window);
     exam.start();
     ASSERT_EQ(window.shown.back().question, "dog");
-    commands.dispatch(button::exchange);
+    commands.dispatch(cmd::exchange);
     EXPECT_EQ(window.shown.back().question, "Hund");
     // Answered as shown, it is right.
     exam.nextCard("dog");
@@ -684,72 +674,17 @@ TEST_F(ListCommandsTest, NewListPreparesTheStateAndOpensTheNewCardDialog) {
     EXPECT_EQ(launcher.emptied, 1);
 }
 
-TEST_F(ListCommandsTest, ButtonsRunTheCommandsOfTheirMenuItems) {
-    const std::pair<int, int> cases[] = {
-        {button::systematicExam, cmd::systematicExam},
-        {button::orderExam, cmd::orderExam},
-        {button::randomExam, cmd::randomExam},
-        {button::wrongWordsExam, cmd::wrongWordsExam},
-        {button::newCard, cmd::newCards},
-        {button::modifyCard, cmd::modifyCards},
-        {cmd::print, cmd::print},
-        {cmd::levelOrderExam, cmd::levelOrderExam},
-    };
-    for (const auto& [number, command] : cases) {
-        launcher.launched.clear();
+// The window opens the windows of the other commands: here they run nothing.
+TEST_F(ListCommandsTest, CommandsWithoutRulesAndUnknownNumbersRunNothing) {
+    for (int number : {cmd::undo, cmd::selectAll, 0, 12345, cmd::overview, cmd::print,
+                       cmd::orderExam, button::orderExam}) {
+        EXPECT_FALSE(ListCommands::runs(number)) << number;
         commands.dispatch(number);
-        EXPECT_EQ(launcher.launched, std::vector<int>{command}) << number;
     }
-}
-
-TEST_F(ListCommandsTest, EachCommandOpensItsDialogOrStartsItsExamination) {
-    const std::pair<int, const ExamVariant*> exams[] = {
-        {cmd::orderExam, &OrderExam},
-        {cmd::randomExam, &RandomExam},
-        {cmd::systematicExam, &SystematicExam},
-        {cmd::wrongWordsExam, &WrongWordsExam},
-        {cmd::knownWordsExam, &KnownWordsExam},
-        {cmd::lessonOrderExam, &LessonOrderExam},
-        {cmd::lessonRandomExam, &LessonRandomExam},
-        {cmd::lessonSystematicExam, &LessonSystematicExam},
-        {cmd::levelOrderExam, &LevelOrderExam},
-    };
-    for (const auto& [command, variant] : exams) {
-        launcher.exams.clear();
-        commands.dispatch(command);
-        EXPECT_EQ(launcher.exams, std::vector<const ExamVariant*>{variant}) << command;
-    }
-    for (int command : {cmd::newCards, cmd::modifyCards, cmd::overview, cmd::chooseLesson,
-                        cmd::chooseLevel, cmd::preferences, cmd::print, cmd::about}) {
-        launcher.launched.clear();
-        commands.dispatch(command);
-        EXPECT_EQ(launcher.launched, std::vector<int>{command}) << command;
-    }
-    // The Edit menu and unknown numbers run nothing.
-    launcher.launched.clear();
-    for (int number : {cmd::undo, cmd::selectAll, 0, 12345}) commands.dispatch(number);
     EXPECT_TRUE(launcher.launched.empty());
     EXPECT_TRUE(files.opened.empty());
-}
-
-TEST(CommandTableRows, NumbersAndButtonsAreUniqueAndEveryMenuHasATitle) {
-    std::set<int> numbers, buttons;
-    for (const Command& c : ListCommands::table()) {
-        EXPECT_TRUE(numbers.insert(c.number).second) << c.number;
-        if (c.button != 0) {
-            EXPECT_TRUE(buttons.insert(c.button).second) << c.button;
-        }
-        if (c.menu == Menu::none) continue;
-        int titles = 0;
-        for (const MenuTitle& m : ListCommands::menus()) titles += m.menu == c.menu;
-        EXPECT_EQ(titles, 1) << c.number;
-    }
-    // A button number names no other row, so dispatching it is unambiguous.
-    for (const Command& c : ListCommands::table()) {
-        if (c.button != 0 && c.button != c.number) {
-            EXPECT_EQ(numbers.count(c.button), 0u) << c.button;
-        }
-    }
+    for (int number : {cmd::openList, cmd::exportAnkiText, cmd::sort, button::listButton})
+        EXPECT_TRUE(ListCommands::runs(number)) << number;
 }
 
 }  // namespace

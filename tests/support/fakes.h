@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "exam/exam_prompts.h"
+#include "session/command_table.h"
 #include "session/commands.h"
 #include "shell/list_commands.h"
 #include "base/ports.h"
@@ -106,18 +107,12 @@ public:
     KnownWordChoice askKnownWord(const Card&) override { return KnownWordChoice::keepIt; }
 };
 
-// The menu commands and buttons that follow the command state, from the command table.
+// The menu commands and buttons that follow the command state.
 inline std::vector<int> mirroredCommands() {
-    std::vector<int> numbers;
-    for (const Command& c : ListCommands::table())
-        if (c.mirrored()) numbers.push_back(c.number);
-    return numbers;
+    return {stateCommands().begin(), stateCommands().end()};
 }
 inline std::vector<int> mirroredButtons() {
-    std::vector<int> numbers;
-    for (const Command& c : ListCommands::table())
-        if (c.mirrored() && c.button != 0) numbers.push_back(c.button);
-    return numbers;
+    return {stateButtons().begin(), stateButtons().end()};
 }
 
 struct CardSpec {

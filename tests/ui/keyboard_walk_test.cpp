@@ -177,7 +177,6 @@ protected:
             state, messages, tone, random, QtExamPrompts::maker(modal, codec, messages), modal,
             codec);
         window->show();
-        window->completeMenus();
     }
     ~KeyboardWalk() override {
         window.reset();

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "ui/editing/modify_card_dialog.h"
+#include "ui/exam/exam_dialog.h"
 #include "ui/editing/new_card_dialog.h"
 #include "ui/qt_application.h"
 #include "ui/shell/help_window.h"
@@ -603,14 +604,13 @@ TEST_F(MainWindowTest, StandardShortcutsRunTheirCommands) {
     EXPECT_TRUE(window->quitDone());
 }
 
-// The first frame shows only the menus' titles; the commands join them right after it is
-// drawn, and a key or a menu that comes first finds them all the same.
-TEST_F(MainWindowTest, MenuCommandsFollowTheFirstFrameUnlessAKeyOrAMenuComesFirst) {
+// The menus are whole from the start: a key or a menu that comes before the first
+// frame finds every command.
+TEST_F(MainWindowTest, MenuCommandsAreThereBeforeTheFirstFrame) {
     const auto openListAction = [this] {
         return window->findChild<QAction*>(QString::number(cmd::openList));
     };
-    EXPECT_EQ(openListAction(), nullptr);
-    QTRY_VERIFY(openListAction() != nullptr);
+    ASSERT_NE(openListAction(), nullptr);
     EXPECT_TRUE(openListAction()->isEnabled());
     EXPECT_FALSE(window->findChild<QAction*>(QString::number(cmd::closeList))->isEnabled());
 
@@ -625,7 +625,6 @@ TEST_F(MainWindowTest, MenuCommandsFollowTheFirstFrameUnlessAKeyOrAMenuComesFirs
     window = undrawn();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    ASSERT_EQ(openListAction(), nullptr);
     expectFileDialog(QStringLiteral("Open a list:"), {});
     QTest::keyClick(button(button::listButton), Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(modal.steps.empty());
@@ -636,6 +635,103 @@ TEST_F(MainWindowTest, MenuCommandsFollowTheFirstFrameUnlessAKeyOrAMenuComesFirs
     ASSERT_NE(openListAction(), nullptr);
     EXPECT_TRUE(file->actions().contains(openListAction()));
     file->close();
+}
+
+// Each command without rules of its own, and each button of one, opens its window
+// straight away; the examinations start the variant of their command.
+TEST_F(MainWindowTest, EachCommandAndButtonOpensItsWindow) {
+    openList(writeFile("twelve.glk", listFileBytes(12, 2)), 12, 2);
+    for (CardList* list : {&state.store.wrongCards, &state.store.lessonSelection,
+                           &state.store.levelSelection})
+        for (Card* card : state.store.allCards.cards()) list->addCard(card);
+    const auto closeAll = [this] {
+        for (QDialog* d : window->findChildren<QDialog*>())
+            if (d->isVisible()) d->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    closeAll();
+
+    struct Case {
+        int number;  // a command, or a button when clicked
+        bool clicked;
+        const char* window;
+        const ExamVariant* exam = nullptr;
+    };
+    const Case cases[] = {
+        {cmd::newCards, false, "glossik::NewCardDialog"},
+        {button::newCard, true, "glossik::NewCardDialog"},
+        {cmd::modifyCards, false, "glossik::ModifyCardDialog"},
+        {button::modifyCard, true, "glossik::ModifyCardDialog"},
+        {cmd::overview, false, "glossik::OverviewDialog"},
+        {cmd::chooseLesson, false, "glossik::LessonDialog"},
+        {cmd::chooseLevel, false, "glossik::LevelDialog"},
+        {cmd::preferences, false, "glossik::PreferencesDialog"},
+        {cmd::print, false, "glossik::PrintChoiceDialog"},
+        {cmd::printPreview, false, "glossik::PrintChoiceDialog"},
+        {cmd::help, false, "glossik::HelpWindow"},
+        {cmd::about, false, "glossik::AboutDialog"},
+        {cmd::systematicExam, false, "glossik::Abfragedialog", &SystematicExam},
+        {button::systematicExam, true, "glossik::Abfragedialog", &SystematicExam},
+        {cmd::orderExam, false, "glossik::Abfragedialog", &OrderExam},
+        {button::orderExam, true, "glossik::Abfragedialog", &OrderExam},
+        {cmd::randomExam, false, "glossik::Abfragedialog", &RandomExam},
+        {button::randomExam, true, "glossik::Abfragedialog", &RandomExam},
+        {cmd::wrongWordsExam, false, "glossik::Abfragedialog", &WrongWordsExam},
+        {button::wrongWordsExam, true, "glossik::Abfragedialog", &WrongWordsExam},
+        {cmd::knownWordsExam, false, "glossik::Abfragedialog", &KnownWordsExam},
+        {cmd::lessonOrderExam, false, "glossik::Abfragedialog", &LessonOrderExam},
+        {cmd::lessonRandomExam, false, "glossik::Abfragedialog", &LessonRandomExam},
+        {cmd::lessonSystematicExam, false, "glossik::Abfragedialog", &LessonSystematicExam},
+        {cmd::levelOrderExam, false, "glossik::Abfragedialog", &LevelOrderExam},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        for (int command : mirroredCommands()) state.commands.setCommand(command, true);
+        for (int b : mirroredButtons()) state.commands.setButton(b, true);
+        // A modal window is handed to the runner, a modeless one stays open.
+        QString shown;
+        modal.expect([&shown](QDialog& d) {
+            shown = QString::fromLatin1(d.metaObject()->className());
+            return QDialog::Rejected;
+        });
+        if (c.clicked)
+            button(c.number)->click();
+        else
+            action(c.number)->trigger();
+        if (!modal.steps.empty()) {
+            modal.steps.clear();
+            for (QDialog* d : window->findChildren<QDialog*>()) {
+                if (!d->isVisible()) continue;
+                shown = QString::fromLatin1(d->metaObject()->className());
+                if (auto* exam = qobject_cast<Abfragedialog*>(d)) {
+                    EXPECT_EQ(&exam->session().variant(), c.exam);
+                }
+            }
+        }
+        EXPECT_EQ(shown, QLatin1String(c.window));
+        closeAll();
+    }
+}
+
+// Every menu item and button has a number of its own, and every menu a title.
+TEST(MenuRows, NumbersAndButtonsAreUniqueAndEveryMenuHasATitle) {
+    std::set<int> numbers, buttons;
+    for (const MenuRow& row : menuRows()) {
+        EXPECT_TRUE(numbers.insert(row.command).second) << row.command;
+        if (row.button != 0) {
+            EXPECT_TRUE(buttons.insert(row.button).second) << row.button;
+        }
+        if (row.menu == Menu::none) continue;
+        int titles = 0;
+        for (const MenuTitle& m : menuTitles()) titles += m.menu == row.menu;
+        EXPECT_EQ(titles, 1) << row.command;
+    }
+    // A button number names no other row, so a button runs exactly its own.
+    for (const MenuRow& row : menuRows()) {
+        if (row.button != 0 && row.button != row.command) {
+            EXPECT_EQ(numbers.count(row.button), 0u) << row.button;
+        }
+    }
 }
 
 // Quit answers in an examination's window too, as on the desktop.

@@ -61,9 +61,8 @@ protected:
         EXPECT_TRUE(modal.steps.empty()) << modal.steps.size() << " scripted windows not shown";
     }
 
-    // The menus as a user finds them once the window is up.
+    // The menu item of that command.
     QAction* action(int command) {
-        window->completeMenus();
         auto* a = window->findChild<QAction*>(QString::number(command));
         EXPECT_NE(a, nullptr) << command;
         return a;

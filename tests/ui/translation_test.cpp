@@ -101,7 +101,6 @@ TEST(Translation, TheMainWindowItsDialogsAndBoxesSpeakTheLocalesLanguage) {
         TranslatedShell shell(l.locale);
         EXPECT_EQ(shell.translations.loaded(), l.translated);
 
-        shell.window->completeMenus();
         QStringList menus;
         for (const QAction* menu : shell.window->findChild<QMenuBar*>()->actions())
             menus << withoutMnemonics(menu->text());

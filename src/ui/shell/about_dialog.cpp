@@ -42,4 +42,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     fixSizeInDialogUnits(*this, 221, 141);
 }
 
+void runAboutDialog(UiContext& ui) {
+    AboutDialog about(ui.mainWindow);
+    ui.modal.run(about);
+}
+
 }  // namespace glossik

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "ui/qt_ui_context.h"
+
 namespace glossik {
 
 // Control numbers of the about box.
@@ -15,5 +17,8 @@ class AboutDialog final : public QDialog {
 public:
     explicit AboutDialog(QWidget* parent = nullptr);
 };
+
+// Shows the about box over the main window, modally.
+void runAboutDialog(UiContext& ui);
 
 }  // namespace glossik

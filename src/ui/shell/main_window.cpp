@@ -1,5 +1,6 @@
 #include "ui/shell/main_window.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -15,16 +16,9 @@
 #include <tuple>
 #include <utility>
 
-#include "ui/editing/lesson_dialog.h"
-#include "ui/editing/level_dialog.h"
 #include "ui/editing/modify_card_dialog.h"
 #include "ui/editing/new_card_dialog.h"
-#include "ui/editing/overview_dialog.h"
-#include "ui/editing/preferences_dialog.h"
-#include "ui/editing/print_dialog.h"
 #include "ui/exam/exam_dialog.h"
-#include "ui/shell/about_dialog.h"
-#include "ui/shell/help_window.h"
 #include "ui/shell/picture_button.h"
 #include "session/command_table.h"
 #include "ui/qt_dialog_units.h"
@@ -90,6 +84,23 @@ QList<QKeySequence> standardKey(Shortcut shortcut) {
     return {};
 }
 
+// A numbered text carries no mnemonic of its own: it takes its first letter.
+QString menuText(const MenuRow& row) {
+    QString text = row.text != nullptr ? QCoreApplication::translate("Menu", row.text)
+                                       : translatedText(row.textNumber);
+    if (!text.isEmpty() && QKeySequence::mnemonic(text).isEmpty()) text.prepend(QLatin1Char('&'));
+    return text;
+}
+
+bool followsState(std::span<const int> numbers, int number) {
+    return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+}
+
+// A row opens its window or runs the core's command; the Edit menu's run nothing.
+bool runs(const MenuRow& row) {
+    return row.opens != nullptr || ListCommands::runs(row.command);
+}
+
 // Where the picture buttons sit, in dialog units.
 constexpr QRect listButtonPlace(7, 7, 135, 102);
 constexpr QRect examButtonPlace(177, 33, 94, 69);
@@ -141,7 +152,6 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     addButton(*client, button::orderExam, tr("Examintation in &Order"), {230, 18, 81, 14});
     QPushButton* exam = addButton(*client, button::examButton, QString(), examButtonPlace);
     setPicture(*exam, questionMarks_);
-    addMenuTitles(*bar);
     addButton(*client, button::randomExam, tr("Ex. in &Random Order"), {143, 103, 81, 14});
     addButton(*client, button::wrongWordsExam, tr("Examine &Wong Words"), {230, 103, 81, 14});
     list->setToolTip(tr("Open a list"));
@@ -175,13 +185,13 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     addButton(*client, button::newCard, tr("&New Card"), {7, 153, 100, 14});
     addButton(*client, button::modifyCard, tr("&Look for / Change Card"), {107, 153, 100, 14});
     addButton(*client, button::exchange, tr(" Question <-> &Answer"), {207, 153, 100, 14});
-    for (const Command& c : ListCommands::table()) {
-        if (c.button == 0) continue;
-        QPushButton* b = buttons_.at(c.button);
-        b->setEnabled(!c.mirrored());
-        const int number = c.number;
-        connect(b, &QPushButton::clicked, this, [this, number] { run(number); });
+    for (const MenuRow& item : menuRows()) {
+        if (item.button == 0) continue;
+        QPushButton* b = buttons_.at(item.button);
+        b->setEnabled(!followsState(stateButtons(), item.button));
+        connect(b, &QPushButton::clicked, this, [this, &item] { run(item); });
     }
+    addMenus(*bar);
 
     state_.commands.attach(this);
     codec_.setEncoding(TextCodec::Encoding::utf8);
@@ -202,73 +212,33 @@ MainWindow::~MainWindow() {
     state_.commands.attach(nullptr);
 }
 
-namespace {
-
-// A numbered text carries no mnemonic of its own: it takes its first letter.
-QString menuText(const Command& c) {
-    QString text = c.text.source != nullptr ? translatedText(c.text) : translatedText(c.textNumber);
-    if (!text.isEmpty() && QKeySequence::mnemonic(text).isEmpty()) text.prepend(QLatin1Char('&'));
-    return text;
-}
-
-}  // namespace
-
-void MainWindow::addMenuTitles(QMenuBar& bar) {
-    for (const MenuTitle& m : ListCommands::menus()) {
-        QMenu* menu = bar.addMenu(translatedText(m.title));
-        connect(menu, &QMenu::aboutToShow, this, &MainWindow::completeMenus);
-        menus_.emplace_back(m.menu, menu);
+void MainWindow::addMenus(QMenuBar& bar) {
+    for (const MenuTitle& title : menuTitles()) {
+        QMenu* menu = bar.addMenu(QCoreApplication::translate("Menu", title.title));
         // A menu that shows commands but runs none (Edit) is grayed.
-        bool shown = false, runsAnything = false;
-        for (const Command& c : ListCommands::table()) {
-            if (c.menu != m.menu) continue;
-            if (c.run != nullptr) {
-                runsAnything = true;
-                break;
-            }
-            shown = shown || !menuText(c).isEmpty();
-        }
-        if (shown && !runsAnything) menu->setEnabled(false);
-    }
-}
-
-void MainWindow::completeMenus() {
-    if (menusComplete_) return;
-    menusComplete_ = true;
-    for (const auto& [id, menu] : menus_) {
-        for (const Command& c : ListCommands::table()) {
-            if (c.menu != id) continue;
-            const QString text = menuText(c);
+        bool runsAnything = false;
+        for (const MenuRow& row : menuRows()) {
+            if (row.menu != title.menu) continue;
+            const QString text = menuText(row);
             if (text.isEmpty()) continue;
-            if (c.separatorBefore) menu->addSeparator();
+            if (row.separatorBefore) menu->addSeparator();
             QAction* action = menu->addAction(text);
-            action->setObjectName(QString::number(c.number));
-            action->setShortcuts(standardKey(c.shortcut));
+            action->setObjectName(QString::number(row.command));
+            action->setShortcuts(standardKey(row.shortcut));
             // Help, Save, Save As and Quit answer in every window of the program, as
             // they do on the desktop; the others belong to the main window.
-            if (c.shortcut == Shortcut::help || c.shortcut == Shortcut::save ||
-                c.shortcut == Shortcut::saveAs || c.shortcut == Shortcut::quit)
+            if (row.shortcut == Shortcut::help || row.shortcut == Shortcut::save ||
+                row.shortcut == Shortcut::saveAs || row.shortcut == Shortcut::quit)
                 action->setShortcutContext(Qt::ApplicationShortcut);
             // As the command state sees it now; it follows the state from here on.
-            action->setEnabled(!c.mirrored() || state_.commands.command(c.number));
-            const int number = c.number;
-            connect(action, &QAction::triggered, this, [this, number] { run(number); });
-            actions_[number] = action;
+            action->setEnabled(!followsState(stateCommands(), row.command) ||
+                               state_.commands.command(row.command));
+            connect(action, &QAction::triggered, this, [this, &row] { run(row); });
+            actions_[row.command] = action;
+            runsAnything = runsAnything || runs(row);
         }
+        if (!runsAnything) menu->setEnabled(false);
     }
-}
-
-void MainWindow::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
-    // Right after the first frame; a key or a menu that comes sooner completes them.
-    if (!menusComplete_)
-        QMetaObject::invokeMethod(this, &MainWindow::completeMenus, Qt::QueuedConnection);
-}
-
-bool MainWindow::event(QEvent* event) {
-    // A key typed before then may be the shortcut of a command not in its menu yet.
-    if (event->type() == QEvent::ShortcutOverride) completeMenus();
-    return QDialog::event(event);
 }
 
 QPushButton* MainWindow::addButton(QWidget& client, int number, const QString& text,
@@ -333,11 +303,12 @@ void MainWindow::showNote(const Text& text) {
     note_->setText(translatedText(text));
 }
 
-void MainWindow::run(int number) {
-    // A command may open a window whose keys include the program-wide shortcuts.
-    completeMenus();
+void MainWindow::run(const MenuRow& row) {
     note_->clear();
-    commands_.dispatch(number);
+    if (row.opens != nullptr)
+        row.opens(ui_);
+    else
+        commands_.dispatch(row.command);
     if (!quitDone_) showListInTitle();
 }
 
@@ -358,31 +329,6 @@ void MainWindow::startExam(const ExamVariant& variant) {
 void MainWindow::openNewCards() {
     openNewCardDialog(ui_);
 }
-void MainWindow::openModifyCards() {
-    openModifyCardDialog(ui_);
-}
-void MainWindow::openOverview() {
-    openOverviewDialog(ui_);
-}
-void MainWindow::openLessonChoice() {
-    openLessonDialog(ui_);
-}
-void MainWindow::openLevelChoice() {
-    runLevelDialog(ui_);
-}
-void MainWindow::openPreferences() {
-    runPreferencesDialog(ui_);
-}
-void MainWindow::print() {
-    printCards(ui_);
-}
-void MainWindow::printPreview() {
-    previewCards(ui_);
-}
-void MainWindow::showHelp() {
-    openHelpWindow(this);
-}
-
 void MainWindow::listLoaded() {
     codec_.setEncoding(TextCodec::detect(state_.store));
     followStore();
@@ -425,11 +371,6 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void MainWindow::showAbout() {
-    AboutDialog about(this);
-    ui_.modal.run(about);
 }
 
 }  // namespace glossik

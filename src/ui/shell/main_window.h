@@ -7,13 +7,12 @@
 #include <QPushButton>
 #include <map>
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "session/app_state.h"
 #include "session/commands.h"
 #include "ui/shell/document_info_dialog.h"
 #include "shell/list_commands.h"
+#include "ui/shell/menus.h"
 #include "ui/qt_file_chooser.h"
 #include "ui/qt_ui_context.h"
 
@@ -26,8 +25,8 @@ constexpr int knownCards = 1019;
 }  // namespace counterLabel
 
 // The program's one main window: the menu bar, the buttons, the two picture
-// buttons and the counters, built from the command table. It mirrors the command
-// state and opens the dialogs that the commands ask for.
+// buttons and the counters, built from the menu rows. It mirrors the command
+// state, opens the windows of its rows and those that the commands ask for.
 class MainWindow final : public QDialog, public ShellView, public CommandView, public Launcher {
     Q_OBJECT
 public:
@@ -46,15 +45,6 @@ public:
     void buttonEnabled(int button, bool on) override;
     void startExam(const ExamVariant& variant) override;
     void openNewCards() override;
-    void openModifyCards() override;
-    void openOverview() override;
-    void openLessonChoice() override;
-    void openLevelChoice() override;
-    void openPreferences() override;
-    void print() override;
-    void printPreview() override;
-    void showAbout() override;
-    void showHelp() override;
     void listLoaded() override;
     void listEmptied() override;
     bool closeEditingWindows() override;
@@ -63,26 +53,19 @@ public:
     // The close box (and Alt+F4) run Quit with its save prompt.
     void reject() override;
 
-    // The first frame shows the menus' titles; their commands, with their shortcuts,
-    // are added right after it is drawn, or earlier when a key, an opened menu or a
-    // command needs them. Runs once.
-    void completeMenus();
-
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    bool event(QEvent* event) override;
     // Escape does nothing here: dismissing a menu must not end the program.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The list's file name and a change mark in the title bar.
     void showListInTitle();
-    void addMenuTitles(QMenuBar& bar);
+    void addMenus(QMenuBar& bar);
     // A button at its place in dialog units.
     QPushButton* addButton(QWidget& client, int number, const QString& text, const QRect& place);
     void loadPictures(const QWidget& client);
-    // Every command and button: the note of the last one goes first.
-    void run(int number);
+    // Every menu item and button: the note of the last one goes first.
+    void run(const MenuRow& row);
     void followStore();
 
     AppState& state_;
@@ -91,8 +74,6 @@ private:
     QtDocumentInfo info_;
     UiContext ui_;
     ListCommands commands_;
-    std::vector<std::pair<Menu, QMenu*>> menus_;
-    bool menusComplete_ = false;
     std::map<int, QAction*> actions_;
     std::map<int, QPushButton*> buttons_;
     QLabel* cardCount_ = nullptr;

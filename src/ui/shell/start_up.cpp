@@ -89,11 +89,8 @@ void startProgram(MainWindow& window, AppState& state, const StartOptions& optio
     state.lastFolder = loadLastFolder(state.prefsFile);
     if (options.listFile.empty()) return;
     // Opening shows boxes and may start an examination: that waits for the window.
-    QTimer::singleShot(0, &window, [&window, file = options.listFile] {
-        // It may start an examination, whose window answers the program-wide shortcuts.
-        window.completeMenus();
-        window.commands().openListFile(file);
-    });
+    QTimer::singleShot(0, &window,
+                       [&window, file = options.listFile] { window.commands().openListFile(file); });
 }
 
 }  // namespace glossik
