@@ -78,8 +78,7 @@ TEST_F(MainWindowTest, StartsEmptyWithFourCommandsAndTheEmptyBox) {
 }
 
 // Each picture is drawn afresh for the pixel ratio it is shown at, never a 1x
-// picture scaled up: it matches the SVG rendered straight at that many pixels,
-// drawn ahead on another thread or when first shown alike.
+// picture scaled up: it matches the SVG rendered straight at that many pixels.
 TEST(Pictures, AreSharpAtEveryPixelRatio) {
     const std::pair<int, QString> files[] = {
         {picture::fullBox, QStringLiteral(":/pictures/card_box_full.svg")},
@@ -101,17 +100,14 @@ TEST(Pictures, AreSharpAtEveryPixelRatio) {
             painter.end();
             EXPECT_EQ(shown.toImage().convertToFormat(direct.format()), direct)
                 << number << " at " << ratio;
-            const QPixmap ahead = loadPicture(number, pixels).pixmap(picture::size, ratio);
-            EXPECT_EQ(ahead.devicePixelRatio(), ratio);
-            EXPECT_EQ(ahead.toImage().convertToFormat(direct.format()), direct)
-                << number << " drawn ahead at " << ratio;
         }
     }
     EXPECT_TRUE(loadPicture(0).isNull());
     EXPECT_EQ(programIcon().pixmap(QSize(48, 48), 2.0).size(), QSize(96, 96));
 }
 
-// Flat buttons get no focus from the styles; the picture buttons draw their own.
+// Some styles mark no focus on a flat button; the picture buttons then draw their
+// own. Where the style marks it, a picture button looks as a plain flat button does.
 TEST_F(MainWindowTest, PictureButtonsShowTheirFocusInEveryStyle) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -121,21 +117,38 @@ TEST_F(MainWindowTest, PictureButtonsShowTheirFocusInEveryStyle) {
         std::unique_ptr<QStyle> style(QStyleFactory::create(key));
         for (int number : {button::listButton, button::examButton}) {
             QPushButton* b = button(number);
-            b->setStyle(style.get());
+            QPushButton flat(b->parentWidget());
+            flat.setFlat(true);
+            flat.setAutoDefault(false);
+            flat.setIcon(b->icon());
+            flat.setIconSize(b->iconSize());
+            flat.setGeometry(b->geometry());
+            flat.lower();
+            flat.show();
+            for (QPushButton* shown : {b, &flat}) shown->setStyle(style.get());
+            const auto focused = [](QPushButton& shown) {
+                shown.setFocus(Qt::TabFocusReason);
+                EXPECT_TRUE(shown.hasFocus());
+                const QImage image = shown.grab().toImage();
+                shown.clearFocus();
+                return image;
+            };
             b->clearFocus();
             const QImage plain = b->grab().toImage();
-            b->setFocus(Qt::TabFocusReason);
-            ASSERT_TRUE(b->hasFocus());
-            EXPECT_NE(b->grab().toImage(), plain) << key.toStdString() << " " << number;
-            b->clearFocus();
+            const QImage withFocus = focused(*b);
+            EXPECT_NE(withFocus, plain) << key.toStdString() << " " << number;
             EXPECT_EQ(b->grab().toImage(), plain) << key.toStdString() << " " << number;
+            const QImage flatWithFocus = focused(flat);
+            if (flatWithFocus != flat.grab().toImage()) {
+                EXPECT_EQ(withFocus, flatWithFocus) << key.toStdString() << " " << number;
+            }
             b->setStyle(nullptr);
         }
     }
 }
 
-// The picture buttons draw their pictures themselves; in every style and state a
-// picture must look as the style draws a flat button's icon.
+// The style draws the picture buttons; in every style and state a picture must
+// look as the style draws a flat button's icon.
 TEST_F(MainWindowTest, PictureButtonsDrawTheirPictureAsTheStyleWould) {
     const QStringList styles = QStyleFactory::keys();
     ASSERT_FALSE(styles.isEmpty());

@@ -137,8 +137,7 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     auto* client = new QWidget(this);
     layout->addWidget(client);
     client->setMinimumSize(dialogUnitsToPixels(*this, 313, 174));
-    // The pictures are drawn on other threads while the rest of the window is built.
-    loadPictures(*client);
+    loadPictures();
     note_ = noteLine(*this);
     note_->setContentsMargins(dialogUnitsToPixels(*this, 7, 0).width(), 0,
                               dialogUnitsToPixels(*this, 7, 0).width(),
@@ -252,19 +251,12 @@ QPushButton* MainWindow::addButton(QWidget& client, int number, const QString& t
     return b;
 }
 
-void MainWindow::loadPictures(const QWidget& client) {
-    // In device pixels, as the first paint asks for them; a window started without a
-    // list shows the empty box.
-    const auto shownSize = [&](const QRect& place) {
-        const QRect button = dialogUnitsRect(client, place.x(), place.y(), place.width(),
-                                             place.height());
-        return pictureSize(button.size()) * devicePixelRatioF();
-    };
-    setWindowIcon(programIcon(true));
+void MainWindow::loadPictures() {
+    setWindowIcon(programIcon());
     fullBox_ = loadPicture(picture::fullBox);
     if (fullBox_.isNull()) errorBox(ui_.messages, pictureFailedText);
-    emptyBox_ = loadPicture(picture::emptyBox, shownSize(listButtonPlace));
-    questionMarks_ = loadPicture(picture::questionMarks, shownSize(examButtonPlace));
+    emptyBox_ = loadPicture(picture::emptyBox);
+    questionMarks_ = loadPicture(picture::questionMarks);
 }
 
 void MainWindow::refreshMainWindow() {

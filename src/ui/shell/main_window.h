@@ -63,7 +63,7 @@ private:
     void addMenus(QMenuBar& bar);
     // A button at its place in dialog units.
     QPushButton* addButton(QWidget& client, int number, const QString& text, const QRect& place);
-    void loadPictures(const QWidget& client);
+    void loadPictures();
     // Every menu item and button: the note of the last one goes first.
     void run(const MenuRow& row);
     void followStore();

@@ -1,13 +1,41 @@
 #include "ui/shell/picture_button.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStylePainter>
-#include <QTransform>
 
 namespace glossik {
+namespace {
+
+// Whether the style marks the focus of a flat button itself, found once for each
+// style by drawing such a button with and without focus.
+bool styleShowsFocus(const QStyle& style, const QStyleOptionButton& button, const QWidget* widget) {
+    static QHash<QString, bool> known;
+    if (const auto found = known.constFind(style.name()); found != known.cend()) return *found;
+    QStyleOptionButton probe = button;
+    probe.rect = QRect(QPoint(), button.rect.size());
+    probe.icon = QIcon();
+    probe.state &= ~(QStyle::State_HasFocus | QStyle::State_Sunken | QStyle::State_On |
+                     QStyle::State_MouseOver);
+    const auto drawn = [&](QStyle::State focus) {
+        QStyleOptionButton shown = probe;
+        shown.state |= focus;
+        QImage image(shown.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        style.drawControl(QStyle::CE_PushButton, &shown, &painter, widget);
+        return image;
+    };
+    const bool shows =
+        drawn({}) != drawn(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
+    known.insert(style.name(), shows);
+    return shows;
+}
+
+}  // namespace
 
 PictureButton::PictureButton(QWidget* parent) : QPushButton(parent) {
     setFlat(true);
@@ -15,41 +43,11 @@ PictureButton::PictureButton(QWidget* parent) : QPushButton(parent) {
 }
 
 void PictureButton::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
     QStyleOptionButton option;
     initStyleOption(&option);
-    // The style draws a button's picture with smooth scaling even at the picture's own
-    // size, where it changes no pixel but sends the drawing down the raster engine's
-    // slow path, which hands it to pool threads. So the button draws its picture
-    // itself, where and as the style would, smoothed unless drawn pixel for pixel;
-    // pressed, where styles differ in how they move the picture, the style draws it.
-    if (option.icon.isNull() || (option.state & (QStyle::State_Sunken | QStyle::State_On))) {
-        QPushButton::paintEvent(event);
-    } else {
-        QStylePainter painter(this);
-        const QIcon picture = option.icon;
-        option.icon = QIcon();
-        painter.drawControl(QStyle::CE_PushButton, option);
-        const QIcon::Mode mode = !(option.state & QStyle::State_Enabled) ? QIcon::Disabled
-                                 : (option.state & QStyle::State_HasFocus) ? QIcon::Active
-                                                                           : QIcon::Normal;
-        const qreal ratio = painter.device()->devicePixelRatio();
-        const QPixmap shown = picture.pixmap(iconSize(), ratio, mode, QIcon::Off);
-        const QSize size(static_cast<int>(shown.width() / shown.devicePixelRatio()),
-                         static_cast<int>(shown.height() / shown.devicePixelRatio()));
-        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        const QRect centred(contents.x() + (contents.width() - size.width()) / 2,
-                            contents.y() + (contents.height() - size.height()) / 2, size.width(),
-                            size.height());
-        const QRect place = QStyle::visualRect(option.direction, contents, centred);
-        const QTransform toDevice = painter.deviceTransform();
-        const QRectF onDevice = toDevice.mapRect(QRectF(place));
-        const bool pixelForPixel = toDevice.type() <= QTransform::TxScale &&
-                                   onDevice.size() == QSizeF(shown.size()) &&
-                                   onDevice.topLeft() == QPointF(onDevice.topLeft().toPoint());
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, !pixelForPixel);
-        painter.drawPixmap(place, shown);
-    }
-    if (!hasFocus()) return;
+    if (styleShowsFocus(*style(), option, this)) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     constexpr qreal width = 2.0;

@@ -4,8 +4,9 @@
 
 namespace glossik {
 
-// A flat button that shows only its picture. Styles draw no focus on a flat
-// button, so it draws its own frame in the highlight colour, whatever the style.
+// A flat button that shows only its picture, drawn by the style. Where the style
+// marks no focus on a flat button, it draws a frame in the highlight colour, so the
+// keyboard's place is seen in every style.
 class PictureButton final : public QPushButton {
     Q_OBJECT
 public:
