@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build in build/ into a temporary prefix and checks the result with
 # the desktop's own validators: the desktop entry, the metainfo, the MIME type of
-# a list file (and of a renamed copy), and the program started without a display.
+# a list file (and of a renamed copy), the program started without a display and
+# its window shown offscreen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,10 +15,7 @@ export XDG_DATA_HOME="$share" XDG_DATA_DIRS="$share:/usr/share"
 unset XDG_CURRENT_DESKTOP
 cmake --install build --prefix "$prefix" >/dev/null
 
-modules=$(grep -m1 '^GLOSSIK_MODULE_DIR:' build/CMakeCache.txt | cut -d= -f2)
-for f in bin/glossik "$modules/libglossik_tone.so" "$modules/libglossik_printer.so" \
-    "$modules/libglossik_pictures.so" \
-    share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg \
+for f in bin/glossik share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg \
     share/metainfo/$id.metainfo.xml share/mime/packages/$id.xml share/man/man1/glossik.1; do
     test -f "$prefix/$f" || { echo "not installed: $f"; exit 1; }
 done
@@ -48,19 +46,5 @@ test "$handler" = "$id.desktop"
 echo "-- glossik --version without a display"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/glossik" --version
 
-echo "-- the installed program finds its modules"
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM GLOSSIK_CHECK_MODULES=1 "$prefix/bin/glossik"
-echo "-- without its printer module the program says which file it missed"
-mv "$prefix/$modules/libglossik_printer.so" "$prefix/printer.so"
-if missing=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM GLOSSIK_CHECK_MODULES=1 \
-    "$prefix/bin/glossik" 2>&1); then
-    echo "a missing module went unnoticed"
-    exit 1
-fi
-echo "$missing"
-grep -q 'libglossik_printer.so' <<<"$missing"
-echo "-- without its picture module the program still shows its window and says why"
-mv "$prefix/$modules/libglossik_pictures.so" "$prefix/pictures.so"
-said=$(cd "$files" && QT_QPA_PLATFORM=offscreen GLOSSIK_QUIT_WHEN_SHOWN=1 "$prefix/bin/glossik" 2>&1 >/dev/null)
-echo "$said" | grep 'picture module'
-grep -q 'libglossik_pictures.so' <<<"$said"
+echo "-- the installed program shows its window"
+(cd "$files" && QT_QPA_PLATFORM=offscreen GLOSSIK_QUIT_WHEN_SHOWN=1 "$prefix/bin/glossik" >/dev/null)

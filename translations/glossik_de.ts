@@ -1151,25 +1151,6 @@
     </message>
 </context>
 <context>
-    <name>glossik::Modules</name>
-    <message>
-        <source>%1 is in neither %2 nor %3.</source>
-        <translation>%1 steht weder in %2 noch in %3.</translation>
-    </message>
-    <message>
-        <source>The tone module could not be loaded, so the desktop&apos;s beep sounds instead of each tone: %1</source>
-        <translation>Das Tonmodul konnte nicht geladen werden, daher erklingt statt jedes Tons der Signalton des Desktops: %1</translation>
-    </message>
-    <message>
-        <source>%1 is not a module of this program.</source>
-        <translation>%1 ist kein Modul dieses Programms.</translation>
-    </message>
-    <message>
-        <source>The picture module could not be loaded, so the pictures stay empty: %1</source>
-        <translation>Das Bildmodul konnte nicht geladen werden, daher bleiben die Bilder leer: %1</translation>
-    </message>
-</context>
-<context>
     <name>glossik::NewCardDialog</name>
     <message>
         <source>New vocabulary card</source>
@@ -1315,10 +1296,6 @@
     <message>
         <source>Print all &amp;known cards</source>
         <translation>&amp;Bekannte Karten</translation>
-    </message>
-    <message>
-        <source>Printing is not available: its module could not be loaded.</source>
-        <translation>Drucken ist nicht möglich: Das Druckmodul konnte nicht geladen werden.</translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,8 @@
 #include "ui/shell/start_up.h"
 #include "ui/qt_application.h"
 #include "ui/qt_messages.h"
-#include "ui/qt_modules.h"
 #include "ui/qt_texts.h"
+#include "ui/qt_tone.h"
 
 int main(int argc, char** argv) {
     using namespace glossik;
@@ -21,11 +21,6 @@ int main(int argc, char** argv) {
         return readCommandLine(QCoreApplication::arguments());
     }();
     if (!commandLine.options) return commandLine.exitStatus;
-    // The install check: does the program find its modules where it was installed?
-    if (qEnvironmentVariableIsSet("GLOSSIK_CHECK_MODULES")) {
-        QCoreApplication checking(argc, argv);
-        return checkModules();
-    }
 
     GlossikApplication app(argc, argv);
     // LANGUAGE, LC_ALL, LC_MESSAGES and LANG choose the language, as everywhere on the desktop.
@@ -34,7 +29,7 @@ int main(int argc, char** argv) {
     QtMessages messages(modal);
     app.setMessages(&messages);
     try {
-        DemandTone tone;
+        QtTone tone;
         EntropyRandom random;
         AppState state;
         TextCodec codec;

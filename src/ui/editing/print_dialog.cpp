@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,7 +15,6 @@
 #include "ui/editing/qt_print_surface.h"
 #include "ui/qt_dialog_units.h"
 #include "ui/qt_editing_widgets.h"
-#include "ui/qt_modules.h"
 #include "base/texts.h"
 
 namespace glossik {
@@ -124,7 +126,7 @@ private:
 };
 
 // The pages of the cards, for a printer and for the preview alike.
-void printPages(Printer& printer, const CardQueue& queue, UiContext& ui) {
+void printPages(QPrinter& printer, const CardQueue& queue, UiContext& ui) {
     printer.setResolution(printResolution);  // a chosen printer may have brought its own
     QtPrintSurface surface(printer, ui.codec);
     QtPrintProgress progress(ui.mainWindow);
@@ -132,49 +134,38 @@ void printPages(Printer& printer, const CardQueue& queue, UiContext& ui) {
                queue.length());
 }
 
-// The printer module; without it an error box says why printing cannot start.
-PrinterModule* printerModule(UiContext& ui) {
-    QString error;
-    PrinterModule* module = loadModuleAs<PrinterModule>(printerModuleFile(), error);
-    if (module == nullptr) {
-        const QByteArray detail = error.toUtf8();
-        ui.messages.showBox(
-            BoxKind::error, tableText(errorCaptionText),
-            Text({"glossik::PrintChoiceDialog",
-                  QT_TRANSLATE_NOOP("glossik::PrintChoiceDialog",
-                                    "Printing is not available: its module could not be loaded.")},
-                 {}, "\n" + detail.toStdString()));
-    }
-    return module;
-}
-
 }  // namespace
 
 void printCards(UiContext& ui) {
-    PrinterModule* module = printerModule(ui);
-    if (module == nullptr) return;
     const std::unique_ptr<CardQueue> queue = chooseCards(ui);
     if (queue == nullptr) return;
 
-    const std::unique_ptr<Printer> printer = module->makePrinter(printResolution);
-    if (ui.modal.run(*module->printDialog(*printer, ui.mainWindow)) != QDialog::Accepted) return;
-    if (!printer->isValid()) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, ui.mainWindow);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // Without a printer, printing to a file is the only way to print.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (ui.modal.run(dialog) != QDialog::Accepted) return;
+    if (!printer.isValid()) {
         errorBox(ui.messages, printerFailedText);
         return;
     }
-    printPages(*printer, *queue, ui);
+    printPages(printer, *queue, ui);
 }
 
 void previewCards(UiContext& ui) {
-    PrinterModule* module = printerModule(ui);
-    if (module == nullptr) return;
     const std::unique_ptr<CardQueue> queue = chooseCards(ui);
     if (queue == nullptr) return;
 
-    const std::unique_ptr<Printer> printer = module->makePrinter(printResolution);
-    const std::unique_ptr<QDialog> preview = module->previewDialog(
-        *printer, ui.mainWindow, [&queue, &ui](Printer& target) { printPages(target, *queue, ui); });
-    ui.modal.run(*preview);
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, ui.mainWindow);
+    // The pages are asked for again whenever the page set-up changes, and once more
+    // to print from the preview.
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&queue, &ui](QPrinter* target) { printPages(*target, *queue, ui); });
+    ui.modal.run(preview);
 }
 
 }  // namespace glossik

@@ -26,12 +26,12 @@ std::size_t QtPrintSurface::characterSize(std::string_view text) {
 bool QtPrintSurface::startDocument(std::string_view name) {
     printer_.setDocName(
         QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size()))));
-    return painter_.begin(&printer_.device());
+    return painter_.begin(&printer_);
 }
 
 bool QtPrintSurface::startPage() {
     // Beginning the painter opened the first page.
-    return pages_++ == 0 || printer_.device().newPage();
+    return pages_++ == 0 || printer_.newPage();
 }
 
 void QtPrintSurface::endDocument() {

@@ -1,18 +1,18 @@
 #pragma once
 
 #include <QPainter>
+#include <QPrinter>
 
 #include "editing/printing.h"
-#include "ui/qt_modules.h"
 #include "ui/qt_text_codec.h"
 
 namespace glossik {
 
-// The print surface on a printer of the printer module: device units of the printer,
-// its default font, card bytes turned into characters by the list's codec.
+// The print surface on a printer: device units of the printer, its default font,
+// card bytes turned into characters by the list's codec.
 class QtPrintSurface final : public PrintSurface {
 public:
-    QtPrintSurface(Printer& printer, const TextCodec& codec) : printer_(printer), codec_(codec) {}
+    QtPrintSurface(QPrinter& printer, const TextCodec& codec) : printer_(printer), codec_(codec) {}
 
     int textWidth(std::string_view text) override;
     void drawText(int x, int y, std::string_view text) override;
@@ -24,7 +24,7 @@ public:
     void abortDocument() override;
 
 private:
-    Printer& printer_;
+    QPrinter& printer_;
     const TextCodec& codec_;
     QPainter painter_;
     int pages_ = 0;
