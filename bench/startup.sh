@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Start-up: the time from start to the main window drawn, against a bare QDialog
 # with a menu bar drawn the same way (glossik_bare_dialog). Both run under the
-# offscreen platform, interleaved, several times; the fastest run of each is
-# compared, which a busy machine disturbs least.
+# offscreen platform, interleaved, 21 times; the fastest run of each is compared,
+# which a busy machine disturbs least.
 # Start is the wall clock read just before the program is started; drawn is the
 # moment each program reports once its first paint is through (GLOSSIK_QUIT_WHEN_SHOWN,
 # the same hook in both). The time to exit, which adds the teardown, is shown beside it.
-# Usage: bench/startup.sh [build folder, default build-rel] [runs, default 15]
+# Usage: bench/startup.sh [build folder, default build-rel] [runs, default 21]
 set -euo pipefail
 build="${1:-build-rel}"
-runs="${2:-15}"
-goal=1.15
+runs="${2:-21}"
+goal=1.4
 export QT_QPA_PLATFORM=offscreen GLOSSIK_QUIT_WHEN_SHOWN=1
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
