@@ -150,7 +150,7 @@ ModifyCard::Field ModifyCard::ok(Messages& messages, Tone& tone, NoteView& view)
     card->answer.assign(texts_.answer);
     card->lesson.assign(texts_.lesson);
     card->info.assign(texts_.info);
-    store_.listModified = true;
+    store_.setListModified(true);
     if (exams_ != nullptr)
         for (RegisteredDialog* exam : exams_->dialogs()) exam->cardsChanged(card);
     toneWithNote(tone, view, 440, 50, cardChangedText);
@@ -171,7 +171,7 @@ void ModifyCard::deleteCard(Messages& messages, ShellView& shell) {
     texts_ = {};
     id_ = 0;
     level_ = 0;
-    store_.listModified = true;
+    store_.setListModified(true);
     shell.refreshMainWindow();
 }
 

@@ -20,7 +20,7 @@ std::int32_t plusOne(std::int32_t n) { return saturated(std::int64_t{n} + 1); }
 void Progression::answeredRight(Card& card, std::int32_t questionNumber) {
     // A level below 0, as a file may hold one, rises from 0.
     card.level = plusOne(std::max(card.level, 0));
-    state.store.listModified = true;
+    state.store.setListModified(true);
     if (card.level >= state.settings.MAXLEVEL) reachedMaxLevel(card);
     card.lastAskedAt = questionNumber;
     card.answerCount = plusOne(card.answerCount);
@@ -50,7 +50,7 @@ void Progression::reachedMaxLevel(Card& card) {
 void Progression::answeredWrong(Card& card, std::int16_t questionNumber) {
     CardStore& store = state.store;
     card.level = 0;
-    store.listModified = true;
+    store.setListModified(true);
     card.wrongCount = plusOne(card.wrongCount);
     card.lastWrongAt = questionNumber;
     card.lastAskedAt = questionNumber;

@@ -194,7 +194,7 @@ void addImportedCards(CardStore& store, ImportedCards&& cards) {
             for (std::size_t i = 0; i < count; ++i) store.allCards.addCard(first + i);
         }
     }
-    store.listModified = true;
+    store.setListModified(true);
     cards.clear();
 }
 

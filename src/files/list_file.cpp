@@ -430,7 +430,7 @@ bool isBinary(std::string_view bytes) {
 // Out of memory: nothing half-read stays behind, and the user is told.
 void abandonReading(CardStore& store, Messages& messages, bool wasModified, FileResult& result) {
     store.closeCardStore();
-    store.listModified = wasModified;
+    store.setListModified(wasModified);
     result.status = 1;
     result.versionText.clear();
     result.cardCount = result.knownCount = result.damagedLines = result.cutTexts = 0;
@@ -481,7 +481,7 @@ void parseList(CardStore& store, Messages& messages, std::string& bytes, FileRes
     }
     store.keepBytes(std::move(bytes));  // the long texts stay where they were read
     result.status = 0;
-    store.listModified = false;
+    store.setListModified(false);
 }
 
 void resetResult(FileResult& result) {
@@ -539,7 +539,7 @@ void showUnreadableFile(Messages& messages, const std::string& path, const Whole
 void readListBytes(CardStore& store, Messages& messages, std::string_view bytes,
                    FileResult& result) {
     resetResult(result);
-    const bool wasModified = store.listModified;
+    const bool wasModified = store.listModified();
     bool outOfMemory = false;
     try {
         std::string copy(bytes);
@@ -553,7 +553,7 @@ void readListBytes(CardStore& store, Messages& messages, std::string_view bytes,
 void readListFile(CardStore& store, Messages& messages, const std::string& fileName,
                   FileResult& result) {
     resetResult(result);
-    const bool wasModified = store.listModified;
+    const bool wasModified = store.listModified();
     bool outOfMemory = false;
     try {
         result.fileName = fileName;
@@ -626,7 +626,7 @@ void writeListFile(CardStore& store, Messages& messages, const std::string& file
     result.cardCount = store.allCards.countCards();
     result.knownCount = store.knownCards.countCards();
     result.status = 0;
-    store.listModified = false;
+    store.setListModified(false);
 }
 
 }  // namespace glossik

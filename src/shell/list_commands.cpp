@@ -154,8 +154,7 @@ void ListCommands::openListFile(const std::string& path) {
         errorBox(ports_.messages, cutTextsText, std::to_string(result.cutTexts));
     ports_.info.showDocumentInfo(result);
     // Only a list file is written back over; an imported file gets a name of its own.
-    state_.currentFileName = result.listFile ? path : untitled;
-    state_.importedFileName = result.listFile ? std::string() : path;
+    nameList(result.listFile ? path : untitled, result.listFile ? std::string() : path);
     state_.currentFileIdentity = result.listFile ? result.identity : FileIdentity{};
     listOpened();
 }
@@ -185,8 +184,7 @@ void ListCommands::importListFile(const std::string& path, ExchangeFormat format
     result.cardCount = imported.cardsRead;
     ports_.info.showDocumentInfo(result);
     // Never written back over: Save asks for a list file, proposing this name with ".glk".
-    state_.currentFileName = untitled;
-    state_.importedFileName = path;
+    nameList(untitled, path);
     listOpened();
 }
 
@@ -278,6 +276,12 @@ bool ListCommands::saveListAs(SaveType type) {
     return result.status == 0;
 }
 
+void ListCommands::nameList(std::string file, std::string imported) {
+    state_.currentFileName = std::move(file);
+    state_.importedFileName = std::move(imported);
+    state_.store.listRenamed();
+}
+
 void ListCommands::rememberFolderOf(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path().string();
     if (folder.empty() || folder == state_.lastFolder) return;
@@ -293,8 +297,7 @@ bool ListCommands::writeList(const std::string& path) {
         reportSaveFailure(result);
         return false;
     }
-    state_.currentFileName = path;
-    state_.importedFileName.clear();
+    nameList(path, {});
     state_.currentFileIdentity = result.identity;
     ports_.info.showDocumentInfo(result);
     return true;
@@ -307,7 +310,7 @@ void ListCommands::reportSaveFailure(const FileResult& result) {
 }
 
 bool ListCommands::offerToSave() {
-    if (!state_.store.listModified) return true;
+    if (!state_.store.listModified()) return true;
     const Reply reply = askYesNoCancel(ports_.messages, cautionText, saveChangesText);
     if (reply == Reply::cancel) return false;
     if (reply == Reply::yes) return saveList();
@@ -316,9 +319,8 @@ bool ListCommands::offerToSave() {
 
 bool ListCommands::closeList() {
     if (!offerToSave()) return false;
-    state_.store.listModified = false;
-    state_.currentFileName = untitled;
-    state_.importedFileName.clear();
+    state_.store.setListModified(false);
+    nameList(untitled, {});
     state_.currentFileIdentity = {};
     // The examinations hold card references: they go before the cards do.
     state_.dialogs.destroyAllDialogs();
@@ -352,7 +354,7 @@ void ListCommands::sortList() {
 void ListCommands::exchangeQuestionsAndAnswers() {
     exchangeQuestionAnswer(state_.store.allCards);
     exchangeQuestionAnswer(state_.store.knownCards);
-    state_.store.listModified = true;
+    state_.store.setListModified(true);
     // An examination would otherwise show the old question and judge the new answer.
     for (RegisteredDialog* exam : state_.dialogs.dialogs()) exam->cardsChanged(nullptr);
 }

@@ -128,6 +128,9 @@ private:
     // the user cancelled or the dialog failed (reported).
     std::optional<std::string> choosePathToSave(FileRequest request);
     bool writeList(const std::string& path);
+    // The file the list is saved to and the one it was imported from; whoever shows
+    // the list's name is told.
+    void nameList(std::string file, std::string imported);
     // The dialogs start where the user chose a file last.
     void rememberFolderOf(const std::string& path);
     void reportSaveFailure(const FileResult& result);

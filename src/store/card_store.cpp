@@ -59,7 +59,7 @@ Card* CardStore::nextCard() {
     card->id = nextCardId;
     // Wraps like a 32-bit register rather than overflowing.
     nextCardId = static_cast<std::int32_t>(static_cast<std::uint32_t>(nextCardId) + 1u);
-    listModified = true;
+    setListModified(true);
     return card;
 }
 
@@ -69,7 +69,7 @@ void CardStore::adoptCards(CardChunk&& chunk) {
     ownedCards_ += count;
     nextCardId = static_cast<std::int32_t>(static_cast<std::uint32_t>(nextCardId) +
                                            static_cast<std::uint32_t>(count));
-    listModified = true;
+    setListModified(true);
 }
 
 void CardStore::reserveCards(std::size_t count) {
@@ -106,6 +106,16 @@ void CardStore::freeCards(CardList& list) {
 
 const std::string& CardStore::keepBytes(std::string bytes) {
     return keptBytes_.emplace_back(std::move(bytes));
+}
+
+void CardStore::setListModified(bool modified) {
+    if (modified == listModified_) return;
+    listModified_ = modified;
+    if (observer_ != nullptr) observer_->listChanged();
+}
+
+void CardStore::listRenamed() {
+    if (observer_ != nullptr) observer_->listChanged();
 }
 
 void CardStore::closeCardStore() {

@@ -39,6 +39,14 @@ private:
     bool largePages_;
 };
 
+// Told when the open list's modified flag or its name changes, so that what shows
+// them follows at once.
+class ListObserver {
+public:
+    virtual ~ListObserver() = default;
+    virtual void listChanged() = 0;
+};
+
 // The open list in memory: owns every card, holds the five lists, the card
 // numbering and the modified flag.
 class CardStore {
@@ -49,7 +57,17 @@ public:
     CardList lessonSelection;
     CardList levelSelection;
     std::int32_t nextCardId = 0;
-    bool listModified = false;
+
+    bool listModified() const { return listModified_; }
+    // The one way the flag changes; tells the observer when it does.
+    void setListModified(bool modified);
+    // The list's name, which the application keeps beside the store, changed.
+    void listRenamed();
+    void observe(ListObserver* observer) { observer_ = observer; }
+    // Only the observer that is watching now goes.
+    void unobserve(const ListObserver* observer) {
+        if (observer_ == observer) observer_ = nullptr;
+    }
 
     // A new card with lesson and info "-", numbered from nextCardId; sets listModified.
     Card* createCard();
@@ -79,6 +97,8 @@ private:
     Card* nextCard();
 
     std::uint64_t generation_ = 0;
+    bool listModified_ = false;
+    ListObserver* observer_ = nullptr;
     // The first chunks are small, so a short list costs little; they double up to
     // the size where each is its own mapping of fresh pages.
     static constexpr std::size_t firstChunkSize = 16;

@@ -1105,7 +1105,7 @@ bool sortCards(CardStore& store, CardList& list, SortKey key, Messages& messages
         for (std::size_t i = 0; i < cards.size(); ++i) cards[i] = sorted[i].card;
         list.assign(std::move(cards));
         // The new order (and, by number, the new numbers) is what Save writes.
-        store.listModified = true;
+        store.setListModified(true);
     } catch (const std::bad_alloc&) {
         fatalError(messages, noMemoryText);
     }
@@ -1116,7 +1116,7 @@ void reverseCards(CardStore& store, CardList& list) {
     std::vector<Card*> cards = list.cards();
     std::reverse(cards.begin(), cards.end());
     list.assign(std::move(cards));
-    store.listModified = true;
+    store.setListModified(true);
 }
 
 }  // namespace glossik

@@ -661,7 +661,7 @@ TEST(ImportedCardsToStore, NumberedInFileOrderAndModified) {
     EXPECT_EQ(rowsOf(store.allCards), r.rows);
     EXPECT_EQ(store.allCards.cardAt(1)->id, 1);
     EXPECT_EQ(store.nextCardId, 2);
-    EXPECT_TRUE(store.listModified);
+    EXPECT_TRUE(store.listModified());
 }
 
 // A large import builds its cards on threads: the same cards, in file order, numbered
@@ -680,7 +680,7 @@ TEST(ImportedCardsToStore, ALargeImportIsNumberedAndOrderedAsOneByOne) {
     CardStore store;
     store.addNewCard(store.allCards, "before", "vorher", "-", "-");
     store.nextCardId = INT32_MAX - 2;
-    store.listModified = false;
+    store.setListModified(false);
     addImportedCards(store, std::move(cards));
     ASSERT_EQ(store.allCards.countCards(), rows + 1);
     EXPECT_EQ(store.allCards.cardAt(0)->question.view(), "before");
@@ -699,7 +699,7 @@ TEST(ImportedCardsToStore, ALargeImportIsNumberedAndOrderedAsOneByOne) {
     EXPECT_EQ(store.nextCardId,
               static_cast<std::int32_t>(static_cast<std::uint32_t>(INT32_MAX - 2) + rows));
     EXPECT_EQ(store.ownedCards(), static_cast<std::size_t>(rows + 1));
-    EXPECT_TRUE(store.listModified);
+    EXPECT_TRUE(store.listModified());
 }
 
 TEST(ImportBoxes, SummaryAndErrorInTheTablesStyle) {

@@ -20,11 +20,39 @@ TEST(CardStore, CreateCardTakesTheNextNumberAndMarksTheList) {
     Card* c = store.createCard();
     EXPECT_EQ(c->id, 41);
     EXPECT_EQ(store.nextCardId, 42);
-    EXPECT_TRUE(store.listModified);
+    EXPECT_TRUE(store.listModified());
     EXPECT_EQ(c->lesson, "-");
     EXPECT_EQ(c->info, "-");
     EXPECT_EQ(c->level, 0);
     EXPECT_EQ(c->lastAskedAt + c->wrongCount + c->answerCount + c->lastWrongAt, 0);
+}
+
+// Counts the store's calls; the window's title follows them.
+struct CountingObserver final : ListObserver {
+    int calls = 0;
+    void listChanged() override { ++calls; }
+};
+
+TEST(CardStore, TellsItsObserverWhenTheFlagOrTheNameChanges) {
+    CardStore store;
+    CountingObserver watching, other;
+    store.observe(&watching);
+    store.createCard();
+    store.createCard();  // already modified: nothing new to tell
+    EXPECT_EQ(watching.calls, 1);
+    store.setListModified(false);
+    store.setListModified(false);
+    EXPECT_EQ(watching.calls, 2);
+    store.listRenamed();
+    EXPECT_EQ(watching.calls, 3);
+    // Another observer that goes leaves the watching one in place.
+    store.unobserve(&other);
+    store.setListModified(true);
+    EXPECT_EQ(watching.calls, 4);
+    store.unobserve(&watching);
+    store.setListModified(false);
+    EXPECT_EQ(watching.calls, 4);
+    EXPECT_EQ(other.calls, 0);
 }
 
 TEST(CardStore, BlankCardHasNoTextsButTheNextNumber) {
@@ -33,7 +61,7 @@ TEST(CardStore, BlankCardHasNoTextsButTheNextNumber) {
     Card* c = store.createBlankCard();
     EXPECT_EQ(c->id, 7);
     EXPECT_EQ(store.nextCardId, 8);
-    EXPECT_TRUE(store.listModified);
+    EXPECT_TRUE(store.listModified());
     EXPECT_TRUE(c->question.empty() && c->answer.empty() && c->lesson.empty() && c->info.empty());
 }
 

@@ -245,7 +245,7 @@ TEST_F(ListCommandsTest, SaveAsksForANameOnceThenWritesToIt) {
     EXPECT_EQ(state.currentFileName, path);
     ASSERT_EQ(info.shown.size(), 1u);
     EXPECT_EQ(info.shown[0].status, 0);
-    EXPECT_FALSE(state.store.listModified);
+    EXPECT_FALSE(state.store.listModified());
 
     std::filesystem::remove(path);
     commands.saveList();
@@ -253,6 +253,31 @@ TEST_F(ListCommandsTest, SaveAsksForANameOnceThenWritesToIt) {
     EXPECT_EQ(info.shown.size(), 2u);
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_TRUE(messages.boxes.empty());
+}
+
+// Whoever shows the list's name hears of every new one, with the name already in place.
+TEST_F(ListCommandsTest, OpenSaveAsAndCloseTellTheStoresObserverTheNewName) {
+    struct NameObserver final : ListObserver {
+        const AppState* state = nullptr;
+        std::vector<std::pair<std::string, bool>> seen;
+        void listChanged() override {
+            seen.emplace_back(state->currentFileName, state->store.listModified());
+        }
+    } names;
+    names.state = &state;
+    state.store.observe(&names);
+    const std::string opened = writeList(2, 0);
+    choose(Outcome::chosen, opened);
+    commands.openList();
+    ASSERT_FALSE(names.seen.empty());
+    EXPECT_EQ(names.seen.back(), std::make_pair(opened, false));
+    const std::string saved = (dir / "saved.glk").string();
+    choose(Outcome::chosen, saved);
+    commands.saveListAs(SaveType::list);
+    EXPECT_EQ(names.seen.back(), std::make_pair(saved, false));
+    commands.closeList();
+    EXPECT_EQ(names.seen.back(), std::make_pair(std::string("UNTITLED"), false));
+    state.store.unobserve(&names);
 }
 
 TEST_F(ListCommandsTest, FailedWriteSaysWhyAndWhereAndKeepsTheOldName) {
@@ -265,7 +290,7 @@ TEST_F(ListCommandsTest, FailedWriteSaysWhyAndWhereAndKeepsTheOldName) {
               std::string(*findText(131)) + "\n\n" + path + "\nNo such file or directory");
     EXPECT_EQ(state.currentFileName, "UNTITLED");
     EXPECT_TRUE(info.shown.empty());  // no document information of an empty result
-    EXPECT_TRUE(state.store.listModified);
+    EXPECT_TRUE(state.store.listModified());
 
     // An export says why too.
     const std::string text = (dir / "gone" / "cards.txt").string();
@@ -458,7 +483,7 @@ TEST_F(ListCommandsTest, CloseListPromptsOnlyForChangesAndCancelKeepsTheList) {
     EXPECT_EQ(readBytes(named)[0], '\x7f');
     EXPECT_EQ(info.shown.size(), 1u);
     EXPECT_EQ(state.store.allCards.countCards(), 0);
-    EXPECT_FALSE(state.store.listModified);
+    EXPECT_FALSE(state.store.listModified());
     EXPECT_EQ(state.currentFileName, "UNTITLED");
     EXPECT_FALSE(state.commands.command(cmd::closeList));
     EXPECT_TRUE(state.commands.command(cmd::openList));
@@ -491,7 +516,7 @@ TEST_F(ListCommandsTest, SavePromptKeepsEverythingWhenTheSaveDoesNotHappen) {
             if (c.chosen) choose(Outcome::chosen, *c.chosen);
             EXPECT_FALSE(quitting ? commands.quit() : commands.closeList()) << c.what;
             EXPECT_EQ(state.store.allCards.countCards(), 1) << c.what;
-            EXPECT_TRUE(state.store.listModified) << c.what;
+            EXPECT_TRUE(state.store.listModified()) << c.what;
             EXPECT_TRUE(state.commands.command(cmd::closeList)) << c.what;
             EXPECT_EQ(launcher.quits, 0) << c.what;
             files.choices.clear();
@@ -577,11 +602,11 @@ TEST_F(ListCommandsTest, QuitEndsOnlyWhenTheUserDoesNotCancel) {
 TEST_F(ListCommandsTest, ExchangeSwapsBothListsAndMarksTheListChanged) {
     listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
     listOf(state.store, state.store.knownCards, {{"cat", "Katze"}});
-    state.store.listModified = false;
+    state.store.setListModified(false);
     commands.dispatch(cmd::exchange);
     EXPECT_EQ(state.store.allCards.cardAt(0)->question, "Hund");
     EXPECT_EQ(state.store.knownCards.cardAt(0)->question, "Katze");
-    EXPECT_TRUE(state.store.listModified);
+    EXPECT_TRUE(state.store.listModified());
     messages.replies = {Reply::cancel};
     commands.closeList();
     EXPECT_EQ(messages.questions, std::vector<std::string>{std::string(*findText(137))});
@@ -607,14 +632,14 @@ TEST_F(ListCommandsTest, ExchangeShowsAnOpenExaminationsCardTheNewWayRound) {
 TEST_F(ListCommandsTest, SortOrdersByQuestionAndMarksTheListChanged) {
     listOf(state.store, state.store.allCards, {{"b", "2"}, {"a", "1"}, {"a", "0"}});
     listOf(state.store, state.store.knownCards, {{"z", "9"}, {"y", "8"}});
-    state.store.listModified = false;
+    state.store.setListModified(false);
     commands.dispatch(cmd::sort);
     std::vector<std::string> order;
     for (const Card* c : state.store.allCards.cards())
         order.push_back(std::string(c->question.view()) + std::string(c->answer.view()));
     EXPECT_EQ(order, (std::vector<std::string>{"a0", "a1", "b2"}));
     EXPECT_EQ(state.store.knownCards.cardAt(0)->question, "z");
-    EXPECT_TRUE(state.store.listModified);
+    EXPECT_TRUE(state.store.listModified());
     EXPECT_TRUE(messages.boxes.empty());
 }
 
@@ -731,26 +756,26 @@ TEST_F(ListCommandsTest, SaveAsksBeforeOverwritingAChangeByAnotherProgram) {
     messages.boxes.clear();
 
     // Unchanged since opened: no question.
-    state.store.listModified = true;
+    state.store.setListModified(true);
     commands.saveList();
     EXPECT_TRUE(messages.questions.empty());
-    EXPECT_FALSE(state.store.listModified);
+    EXPECT_FALSE(state.store.listModified());
 
     const std::string theirs = listFileBytes(7, 1);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << theirs;
-    state.store.listModified = true;
+    state.store.setListModified(true);
     messages.replies = {Reply::no};
     commands.saveList();
     EXPECT_EQ(messages.questions, std::vector<std::string>{loadText(changedElsewhereText)});
     EXPECT_EQ(readBytes(path), theirs);
-    EXPECT_TRUE(state.store.listModified);
+    EXPECT_TRUE(state.store.listModified());
     EXPECT_EQ(state.currentFileName, path);
     EXPECT_EQ(state.store.allCards.countCards(), 2);
 
     messages.replies = {Reply::yes};
     commands.saveList();
     EXPECT_EQ(messages.questions.size(), 2u);
-    EXPECT_FALSE(state.store.listModified);
+    EXPECT_FALSE(state.store.listModified());
     EXPECT_EQ(readBytes(path), listFileBytes(2, 0));
 
     // What this program saved is the new reference: saving again asks nothing.
@@ -765,11 +790,11 @@ TEST_F(ListCommandsTest, AFailedSaveSaysWhyAndWhere) {
     commands.openList();
     messages.boxes.clear();
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    state.store.listModified = true;
+    state.store.setListModified(true);
     commands.saveList();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{loadText(131) + "\n\n" + path + "\n" +
                                                          std::strerror(EACCES)});
-    EXPECT_TRUE(state.store.listModified);
+    EXPECT_TRUE(state.store.listModified());
     EXPECT_EQ(readBytes(path), listFileBytes(2, 0));
 }
 

@@ -93,7 +93,7 @@ TEST_F(ListFileTest, WritesTheExactBytes) {
     EXPECT_EQ(result.versionText, "Version 1.0.0");
     EXPECT_EQ(result.cardCount, 2);
     EXPECT_EQ(result.knownCount, 1);
-    EXPECT_FALSE(store.listModified);
+    EXPECT_FALSE(store.listModified());
     EXPECT_TRUE(messages.boxes.empty());
 
     // Without known cards the file ends with the separator line.
@@ -131,7 +131,7 @@ TEST_F(ListFileTest, ReadsBackWhatItWroteAtTheFieldLimits) {
     EXPECT_EQ(contents(fresh.allCards), contents(store.allCards));
     EXPECT_EQ(contents(fresh.knownCards), contents(store.knownCards));
     EXPECT_EQ(fresh.nextCardId, 3);
-    EXPECT_FALSE(fresh.listModified);
+    EXPECT_FALSE(fresh.listModified());
     EXPECT_TRUE(messages.boxes.empty());
 }
 
@@ -189,7 +189,7 @@ TEST_P(CardLinesTest, CutsAndReadsAsTheFormatSays) {
     EXPECT_EQ(result.knownCount, static_cast<int>(c.known.size()));
     EXPECT_EQ(result.damagedLines, c.damaged);
     EXPECT_EQ(store.nextCardId, static_cast<int>(c.all.size() + c.known.size()));
-    EXPECT_FALSE(store.listModified);
+    EXPECT_FALSE(store.listModified());
 }
 
 const std::string x100(100, 'x');
@@ -383,14 +383,14 @@ TEST_F(ListFileTest, NumbersFromTheFileDoNotMoveTheCardNumbering) {
 }
 
 TEST_F(ListFileTest, AnOldFormatIsRefusedWithText123) {
-    store.listModified = true;
+    store.setListModified(true);
     read("\x7e#File fuer Zamiprogramm\r\nx\r\ny\r\na\tb\t-\t-\t0\t5\r\n");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{std::string(*findText(123))});
     EXPECT_EQ(store.allCards.countCards(), 0);
     EXPECT_EQ(store.knownCards.countCards(), 0);
     EXPECT_TRUE(result.versionText.empty());
-    EXPECT_TRUE(store.listModified);
+    EXPECT_TRUE(store.listModified());
 }
 
 struct PlainCase {
@@ -419,7 +419,7 @@ TEST_P(PlainTextTest, ReadsQuestionTabAnswerLines) {
             {c.cards[i].first, c.cards[i].second, "-", "-", 0, static_cast<std::int32_t>(i)});
     EXPECT_EQ(contents(store.allCards), expected);
     EXPECT_EQ(result.cutTexts, c.cut);
-    EXPECT_FALSE(store.listModified);
+    EXPECT_FALSE(store.listModified());
 }
 
 const std::string q98(98, 'q'), q99(99, 'q');
@@ -478,19 +478,19 @@ TEST_F(ListFileTest, WhatIsNoListOrTextFileIsRefusedWithItsReason) {
     for (const auto& [file, text] : cases) {
         FakeMessages shown;
         const std::string before = std::filesystem::is_regular_file(file) ? readBytes(file) : "";
-        store.listModified = true;
+        store.setListModified(true);
         readListFile(store, shown, file, result);
         EXPECT_EQ(result.status, 1) << file;
         EXPECT_EQ(shown.texts(), std::vector<std::string>{text}) << file;
         EXPECT_EQ(store.allCards.countCards() + store.knownCards.countCards(), 0) << file;
-        EXPECT_TRUE(store.listModified);
+        EXPECT_TRUE(store.listModified());
         EXPECT_EQ(before.empty() ? before : readBytes(file), before);
     }
     EXPECT_EQ(folder.listing().find(".tmp"), std::string::npos);
 }
 
 TEST_F(ListFileTest, SavingNoCardsIsRefusedWithText102AndTouchesNoFile) {
-    store.listModified = true;
+    store.setListModified(true);
     writeBytes(path, "old");
 
     writeListFile(store, messages, path, result);
@@ -501,7 +501,7 @@ TEST_F(ListFileTest, SavingNoCardsIsRefusedWithText102AndTouchesNoFile) {
     EXPECT_TRUE(result.versionText.empty());
     EXPECT_EQ(result.cardCount, 0);
     EXPECT_EQ(readBytes(path), "old");
-    EXPECT_TRUE(store.listModified);
+    EXPECT_TRUE(store.listModified());
 }
 
 TEST_F(ListFileTest, AListOfOnlyKnownCardsIsSaved) {
@@ -514,14 +514,14 @@ TEST_F(ListFileTest, AListOfOnlyKnownCardsIsSaved) {
     EXPECT_EQ(result.cardCount, 0);
     EXPECT_EQ(result.knownCount, 1);
     EXPECT_TRUE(readBytes(path).ends_with("karte_id\r\n\r\ncat\tKatze\t-\t-\t5\t1\r\n"));
-    EXPECT_FALSE(store.listModified);
+    EXPECT_FALSE(store.listModified());
 }
 
 TEST_F(ListFileTest, AFailedSaveKeepsTheListModified) {
     addCard(store, store.allCards, "a", "b", "-", "-", 0, 1);
     writeListFile(store, messages, "/dev/full", result);
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(store.listModified);
+    EXPECT_TRUE(store.listModified());
     struct stat st {};
     ASSERT_EQ(::stat("/dev/full", &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
@@ -547,13 +547,13 @@ TEST(ListFileMemoryTest, RunningOutOfMemoryLeavesTheListsEmpty) {
         const rlimit as{limit, limit};
         if (::setrlimit(RLIMIT_AS, &as) != 0) return 2;
         CardStore store;
-        store.listModified = false;
+        store.setListModified(false);
         FakeMessages messages;
         FileResult result;
         readListBytes(store, messages, bytes, result);
         if (result.status != 1) return 3;
         if (store.allCards.countCards() != 0 || store.knownCards.countCards() != 0) return 4;
-        if (store.ownedCards() != 0 || store.listModified) return 5;
+        if (store.ownedCards() != 0 || store.listModified()) return 5;
         if (messages.texts() != std::vector<std::string>{std::string(*findText(117))}) return 6;
         return 0;
     });

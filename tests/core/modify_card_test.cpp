@@ -125,7 +125,7 @@ TEST_F(ModifyCardTest, OkWritesTheTextsButNotIdOrLevelEveryTime) {
     card->level = 3;
     const std::int32_t id = card->id;
     dialog.searchQuestion("dog", messages);
-    store.listModified = false;
+    store.setListModified(false);
     dialog.readFields({"cat", "Katze", "L2", "meows"});
     EXPECT_EQ(dialog.ok(messages, tone, view), ModifyCard::Field::none);
     EXPECT_EQ(card->question, "cat");
@@ -134,10 +134,10 @@ TEST_F(ModifyCardTest, OkWritesTheTextsButNotIdOrLevelEveryTime) {
     EXPECT_EQ(card->info, "meows");
     EXPECT_EQ(card->id, id);
     EXPECT_EQ(card->level, 3);
-    EXPECT_TRUE(store.listModified);
-    store.listModified = false;
+    EXPECT_TRUE(store.listModified());
+    store.setListModified(false);
     dialog.ok(messages, tone, view);
-    EXPECT_TRUE(store.listModified);
+    EXPECT_TRUE(store.listModified());
     EXPECT_EQ(tone.played, (std::vector<std::pair<int, int>>{{440, 50}, {440, 50}}));
     // The tone is OK's only answer: the window says it too.
     EXPECT_EQ(view.notes, std::vector<std::string>(2, "The card was changed."));
@@ -160,7 +160,7 @@ TEST_F(ModifyCardTest, OkRefusesATextTooLongForTheCardAndNamesItsField) {
         {{"q", "a", std::string(11, 'l'), "i"}, ModifyCard::Field::lesson, 10},
         {{"q", "a", "l", t101}, ModifyCard::Field::info, 100},
     };
-    store.listModified = false;
+    store.setListModified(false);
     for (const auto& c : cases) {
         messages.warnings.clear();
         dialog.readFields(c.texts);
@@ -168,7 +168,7 @@ TEST_F(ModifyCardTest, OkRefusesATextTooLongForTheCardAndNamesItsField) {
         EXPECT_EQ(messages.warnings, std::vector<std::string>{lengthWarning(c.limit).english()});
     }
     EXPECT_EQ(card->question, "dog");
-    EXPECT_FALSE(store.listModified);
+    EXPECT_FALSE(store.listModified());
     EXPECT_TRUE(tone.played.empty());
 
     dialog.readFields({t100, t100, std::string(10, 'l'), t100});
@@ -180,7 +180,7 @@ TEST_F(ModifyCardTest, OkRefusesATextTooLongForTheCardAndNamesItsField) {
 TEST_F(ModifyCardTest, OkRefusesToEmptyTheQuestionOrTheAnswer) {
     Card* card = store.addNewCard(store.allCards, "dog", "Hund", "L1", "barks");
     dialog.searchQuestion("dog", messages);
-    store.listModified = false;
+    store.setListModified(false);
     const std::string empty = loadText(emptyCardText);
     dialog.readFields({"", "Hund", "L1", "barks"});
     EXPECT_EQ(dialog.ok(messages, tone, view), ModifyCard::Field::question);
@@ -189,14 +189,14 @@ TEST_F(ModifyCardTest, OkRefusesToEmptyTheQuestionOrTheAnswer) {
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{empty, empty}));
     EXPECT_EQ(card->question, "dog");
     EXPECT_EQ(card->answer, "Hund");
-    EXPECT_FALSE(store.listModified);
+    EXPECT_FALSE(store.listModified());
     EXPECT_TRUE(tone.played.empty());
     // Lesson and information may be empty, as in a new card.
     dialog.readFields({"cat", "Katze", "", ""});
     EXPECT_EQ(dialog.ok(messages, tone, view), ModifyCard::Field::none);
     EXPECT_EQ(card->question, "cat");
     EXPECT_EQ(card->lesson, "");
-    EXPECT_TRUE(store.listModified);
+    EXPECT_TRUE(store.listModified());
 }
 
 TEST_F(ModifyCardTest, ClosingAsksOnlyAboutEditsThatCouldBeTakenOver) {
@@ -248,7 +248,7 @@ TEST_F(ModifyCardTest, DeleteAsksAndOnYesEmptiesEverything) {
     EXPECT_EQ(dialog.chosenCard(), cards[1]);
 
     messages.replies.push_back(Reply::yes);
-    store.listModified = false;
+    store.setListModified(false);
     dialog.deleteCard(messages, view);
     EXPECT_EQ(messages.questions, std::vector<std::string>(2, loadText(145)));
     EXPECT_EQ(view.refreshes, 1);  // the counters show one card less
@@ -257,7 +257,7 @@ TEST_F(ModifyCardTest, DeleteAsksAndOnYesEmptiesEverything) {
     EXPECT_EQ(dialog.texts().info, "");
     EXPECT_EQ(dialog.shownId(), 0);
     EXPECT_EQ(dialog.shownLevel(), 0);
-    EXPECT_TRUE(store.listModified);
+    EXPECT_TRUE(store.listModified());
     EXPECT_EQ(store.ownedCards(), 2u);  // the record itself stays with the store
     dialog.ok(messages, tone, view);
     EXPECT_EQ(boxTexts(), std::vector<std::string>{loadText(143)});
@@ -283,12 +283,12 @@ TEST_F(ModifyCardTest, ACardMovedToTheKnownCardsIsStillChangedButNotRemovedFromA
     dialog.ok(messages, tone, view);
     EXPECT_EQ(cards[1]->question, "lion");
     messages.replies.push_back(Reply::yes);
-    store.listModified = false;
+    store.setListModified(false);
     dialog.deleteCard(messages, view);
     EXPECT_EQ(store.allCards.cards(), std::vector<Card*>{cards[0]});
     EXPECT_EQ(store.knownCards.countCards(), 1);
     EXPECT_EQ(dialog.shownId(), 0);
-    EXPECT_TRUE(store.listModified);
+    EXPECT_TRUE(store.listModified());
 }
 
 TEST_F(ModifyCardTest, AChosenCardDoesNotOutliveCloseList) {

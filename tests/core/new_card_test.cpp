@@ -18,7 +18,7 @@ protected:
         applyStartState(state.commands);
         applyNewListState(state.commands);
         applyNewCardDialogOpened(state.commands);
-        state.store.listModified = false;
+        state.store.setListModified(false);
     }
     AppState state;
     FakeMessages messages;
@@ -35,7 +35,7 @@ TEST_F(NewCardTest, StoresTheTextsExactlyAsTyped) {
     EXPECT_EQ(card->info, "");
     EXPECT_EQ(card->level, 0);
     EXPECT_EQ(card->id, 0);
-    EXPECT_TRUE(state.store.listModified);
+    EXPECT_TRUE(state.store.listModified());
     EXPECT_EQ(state.store.nextCardId, 1);
     EXPECT_EQ(shell.refreshes, 1);
     EXPECT_TRUE(messages.boxes.empty());
@@ -49,7 +49,7 @@ TEST_F(NewCardTest, AnEmptyQuestionOrAnswerShowsOneBoxAndAddsNothing) {
         EXPECT_EQ(messages.texts(), std::vector<std::string>{std::string(*findText(127))});
     }
     EXPECT_EQ(state.store.allCards.countCards(), 0);
-    EXPECT_FALSE(state.store.listModified);
+    EXPECT_FALSE(state.store.listModified());
     EXPECT_FALSE(state.commands.command(cmd::saveList));
     EXPECT_EQ(shell.refreshes, 0);
 }
@@ -93,7 +93,7 @@ TEST_F(NewCardTest, ClosingWithACardTypedAsksAndEntersOrDropsIt) {
         EXPECT_EQ(prompts.questions,
                   c.asks ? std::vector<std::string>{asked} : std::vector<std::string>{});
         EXPECT_EQ(fresh.store.allCards.countCards(), c.cards);
-        EXPECT_EQ(fresh.store.listModified, c.cards > 0);
+        EXPECT_EQ(fresh.store.listModified(), c.cards > 0);
         EXPECT_EQ(prompts.boxes.size(), c.refused ? 1u : 0u);
     }
     AppState entered;

@@ -73,7 +73,7 @@ TEST(OverviewHeaderClick, SortsAllCardsByTheColumnsKeyExceptInformation) {
         cards[0]->id = 8;
         cards[1]->id = 4;
         cards[2]->id = 6;
-        store.listModified = false;
+        store.setListModified(false);
         OverviewSort sort;
         const OverviewSnapshot snap = overviewHeaderClicked(store, c.column, messages, sort);
         EXPECT_EQ(column(snap, 0), c.questions) << c.column;
@@ -82,7 +82,7 @@ TEST(OverviewHeaderClick, SortsAllCardsByTheColumnsKeyExceptInformation) {
             [&](const Card& card) { listOrder.emplace_back(card.question.view()); });
         EXPECT_EQ(listOrder, c.questions) << "the order holds for the whole program";
         // Every column but the information sorts, and a sorted list has changes to save.
-        EXPECT_EQ(store.listModified, overviewSortKey(c.column).has_value()) << c.column;
+        EXPECT_EQ(store.listModified(), overviewSortKey(c.column).has_value()) << c.column;
         EXPECT_TRUE(messages.boxes.empty());
         if (!overviewSortKey(c.column)) {
             EXPECT_EQ(sort.column, -1);

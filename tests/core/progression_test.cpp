@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         state.commands.attach(&view);
         card = listOf(state.store, state.store.allCards, {{"dog", "Hund"}, {"cat", "Katze"}})[0];
-        state.store.listModified = false;
+        state.store.setListModified(false);
     }
 };
 
@@ -40,7 +40,7 @@ TEST_F(ProgressionTest, FiveRightAnswersAskThenKeepItNeedsTwoMore) {
     EXPECT_EQ(card->lastAskedAt, 7);
     EXPECT_EQ(card->answerCount, 7);
     EXPECT_EQ(card->wrongCount, 0);
-    EXPECT_TRUE(state.store.listModified);
+    EXPECT_TRUE(state.store.listModified());
     EXPECT_EQ(shell.refreshes, 0);
 }
 
@@ -67,7 +67,7 @@ TEST_F(ProgressionTest, WrongAnswersEnterTheWrongCardsOnce) {
     EXPECT_EQ(card->lastAskedAt, 7);
     EXPECT_EQ(card->wrongCount, 1);
     EXPECT_EQ(card->answerCount, 1);
-    EXPECT_TRUE(state.store.listModified);
+    EXPECT_TRUE(state.store.listModified());
     EXPECT_TRUE(state.commands.command(cmd::wrongWordsExam));
     // Only the menu command; the button keeps its state.
     EXPECT_TRUE(view.buttonChanges.empty());

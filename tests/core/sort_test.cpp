@@ -420,7 +420,7 @@ TEST(SortCards, HolesCloseAndFlagsStay) {
     store.allCards.removeById(0);
     store.knownCards.addCard(store.allCards.cardAt(1));
     store.knownCards.addCard(store.allCards.cardAt(2));
-    store.listModified = false;
+    store.setListModified(false);
     FakeMessages messages;
     sortCards(store, store.allCards, SortKey::question, messages);
     EXPECT_EQ(store.allCards.countCards(), 4);
@@ -428,7 +428,7 @@ TEST(SortCards, HolesCloseAndFlagsStay) {
     std::vector<std::string> order;
     for (int p = 0; p < 4; ++p) order.emplace_back(store.allCards.slot(p)->question.view());
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "z"}));
-    EXPECT_TRUE(store.listModified);  // the new order is a change to save
+    EXPECT_TRUE(store.listModified());  // the new order is a change to save
     EXPECT_EQ(store.knownCards.cardAt(0)->question, "c");  // knownCards keeps its order
 }
 
@@ -446,10 +446,10 @@ TEST(SortCards, EmptyOrTooLongShowsItsTextAndChangesNothing) {
         build(store, {{"b", "x", "-", 0, 4}, tooLong, {"a", "x", "-", 0, 4}}, 0);
         store.allCards.removeById(4);
         const auto before = tagsAndIds(store.allCards);
-        store.listModified = false;
+        store.setListModified(false);
         FakeMessages messages;
         sortCards(store, store.allCards, SortKey::id, messages);
-        EXPECT_FALSE(store.listModified);
+        EXPECT_FALSE(store.listModified());
         ASSERT_EQ(messages.boxes.size(), 1u);
         EXPECT_EQ(messages.boxes[0].kind, BoxKind::error);
         EXPECT_EQ(messages.boxes[0].text, loadText(sortTooLongText));

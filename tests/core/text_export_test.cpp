@@ -44,14 +44,14 @@ TEST_P(TextExportTest, WritesTheCardsOfTheListInOrder) {
     store.allCards.removeById(1);
     listOf(store, store.allCards, {{"cat", "Katze"}});  // fills the first hole
     listOf(store, store.knownCards, {{"known", "bekannt"}});
-    store.listModified = false;
+    store.setListModified(false);
     writeBytes(path, "an older and longer export");
 
     GetParam().run(store, messages, path, result);
 
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(readBytes(path), GetParam().bytes);
-    EXPECT_FALSE(store.listModified);
+    EXPECT_FALSE(store.listModified());
     EXPECT_TRUE(messages.boxes.empty());
     EXPECT_EQ(store.allCards.cardAt(0)->question, "cat");
 }

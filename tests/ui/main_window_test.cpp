@@ -346,7 +346,7 @@ TEST_F(MainWindowTest, SavePromptKeepsTheListWhenTheSaveIsCancelledOrFails) {
     EXPECT_FALSE(window->quitDone());
     EXPECT_EQ(state.store.allCards.countCards(), 1);
     EXPECT_EQ(state.currentFileName, "UNTITLED");
-    EXPECT_TRUE(state.store.listModified);
+    EXPECT_TRUE(state.store.listModified());
 }
 
 TEST_F(MainWindowTest, SaveAsOverAnExistingFileAsksAndNoGoesBackToTheDialog) {
@@ -445,8 +445,8 @@ TEST_F(MainWindowTest, TitleBarShowsTheListsFileAndAChangeMark) {
     action(cmd::saveList)->trigger();
     EXPECT_FALSE(window->isWindowModified());
     // A change made outside the main window's commands shows too.
-    state.store.listModified = true;
-    EXPECT_TRUE(QTest::qWaitFor([this] { return window->isWindowModified(); }));
+    state.store.setListModified(true);
+    EXPECT_TRUE(window->isWindowModified());
     expectBox(QStringLiteral("You have entered new cards"), QMessageBox::No);
     closeList();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Glossik"));

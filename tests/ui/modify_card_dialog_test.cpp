@@ -160,14 +160,14 @@ TEST_F(ModifyCardDialogTest, OkWritesTheFieldsBeepsAndRefusesTooLongTexts) {
     ModifyCardDialog& d = openDialog();
     searchWith(QStringLiteral("dog"));
     pressButton(d, 1009);
-    fx.state.store.listModified = false;
+    fx.state.store.setListModified(false);
     control<QLineEdit>(d, 1007)->setText(QStringLiteral("cat"));
     control<QLineEdit>(d, 1006)->setText(QStringLiteral("K\u00e4tzchen"));
     QTest::keyClick(control<QLineEdit>(d, 1006), Qt::Key_Return);  // Enter presses OK
     EXPECT_EQ(c->question, "cat");
     EXPECT_EQ(c->answer, "K\xc3\xa4tzchen");
     EXPECT_EQ(c->level, 4);
-    EXPECT_TRUE(fx.state.store.listModified);
+    EXPECT_TRUE(fx.state.store.listModified());
     EXPECT_EQ(fx.tone.played, (std::vector<std::pair<int, int>>{{440, 50}}));
     auto* note = control<QLabel>(d, noteLineNumber);
     EXPECT_EQ(note->text(), QStringLiteral("The card was changed."));  // not the tone alone

@@ -55,7 +55,7 @@ TEST_F(NewCardDialogTest, NewListOpensItAndClosingGivesBackNewCardsOnlyOnceACard
     EXPECT_FALSE(action(cmd::openList)->isEnabled());
     EXPECT_TRUE(action(cmd::closeList)->isEnabled());
     expectMirrored();
-    state.store.listModified = false;
+    state.store.setListModified(false);
 }
 
 TEST_F(NewCardDialogTest, EnterAddsTheCardKeepsTheLessonAndReturnsToTheQuestion) {
@@ -160,7 +160,7 @@ TEST_F(NewCardDialogTest, ClosingWithACardTypedButNotEnteredAsksFirst) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(state.store.allCards.countCards(), 1);
-    state.store.listModified = false;
+    state.store.setListModified(false);
 }
 
 TEST_F(NewCardDialogTest, QuitAsksAboutTheTypedCardBeforeTheList) {
@@ -181,7 +181,7 @@ TEST_F(NewCardDialogTest, QuitAsksAboutTheTypedCardBeforeTheList) {
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(state.store.allCards.countCards(), 1);
     EXPECT_TRUE(window->isVisible());
-    state.store.listModified = false;
+    state.store.setListModified(false);
 }
 
 TEST_F(NewCardDialogTest, CloseListLeavesItOpenAndItsClosingEnablesNewCardsAgain) {

@@ -116,16 +116,16 @@ TEST_F(OverviewDialogTest, HeaderClicksSortTheListExceptInformation) {
     cards[1]->info.assign("aa");
     OverviewDialog& d = openDialog();
     d.show();
-    fx.state.store.listModified = false;
+    fx.state.store.setListModified(false);
     clickHeader(d, 2);  // "Add. Information": refilled, not sorted
     EXPECT_EQ(column(d, 0), texts({"b", "c", "a"}));
-    EXPECT_FALSE(fx.state.store.listModified);
+    EXPECT_FALSE(fx.state.store.listModified());
     clickHeader(d, 5);
     EXPECT_EQ(column(d, 0), texts({"c", "b", "a"}));
     clickHeader(d, 0);
     EXPECT_EQ(column(d, 0), texts({"a", "b", "c"}));
     EXPECT_EQ(fx.state.store.allCards.cardAt(0)->question, "a");
-    EXPECT_TRUE(fx.state.store.listModified);  // the new order is a change to save
+    EXPECT_TRUE(fx.state.store.listModified());  // the new order is a change to save
     EXPECT_TRUE(fx.messages.boxes.empty());
 }
 

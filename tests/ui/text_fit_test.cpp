@@ -189,7 +189,7 @@ TEST_P(TextFitTest, EveryWindowShowsEveryTextWhole) {
 
     for (QDialog* d : window->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly))
         d->close();
-    state.store.listModified = false;
+    state.store.setListModified(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QMenu>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -198,10 +197,8 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     refreshMainWindow();
     adjustSize();
     // Answers, edits and the dialogs change the list without a command of this
-    // window; the change mark follows them within a moment.
-    auto* titleTimer = new QTimer(this);
-    connect(titleTimer, &QTimer::timeout, this, &MainWindow::showListInTitle);
-    titleTimer->start(250);
+    // window; the store tells.
+    state_.store.observe(this);
 }
 
 MainWindow::~MainWindow() {
@@ -209,6 +206,7 @@ MainWindow::~MainWindow() {
     for (QDialog* dialog : findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly))
         std::unique_ptr<QDialog> owned(dialog);
     state_.commands.attach(nullptr);
+    state_.store.unobserve(this);
 }
 
 void MainWindow::addMenus(QMenuBar& bar) {
@@ -270,11 +268,11 @@ void MainWindow::refreshMainWindow() {
     setPicture(*list, open ? fullBox_ : emptyBox_);
     list->setToolTip(open ? tr("Save the list") : tr("Open a list"));
     list->setAccessibleName(list->toolTip());
-    showListInTitle();
+    listChanged();
     update();
 }
 
-void MainWindow::showListInTitle() {
+void MainWindow::listChanged() {
     const auto decoded = [](const std::string& s) {
         return QFile::decodeName(QByteArray(s.data(), static_cast<qsizetype>(s.size())));
     };
@@ -285,10 +283,10 @@ void MainWindow::showListInTitle() {
         QFileInfo(decoded(named ? state_.currentFileName : state_.importedFileName)).fileName();
     const bool cards =
         state_.store.allCards.countCards() > 0 || state_.store.knownCards.countCards() > 0;
-    if (name.isEmpty() && (cards || state_.store.listModified)) name = tr("UNTITLED");
+    if (name.isEmpty() && (cards || state_.store.listModified())) name = tr("UNTITLED");
     setWindowTitle(name.isEmpty() ? QStringLiteral("Glossik")
                                   : name + QStringLiteral("[*] - Glossik"));
-    setWindowModified(state_.store.listModified);
+    setWindowModified(state_.store.listModified());
 }
 
 void MainWindow::showNote(const Text& text) {
@@ -301,7 +299,6 @@ void MainWindow::run(const MenuRow& row) {
         row.opens(ui_);
     else
         commands_.dispatch(row.command);
-    if (!quitDone_) showListInTitle();
 }
 
 void MainWindow::commandEnabled(int command, bool on) {

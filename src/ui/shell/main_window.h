@@ -27,7 +27,11 @@ constexpr int knownCards = 1019;
 // The program's one main window: the menu bar, the buttons, the two picture
 // buttons and the counters, built from the menu rows. It mirrors the command
 // state, opens the windows of its rows and those that the commands ask for.
-class MainWindow final : public QDialog, public ShellView, public CommandView, public Launcher {
+class MainWindow final : public QDialog,
+                         public ShellView,
+                         public CommandView,
+                         public Launcher,
+                         public ListObserver {
     Q_OBJECT
 public:
     MainWindow(AppState& state, Messages& messages, Tone& tone, Random& random,
@@ -49,6 +53,8 @@ public:
     void listEmptied() override;
     bool closeEditingWindows() override;
     void quitProgram() override;
+    // The list's file name and a change mark in the title bar.
+    void listChanged() override;
 
     // The close box (and Alt+F4) run Quit with its save prompt.
     void reject() override;
@@ -58,8 +64,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The list's file name and a change mark in the title bar.
-    void showListInTitle();
     void addMenus(QMenuBar& bar);
     // A button at its place in dialog units.
     QPushButton* addButton(QWidget& client, int number, const QString& text, const QRect& place);
