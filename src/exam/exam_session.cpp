@@ -103,9 +103,9 @@ void ExamSession::cardsChanged(const Card* changed) {
     window_.showFields(examFields(*currentCard_, state_.settings));
 }
 
-void ExamSession::judgeAnswer(std::string_view typedAnswer) {
+void ExamSession::judgeAnswer(std::string_view typedAnswer, bool knownWordsJudging) {
     Card& card = *currentCard_;
-    Progression progression{state_, ports_.prompts, ports_.shell};
+    Progression progression{state_, ports_.prompts, ports_.shell, knownWordsJudging};
     if (checkAnswer(card, typedAnswer, state_.settings, ports_.messages)) {
         ++rightAnswers_;
         progression.answeredRight(card, questionNumber_);
@@ -127,9 +127,7 @@ void ExamSession::nextCard(std::string_view typedAnswer) {
     if (closed_ || currentCard_ == nullptr) return;
     switch (variant_.rule) {
         case ExamRule::inOrder:
-            if (variant_.judgesKnownWords) state_.knownWordsJudging = true;
-            judgeAnswer(typedAnswer);
-            state_.knownWordsJudging = false;
+            judgeAnswer(typedAnswer, variant_.judgesKnownWords);
             ++questionNumber_;
             currentCard_ = inOrderFrom(slotPosition_ + 1);
             break;

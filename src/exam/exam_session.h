@@ -72,7 +72,7 @@ public:
 
 private:
     void showCard();
-    void judgeAnswer(std::string_view typedAnswer);
+    void judgeAnswer(std::string_view typedAnswer, bool knownWordsJudging = false);
     Card* firstCard();
     Card* inOrderFrom(int position);
     CardList& list() { return examinedList(state_.store, variant_.list); }

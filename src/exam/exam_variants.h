@@ -22,7 +22,7 @@ struct ExamVariant {
     ExamRule rule;
     int command;
     int button;
-    bool judgesKnownWords = false;  // sets knownWordsJudging around each judging
+    bool judgesKnownWords = false;  // judges each card as a known word
 };
 
 inline constexpr ExamVariant OrderExam{

@@ -32,7 +32,7 @@ void Progression::reachedMaxLevel(Card& card) {
     // Two levels back, but never below 0 (MAXLEVEL may be 1, 0 or negative).
     const std::int32_t keptLevel =
         saturated(std::max<std::int64_t>(std::int64_t{state.settings.MAXLEVEL} - 2, 0));
-    if (state.knownWordsJudging) {
+    if (knownWordsJudging) {
         card.level = keptLevel;
         return;
     }
@@ -59,7 +59,7 @@ void Progression::answeredWrong(Card& card, std::int16_t questionNumber) {
         store.wrongCards.addCard(&card);
         enableWrongWordsExam(state.commands);
     }
-    if (state.knownWordsJudging) {
+    if (knownWordsJudging) {
         store.knownCards.removeCard(&card);
         if (!store.allCards.containsCard(&card)) store.allCards.addCard(&card);
         shell.refreshMainWindow();

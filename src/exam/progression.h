@@ -8,13 +8,15 @@
 
 namespace glossik {
 
-// What the progression of a judged card reaches: the lists, MAXLEVEL,
-// knownWordsJudging and the command state of the state, the known-word prompt and
-// the main window's counters.
+// What the progression of a judged card reaches: the lists, MAXLEVEL and the
+// command state of the state, the known-word prompt and the main window's counters.
 struct Progression {
     AppState& state;
     ExamPrompts& prompts;
     ShellView& shell;
+    // The card is judged as a known word: right keeps it known without asking, wrong
+    // sends it back to allCards.
+    bool knownWordsJudging = false;
 
     // A right answer, or a wrong one the user overruled.
     void answeredRight(Card& card, std::int32_t questionNumber);

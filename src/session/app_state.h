@@ -36,7 +36,6 @@ struct AppState {
     FileIdentity currentFileIdentity;
     DialogRegistry dialogs;
     RecentPicks recentPicks;
-    bool knownWordsJudging = false;
     CommandState commands;
 };
 

@@ -146,7 +146,6 @@ TEST_F(ExamSessionTest, KnownWordsExamReturnsAWrongCardAndGoesOnWithTheNextSlot)
     for (Card* c : made) c->level = 5;
     auto s = open(KnownWordsExam);
     s->nextCard("wrong");
-    EXPECT_FALSE(state.knownWordsJudging);
     EXPECT_FALSE(state.store.knownCards.containsId(made[0]->id));
     EXPECT_TRUE(state.store.allCards.containsId(made[0]->id));
     EXPECT_EQ(window.shown.back().question, "q1");
@@ -154,6 +153,14 @@ TEST_F(ExamSessionTest, KnownWordsExamReturnsAWrongCardAndGoesOnWithTheNextSlot)
     EXPECT_EQ(prompts.knownAsks, 0);
     EXPECT_EQ(made[1]->level, 3);
     EXPECT_EQ(window.shown.back().question, "q2");
+
+    // Known words are judged so only there: another examination asks again.
+    s->close();
+    made[0]->level = 4;
+    auto order = open(OrderExam);
+    answerRight(*order);
+    EXPECT_EQ(prompts.knownAsks, 1);
+    order->close();
 }
 
 TEST_F(ExamSessionTest, RandomExamOnThreeCardsShowsBothBoxesAndNoCard) {

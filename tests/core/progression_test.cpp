@@ -83,7 +83,7 @@ TEST_F(ProgressionTest, KnownWordsJudgingKeepsRightCardsAndReturnsWrongOnes) {
     state.store.allCards.removeById(card->id);
     state.store.knownCards.addCard(card);
     card->level = 5;
-    state.knownWordsJudging = true;
+    progression.knownWordsJudging = true;
     progression.answeredRight(*card, 0);
     EXPECT_EQ(prompts.knownAsks, 0);
     EXPECT_EQ(card->level, 3);
@@ -111,7 +111,7 @@ TEST_F(ProgressionTest, CardsSharingANumberMoveOnlyThemselves) {
     progression.answeredWrong(*twin, 3);
     EXPECT_EQ(state.store.wrongCards.cards(), (std::vector<Card*>{card, twin}));
 
-    state.knownWordsJudging = true;
+    progression.knownWordsJudging = true;
     progression.answeredWrong(*twin, 4);
     EXPECT_EQ(state.store.knownCards.countCards(), 0);
     EXPECT_EQ(state.store.allCards.cards(), (std::vector<Card*>{card, twin}));
