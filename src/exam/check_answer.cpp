@@ -1,5 +1,6 @@
 #include "exam/check_answer.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/texts.h"
@@ -7,9 +8,32 @@
 namespace glossik {
 namespace {
 
-bool isSeparator(char c) {
-    return c == ',' || c == ';';
-}
+// Walks a text's meanings from the left: the runs between commas or semicolons,
+// with exactly one blank after a separator belonging to nobody.
+class MeaningWalk {
+public:
+    explicit MeaningWalk(std::string_view text) : rest_(text) {}
+
+    // The next meaning; false when the text is used up.
+    bool next(std::string_view& meaning) {
+        if (done_) return false;
+        const std::size_t cut = rest_.find_first_of(",;");
+        meaning = rest_.substr(0, cut);
+        if (cut == std::string_view::npos) {
+            done_ = true;
+            return true;
+        }
+        rest_.remove_prefix(cut + 1);
+        if (!rest_.empty() && rest_.front() == ' ') rest_.remove_prefix(1);
+        return true;
+    }
+    // A separator stands after the meaning taken last.
+    bool more() const { return !done_; }
+
+private:
+    std::string_view rest_;
+    bool done_ = false;
+};
 
 }  // namespace
 
@@ -19,32 +43,36 @@ bool checkAnswer(const Card& card, std::string_view typedAnswer, const Settings&
     if (typedAnswer == stored) return true;
     if (settings.exactOrder) return false;
 
+    // Empty meanings, stored or typed, say nothing about the word and are left out.
     std::array<std::string_view, maxMeanings> meanings;
-    int count = 0;
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        if (!isSeparator(stored[i])) continue;
-        meanings[static_cast<std::size_t>(count++)] = stored.substr(begin, i - begin);
-        if (count == maxMeanings) {
+    std::size_t count = 0;
+    MeaningWalk storedWalk(stored);
+    std::string_view meaning;
+    for (int taken = 0; storedWalk.next(meaning);) {
+        if (!meaning.empty()) meanings[count++] = meaning;
+        if (++taken == maxMeanings && storedWalk.more()) {
             errorBox(messages, tooManyMeaningsText);
             return false;
         }
-        // Exactly one blank after a separator belongs to nobody.
-        if (i + 1 < stored.size() && stored[i + 1] == ' ') ++i;
-        begin = i + 1;
     }
-    meanings[static_cast<std::size_t>(count++)] = stored.substr(begin);
 
-    const std::size_t cut = typedAnswer.find_first_of(",;");
-    const bool typedSeveral = cut != std::string_view::npos;
-    const std::string_view typedFirst = typedAnswer.substr(0, cut);
-
-    for (int m = 0; m < count; ++m) {
-        if (meanings[static_cast<std::size_t>(m)] != typedFirst) continue;
-        if (typedSeveral || !settings.allMeanings) return true;
-        return count == 1;
+    // Every typed meaning must be stored; all meanings also wants every stored one typed.
+    std::array<bool, maxMeanings> typed{};
+    bool typedAny = false;
+    MeaningWalk typedWalk(typedAnswer);
+    while (typedWalk.next(meaning)) {
+        if (meaning.empty()) continue;
+        bool isStored = false;
+        for (std::size_t m = 0; m < count; ++m) {
+            if (meanings[m] != meaning) continue;
+            typed[m] = true;  // both copies of a meaning stored twice
+            isStored = true;
+        }
+        if (!isStored) return false;
+        typedAny = true;
     }
-    return false;
+    if (!settings.allMeanings) return typedAny;
+    return std::all_of(typed.begin(), typed.begin() + count, [](bool t) { return t; });
 }
 
 }  // namespace glossik

@@ -35,8 +35,8 @@ const Row rows[] = {
     {"gehen, laufen", "gehen;laufen", W, R, R},
     {"gehen, laufen", "laufen", W, W, R},
     {"gehen, laufen", "gehen", W, W, R},
-    {"gehen, laufen", "laufen, fliegen", W, R, R},
-    {"gehen, laufen", "laufen,", W, R, R},
+    {"gehen, laufen", "laufen, fliegen", W, W, W},
+    {"gehen, laufen", "laufen,", W, W, R},
     {"gehen, laufen", "fliegen, laufen", W, W, W},
     {"gehen, laufen", " laufen", W, W, W},
     {"gehen, laufen", "Laufen", W, W, W},
@@ -46,15 +46,32 @@ const Row rows[] = {
     {"gehen ,laufen", "gehen", W, W, W},
     {"gehen ,laufen", "laufen", W, W, R},
     {"gehen,\tlaufen", "laufen", W, W, W},
-    // Empty meanings.
-    {"gehen,", "", W, W, R},
-    {"gehen, ", "", W, W, R},
-    {"a,,b", "", W, W, R},
+    // Every typed meaning must be stored, in both modes that cut meanings.
+    {"cow, cattle", "cow, banana", W, W, W},
+    {"cow, cattle", "banana, cow", W, W, W},
+    {"gehen, laufen", "gehen, laufen, fliegen", W, W, W},
+    {"gehen, laufen", "gehen, gehen", W, W, R},
+    {"gehen, laufen", "laufen, gehen, laufen", W, R, R},
+    {"gehen, laufen, rennen", "rennen; gehen, laufen", W, R, R},
+    {"gehen, laufen, rennen", "rennen, gehen", W, W, R},
+    {"gehen, gehen", "gehen", W, R, R},
+    // The typed answer is cut as a stored one: one blank after a separator goes.
+    {"gehen, laufen", "laufen,  gehen", W, W, W},
+    {"gehen, laufen", "laufen ,gehen", W, W, W},
+    {"gehen,  laufen", "gehen,  laufen", R, R, R},
+    {"gehen,  laufen", " laufen, gehen", W, R, R},
+    // Empty meanings, typed or stored, are left out.
+    {"gehen,", "", W, W, W},
+    {"gehen, ", "", W, W, W},
+    {"a,,b", "", W, W, W},
+    {"gehen,", "gehen", W, R, R},
+    {"a,,b", "b,,a", W, R, R},
+    {"gehen, laufen", "laufen,,gehen,", W, R, R},
+    {"gehen, laufen", ",", W, W, W},
     {"gehen", "", W, W, W},
     {"", "", R, R, R},
     {"", "x", W, W, W},
-    // A separator in the typed answer counts as several meanings.
-    {"gehen, laufen, rennen", "laufen,", W, R, R},
+    {"gehen, laufen, rennen", "laufen,", W, W, R},
     {"gehen, laufen, rennen", "rennen", W, W, R},
     // Semicolons cut like commas, but the whole comparison is byte for byte.
     {"gehen; laufen", "laufen", W, W, R},
@@ -62,7 +79,10 @@ const Row rows[] = {
     {"gehen, laufen", "gehen; laufen", W, R, R},
     // Ten meanings are cut without a box; the tenth can match.
     {"a,b,c,d,e,f,g,h,i,j", "j", W, W, R},
-    {"a,b,c,d,e,f,g,h,i,j", "j,", W, R, R},
+    {"a,b,c,d,e,f,g,h,i,j", "j,", W, W, R},
+    {"a,b,c,d,e,f,g,h,i,j", "j,i,h,g,f,e,d,c,b,a", W, R, R},
+    // The typed answer has no limit of its own.
+    {"a,b,c,d,e,f,g,h,i,j", "a,b,c,d,e,f,g,h,i,j,a", W, R, R},
     // Eleven meanings still match when typed whole.
     {"a,b,c,d,e,f,g,h,i,j,k", "a,b,c,d,e,f,g,h,i,j,k", R, R, R},
 };
