@@ -49,8 +49,7 @@ Card* ExamSession::firstCard() {
         case ExamRule::inOrder:
             return inOrderFrom(0);
         case ExamRule::random:
-            return const_cast<Card*>(
-                pickRandomCard(list(), state_.recentPicks, ports_.random, ports_.messages));
+            return randomCard();
         case ExamRule::systematic:
             // Ten cards would leave the queue too short to put an answered card back.
             if (list().countCards() <= systematicMinimum) {
@@ -64,9 +63,35 @@ Card* ExamSession::firstCard() {
                 return nullptr;
             }
             shuffleByLevel(*queue_, ports_.random, state_.settings.MAXLEVEL);
-            return queue_->first()->card;
+            return firstOfQueue();
     }
     return nullptr;
+}
+
+Card* ExamSession::randomCard() {
+    return const_cast<Card*>(pickRandomCard(list(), askableCards(state_.store, variant_.list),
+                                            state_.recentPicks, ports_.random, ports_.messages));
+}
+
+Card* ExamSession::firstOfQueue() {
+    while (!askable(queue_->first()->card)) {
+        // Rebuilt without it: rare, and the nodes stay one block in queue order.
+        auto rest = std::make_unique<CardQueue>(queue_->length() - 1);
+        std::size_t i = 0;
+        for (const QueueNode* n = queue_->first()->next; n != nullptr; n = n->next, ++i) {
+            rest->nodes()[i].card = n->card;
+            rest->nodes()[i].shuffleKey = n->shuffleKey;
+        }
+        rest->linkInStorageOrder();
+        queue_ = std::move(rest);
+        // Too short now to put an answered card back.
+        if (queue_->length() <= static_cast<std::size_t>(systematicMinimum)) {
+            errorBox(ports_.messages, systematicTooFewText);
+            close();
+            return nullptr;
+        }
+    }
+    return queue_->first()->card;
 }
 
 // The first card in a slot at or after the position; each card of the list once,
@@ -75,7 +100,7 @@ Card* ExamSession::inOrderFrom(int position) {
     const CardList& examined = list();
     const int end = examined.slotCount();
     for (int p = std::max(position, 0); p < end; ++p) {
-        if (Card* c = examined.slot(p)) {
+        if (Card* c = examined.slot(p); c != nullptr && askable(c)) {
             slotPosition_ = p;
             return c;
         }
@@ -125,22 +150,27 @@ void ExamSession::judgeAnswer(std::string_view typedAnswer, bool knownWordsJudgi
 
 void ExamSession::nextCard(std::string_view typedAnswer) {
     if (closed_ || currentCard_ == nullptr) return;
+    // Gone while it was shown: nothing is judged, and the next card comes.
+    const bool judged = askable(currentCard_);
     switch (variant_.rule) {
         case ExamRule::inOrder:
-            judgeAnswer(typedAnswer, variant_.judgesKnownWords);
+            if (judged) judgeAnswer(typedAnswer, variant_.judgesKnownWords);
             ++questionNumber_;
             currentCard_ = inOrderFrom(slotPosition_ + 1);
             break;
         case ExamRule::random:
-            judgeAnswer(typedAnswer);
-            currentCard_ = const_cast<Card*>(
-                pickRandomCard(list(), state_.recentPicks, ports_.random, ports_.messages));
+            if (judged) judgeAnswer(typedAnswer);
+            currentCard_ = randomCard();
             break;
         case ExamRule::systematic:
-            ++questionNumber_;
-            judgeAnswer(typedAnswer);
-            requeueCard(*queue_, ports_.messages);
-            currentCard_ = queue_->first()->card;
+            // A card gone meanwhile stays first, so that the queue drops it now.
+            if (judged) {
+                ++questionNumber_;
+                judgeAnswer(typedAnswer);
+                requeueCard(*queue_, ports_.messages);
+            }
+            currentCard_ = firstOfQueue();
+            if (closed_) return;
             break;
     }
     showCard();

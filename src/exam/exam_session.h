@@ -75,6 +75,15 @@ private:
     void judgeAnswer(std::string_view typedAnswer, bool knownWordsJudging = false);
     Card* firstCard();
     Card* inOrderFrom(int position);
+    Card* randomCard();
+    // The queue's first card once the cards no longer askable are dropped from its
+    // front; nullptr when the examination had to end for too few cards.
+    Card* firstOfQueue();
+    // Deleted, or moved across the known cards by any window: such a card is asked
+    // no more, and an answer to it counts for nothing.
+    bool askable(const Card* card) const {
+        return askableCards(state_.store, variant_.list).containsCard(card);
+    }
     CardList& list() { return examinedList(state_.store, variant_.list); }
     void releaseCommands();
 

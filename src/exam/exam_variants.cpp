@@ -25,8 +25,12 @@ CardList& examinedList(CardStore& store, ExamList list) {
     return store.allCards;
 }
 
-const Card* pickRandomCard(const CardList& list, RecentPicks& recent, Random& random,
-                           Messages& messages) {
+const CardList& askableCards(const CardStore& store, ExamList list) {
+    return list == ExamList::knownCards ? store.knownCards : store.allCards;
+}
+
+const Card* pickRandomCard(const CardList& list, const CardList& holding, RecentPicks& recent,
+                           Random& random, Messages& messages) {
     if (list.countCards() <= 3) {
         errorBox(messages, tooFewForRandomText);
         return nullptr;
@@ -41,8 +45,20 @@ const Card* pickRandomCard(const CardList& list, RecentPicks& recent, Random& ra
     });
     // Only a list holding one card in several slots can get here empty.
     if (candidates.empty()) candidates = list.cards();
-    const auto drawn = static_cast<std::size_t>(std::abs(random.next())) % candidates.size();
-    const Card* pick = candidates[drawn];
+    const Card* pick = nullptr;
+    while (pick == nullptr) {
+        if (candidates.empty()) {
+            errorBox(messages, tooFewForRandomText);
+            return nullptr;
+        }
+        const auto drawn = static_cast<std::size_t>(std::abs(random.next())) % candidates.size();
+        if (holding.containsCard(candidates[drawn])) {
+            pick = candidates[drawn];
+        } else {
+            candidates[drawn] = candidates.back();
+            candidates.pop_back();
+        }
+    }
     recent.cards[static_cast<std::size_t>(recent.writePosition)] = pick;
     recent.writePosition = (recent.writePosition + 1) % 3;
     return pick;

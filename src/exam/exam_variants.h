@@ -48,11 +48,16 @@ inline constexpr ExamVariant LevelOrderExam{
     "LevelOrderExam", 154, ExamList::levelSelection, ExamRule::inOrder, cmd::levelOrderExam, 0};
 
 CardList& examinedList(CardStore& store, ExamList list);
+// The list a card of the examined one must still stand in to be asked: the known
+// cards for their own examination, the cards to learn for every other.
+const CardList& askableCards(const CardStore& store, ExamList list);
 
 // A random card of the list that is not among the three picked last, remembered
-// as the newest pick; nullptr and text 112 for three cards or fewer.
-const Card* pickRandomCard(const CardList& list, RecentPicks& recent, Random& random,
-                           Messages& messages);
+// as the newest pick; nullptr and text 112 for three cards or fewer. A card that
+// `holding` no longer holds (deleted, or moved across the known cards) is passed
+// over, and none left means too few as well.
+const Card* pickRandomCard(const CardList& list, const CardList& holding, RecentPicks& recent,
+                           Random& random, Messages& messages);
 
 // Gives every node its key from the card's level and a random share, and orders
 // the queue by descending key, the later node first among equal keys.

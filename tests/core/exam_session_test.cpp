@@ -13,8 +13,8 @@ namespace {
 using namespace glossik::testing;
 using B = AnswerDiffersButton;
 
-class ExamSessionTest : public ::testing::Test {
-protected:
+// One open list with its ports, for the examinations opened on it.
+struct ExamScene {
     AppState state;
     FakeMessages messages;
     FakeTone tone;
@@ -49,6 +49,8 @@ protected:
                std::to_string(right) + "\nWrong answers: " + std::to_string(wrong);
     }
 };
+
+class ExamSessionTest : public ::testing::Test, protected ExamScene {};
 
 TEST_F(ExamSessionTest, OpenGraysItsCommandAndButtonAndCloseGivesThemBack) {
     cards(3);
@@ -245,6 +247,93 @@ TEST_F(ExamSessionTest, SystematicOfThirtyPutsCardsBackAtTheirDistance) {
     answerRight(*s);
     EXPECT_EQ(seventh->lastAskedAt, 7);
     EXPECT_EQ(s->queue()->last()->card, seventh);
+}
+
+// What another window does to a card while an examination is open.
+enum class Gone { deleted, movedToKnown };
+
+void takeAway(CardStore& store, Card* card, Gone how) {
+    store.allCards.removeCard(card);
+    if (how == Gone::movedToKnown) store.knownCards.addCard(card);
+}
+
+TEST(ExamSessionGoneCards, AGoneCardIsNeverAskedAgainAndItsAnswerNeverCounts) {
+    const ExamVariant* variants[] = {&OrderExam,       &RandomExam,       &SystematicExam,
+                                     &WrongWordsExam,  &LessonOrderExam,  &LessonRandomExam,
+                                     &LessonSystematicExam, &LevelOrderExam};
+    for (const ExamVariant* variant : variants) {
+        for (Gone how : {Gone::deleted, Gone::movedToKnown}) {
+            SCOPED_TRACE(std::string(variant->name) + (how == Gone::deleted ? " deleted" : " moved"));
+            ExamScene scene;
+            CardStore& store = scene.state.store;
+            auto made = scene.cards(13);
+            for (Card* c : made) {
+                c->level = 2;
+                for (CardList* l : {&store.wrongCards, &store.lessonSelection, &store.levelSelection})
+                    l->addCard(c);
+            }
+            auto s = scene.open(*variant);
+            ASSERT_FALSE(s->closed());
+            // The card on show, and one still waiting to be asked.
+            Card* shown = const_cast<Card*>(s->currentCard());
+            Card* waiting = made[shown == made[7] ? 8 : 7];
+            takeAway(store, shown, how);
+            takeAway(store, waiting, how);
+
+            s->nextCard("wrong");
+            EXPECT_EQ(shown->level, 2);
+            EXPECT_EQ(shown->answerCount, 0);
+            EXPECT_TRUE(scene.tone.played.empty());
+            EXPECT_TRUE(scene.prompts.askedTyped.empty());
+            for (int answers = 0; answers < 40 && !s->closed(); ++answers) {
+                EXPECT_NE(s->currentCard(), shown);
+                EXPECT_NE(s->currentCard(), waiting);
+                ExamScene::answerRight(*s);
+            }
+            EXPECT_EQ(waiting->answerCount, 0);
+            // Once through for the rules that end: eleven cards, all right.
+            if (variant->rule == ExamRule::inOrder)
+                EXPECT_EQ(scene.messages.texts(), std::vector<std::string>{ExamScene::endOfList(11, 0)});
+            else
+                EXPECT_TRUE(scene.messages.boxes.empty());
+        }
+    }
+}
+
+TEST(ExamSessionGoneCards, TooFewCardsLeftEndTheExaminationAsAtItsStart) {
+    struct Row {
+        const ExamVariant* variant;
+        int cards;
+        int left;                        // after the deletions: one too few to go on
+        std::vector<std::string> boxes;  // how their texts begin
+    };
+    const std::string systematicTooFew = "The systematic examination has been written";
+    const std::string randomTooFew = "Too few words for a random examination";
+    const std::string end = "You reached the end of the list.";
+    const Row rows[] = {
+        {&SystematicExam, 11, 10, {systematicTooFew}},
+        {&LessonSystematicExam, 12, 10, {systematicTooFew}},
+        {&RandomExam, 5, 3, {randomTooFew, end}},
+        {&LessonRandomExam, 6, 3, {randomTooFew, end}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.variant->name);
+        ExamScene scene;
+        auto made = scene.cards(row.cards);
+        for (Card* c : made) scene.state.store.lessonSelection.addCard(c);
+        auto s = scene.open(*row.variant);
+        Card* shown = const_cast<Card*>(s->currentCard());
+        std::vector<Card*> gone{shown};
+        for (Card* c : made)
+            if (c != shown && static_cast<int>(gone.size()) < row.cards - row.left) gone.push_back(c);
+        for (Card* c : gone) scene.state.store.allCards.removeCard(c);
+        for (int answers = 0; answers < 10 && !s->closed(); ++answers) s->nextCard("wrong");
+        EXPECT_TRUE(s->closed());
+        for (Card* c : gone) EXPECT_EQ(c->answerCount, 0);
+        ASSERT_EQ(scene.messages.boxes.size(), row.boxes.size());
+        for (std::size_t i = 0; i < row.boxes.size(); ++i)
+            EXPECT_EQ(scene.messages.boxes[i].text.rfind(row.boxes[i], 0), 0u) << i;
+    }
 }
 
 TEST(AnswerDiffersButtons, RulesOfEachButton) {

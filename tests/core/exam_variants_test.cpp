@@ -54,7 +54,7 @@ TEST_F(RandomPickTest, FourCardsCycleThroughTheOneNotPickedLately) {
     for (int i = 0; i < 40; ++i) random.push(static_cast<int>(rng() % 32768));
     std::vector<const Card*> picks;
     for (int i = 0; i < 40; ++i)
-        picks.push_back(pickRandomCard(store.allCards, recent, random, messages));
+        picks.push_back(pickRandomCard(store.allCards, store.allCards, recent, random, messages));
     for (std::size_t i = 4; i < picks.size(); ++i) {
         ASSERT_NE(picks[i], nullptr);
         // Not among the three before it, so it is the fourth card.
@@ -85,7 +85,7 @@ TEST_F(RandomPickTest, HolesNeverStopTheDrawAndLaterCardsCanBeDrawn) {
     FakeRandom random;  // counts 0, 1, 2, ...
     std::vector<const Card*> picks;
     for (int i = 0; i < 8; ++i)
-        picks.push_back(pickRandomCard(store.allCards, recent, random, messages));
+        picks.push_back(pickRandomCard(store.allCards, store.allCards, recent, random, messages));
     EXPECT_NE(std::find(picks.begin(), picks.end(), made[10]), picks.end());
     for (std::size_t i = 0; i < picks.size(); ++i) {
         ASSERT_NE(picks[i], nullptr);
@@ -97,7 +97,7 @@ TEST_F(RandomPickTest, HolesNeverStopTheDrawAndLaterCardsCanBeDrawn) {
 TEST_F(RandomPickTest, ThreeCardsOrFewerGiveText112AndNoCard) {
     listOf(store, store.allCards, {{"a", "1"}, {"b", "2"}, {"c", "3"}});
     FakeRandom random;
-    EXPECT_EQ(pickRandomCard(store.allCards, recent, random, messages), nullptr);
+    EXPECT_EQ(pickRandomCard(store.allCards, store.allCards, recent, random, messages), nullptr);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Too few words for a random examination"});
 }
 
