@@ -68,7 +68,7 @@ void parsePreferences(std::string_view bytes, Settings& settings) {
                 settings.reservedNumber = leadingInteger(value);
                 break;
             case 2:
-                settings.MAXLEVEL = leadingInteger(value);
+                settings.MAXLEVEL = std::max(leadingInteger(value), lowestMaxLevel);
                 break;
             case 3:
                 // An empty field counts as 0 rather than a negative code.
@@ -183,7 +183,7 @@ PreferenceControls defaultPreferenceValues(Settings& settings) {
 
 bool applyPreferenceControls(Settings& settings, const PreferenceControls& controls,
                              Messages& messages) {
-    const auto level = takeIntegerField(controls.maxLevelText, 0, 100, messages);
+    const auto level = takeIntegerField(controls.maxLevelText, lowestMaxLevel, 100, messages);
     if (!level) return false;
     if (*level < 100) settings.MAXLEVEL = *level;
     settings.prefsChanged = true;

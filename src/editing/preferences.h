@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,12 @@ bool saveLastFolder(const std::string& prefsPath, const std::string& folder);
 // the file could not be written.
 bool savePreferences(const Settings& settings, const std::string& path = "prefs");
 
+// The smallest MAXLEVEL: below it a right answer would count a card as known at
+// once, and Keep It would set its level back below the level it had.
+inline constexpr std::int32_t lowestMaxLevel = 1;
+
 // Applies the bytes of a preferences file to the settings, as loadPreferences does
-// with the file's contents.
+// with the file's contents; a MAXLEVEL below the lowest is read as the lowest.
 void parsePreferences(std::string_view bytes, Settings& settings);
 // The line savePreferences writes, CR LF included.
 std::string formatPreferences(const Settings& settings);

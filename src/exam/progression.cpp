@@ -29,7 +29,7 @@ void Progression::answeredRight(Card& card, std::int32_t questionNumber) {
 // Cards are moved by identity, not by number: numbers may repeat in lists read
 // from files, and a move must never take out another card.
 void Progression::reachedMaxLevel(Card& card) {
-    // Two levels back, but never below 0 (MAXLEVEL may be 1, 0 or negative).
+    // Two levels back, but never below 0 (MAXLEVEL may be 1).
     const std::int32_t keptLevel =
         saturated(std::max<std::int64_t>(std::int64_t{state.settings.MAXLEVEL} - 2, 0));
     if (knownWordsJudging) {

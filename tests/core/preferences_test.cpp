@@ -54,16 +54,21 @@ TEST(PreferencesFile, ParsesEveryFieldAsTheFileGivesIt) {
         {"0,7,1,0,1,abc", settingsOf(0, 7, 1, false, true, false, "abc")},
         {"4,12", settingsOf(4, 5, 0, true, false, false, "")},
         {"3,8,2,x,0,a,b", settingsOf(3, 8, 2, true, false, false, "a,b")},
-        {"0,-4,1,1,0,", settingsOf(0, -4, 1, true, false, false, "")},
+        // MAXLEVEL below 1 is read as 1
+        {"0,-4,1,1,0,", settingsOf(0, 1, 1, true, false, false, "")},
+        {"0,0,1,1,0,", settingsOf(0, 1, 1, true, false, false, "")},
+        {"0,1,1,1,0,", settingsOf(0, 1, 1, true, false, false, "")},
         // only the first word counts; leading white space is skipped
         {" \r\n 1,2,3,4,5,6 7,8,9,0,0,x", settingsOf(1, 2, 3, true, true, false, "6")},
         // fields end at their comma: field 4 never ends here
         {"9x,12abc,1,0", settingsOf(9, 12, 1, true, false, false, "")},
         {"0,5,10,0,1", settingsOf(0, 5, 1, false, false, false, "")},
         // leading integers: sign, no digits, overflow clamped
-        {"+9,x9,1,1,1,t", settingsOf(9, 0, 1, true, true, false, "t")},
+        {"+9,x9,1,1,1,t", settingsOf(9, 1, 1, true, true, false, "t")},
         {"99999999999,-99999999999,1,1,1,",
-         settingsOf(int32Max, int32Min, 1, true, true, false, "")},
+         settingsOf(int32Max, 1, 1, true, true, false, "")},
+        {"-99999999999,99999999999,1,1,1,",
+         settingsOf(int32Min, int32Max, 1, true, true, false, "")},
         // empty fields: showInfo off, the flags on
         {"1,2,,,,", settingsOf(1, 2, 0, true, true, false, "")},
         {"0,5,\xff,0,0,", settingsOf(0, 5, 0xff - '0', false, false, false, "")},
@@ -194,10 +199,11 @@ TEST(PreferenceControls, OkValidatesTheMaxLevelFieldBeforeApplyingAnything) {
         std::string warning;  // empty: accepted
         std::int32_t maxLevel;
     };
-    const std::string range = "Please enter an integer between 0 and 100.";
+    const std::string range = "Please enter an integer between 1 and 100.";
     const std::string integer = "Please enter an integer.";
     const Case cases[] = {
-        {"99", "", 99},    {"0", "", 0},        {"-0", "", 0},       {" \t+42\t ", "", 42},
+        {"99", "", 99},    {"1", "", 1},        {"+01", "", 1},      {" \t+42\t ", "", 42},
+        {"0", range, 9},   {"-0", range, 9},
         {"100", "", 9},  // passes, but MAXLEVEL stays
         {"150", range, 9}, {"101", range, 9},   {"-1", range, 9},    {"99999999999", range, 9},
         {"", integer, 9},  {"abc", integer, 9}, {"12x", integer, 9}, {"1 2", integer, 9},

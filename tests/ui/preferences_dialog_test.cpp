@@ -129,7 +129,7 @@ TEST_F(PreferencesUi, AnOutOfRangeLevelWarnsOnceAndKeepsTheDialogOpen) {
     runPreferencesDialog(ui);
     EXPECT_TRUE(modal.steps.empty());
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(warning, QStringLiteral("Please enter an integer between 0 and 100."));
+    EXPECT_EQ(warning, QStringLiteral("Please enter an integer between 1 and 100."));
     EXPECT_EQ(settings().MAXLEVEL, 12);
     EXPECT_EQ(settings().showInfo, 1);
 }
@@ -164,7 +164,7 @@ TEST_F(PreferencesUi, OkAppliesTheChosenModeAndLevel) {
     const Case cases[] = {
         {QStringLiteral("99"), 1033, 99, false, false},
         {QStringLiteral("100"), 1031, 7, false, true},  // 100 leaves MAXLEVEL and allMeanings
-        {QStringLiteral("0"), 1032, 0, true, false},
+        {QStringLiteral("1"), 1032, 1, true, false},
     };
     for (const auto& c : cases) {
         AppState fresh;
