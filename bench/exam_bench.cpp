@@ -1,9 +1,12 @@
-// Starting a systematic examination and answering in it, on 200,000 cards. Each
-// figure stands beside a floor measured in the same run.
+// Starting a systematic examination and answering in it, on 200,000 cards, and
+// what keeping the history adds to an answer. Each figure stands beside a floor
+// measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "exam/exam_session.h"
 #include "exam/exam_variants.h"
 #include "exam/random_source.h"
+#include "history/history.h"
 #include "session/app_state.h"
 #include "support/silent_messages.h"
 
@@ -71,20 +75,6 @@ double sortFloorMs() {
     return ms;
 }
 
-void BM_SortIntegersFloor(benchmark::State& state) {
-    std::mt19937 rng(1);
-    std::vector<int> source(cardCount);
-    for (int& v : source) v = static_cast<int>(rng());
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<int> v = source;
-        state.ResumeTiming();
-        std::sort(v.begin(), v.end());
-        benchmark::DoNotOptimize(v.data());
-    }
-}
-BENCHMARK(BM_SortIntegersFloor)->Unit(benchmark::kMillisecond);
-
 using Clock = std::chrono::steady_clock;
 
 // Queue, keys and order, as the start of a systematic examination does them.
@@ -110,10 +100,9 @@ void BM_StartSystematic(benchmark::State& state) {
 }
 BENCHMARK(BM_StartSystematic)->Unit(benchmark::kMillisecond);
 
-// One answer: judge, progression, put back, show the next card. About one answer
-// in four is wrong, which brings the long walks of the answers after it.
-void BM_AnswerStep(benchmark::State& state) {
-    AppState& app = cards();
+// Steps of a systematic examination on the shared cards, answering about one in
+// four wrong, which brings the long walks of the answers after it; the time a step.
+double answerSteps(AppState& app, int steps, std::mt19937& rng) {
     testing::SilentMessages messages;
     SilentTone tone;
     EntropyRandom random;
@@ -122,11 +111,9 @@ void BM_AnswerStep(benchmark::State& state) {
     NoWindow window;
     ExamSession session(app, {messages, tone, random, shell, prompts}, SystematicExam, window);
     session.start();
-    std::mt19937 rng(3);
     const auto started = Clock::now();
-    for (auto _ : state) {
-        const bool wrong = rng() % 4 == 0;
-        if (wrong) {
+    for (int i = 0; i < steps; ++i) {
+        if (rng() % 4 == 0) {
             session.nextCard("-");
         } else {
             const std::string_view answer = session.currentCard()->answer.view();
@@ -135,39 +122,53 @@ void BM_AnswerStep(benchmark::State& state) {
             session.nextCard({typed, answer.size()});
         }
     }
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
     session.close();
+    return ms / steps;
+}
+
+// One answer: judge, progression, put back, show the next card.
+void BM_AnswerStep(benchmark::State& state) {
+    AppState& app = cards();
+    std::mt19937 rng(3);
+    double stepMs = 0;
+    for (auto _ : state) stepMs = answerSteps(app, 20000, rng);
     // Held to a millisecond a step: the ratio is the step's time to that.
-    const double stepMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count() /
-                          static_cast<double>(state.iterations());
+    state.counters["step_us"] = stepMs * 1000;
     bench::reportRatio(state, stepMs / 1.0, 1.0);
 }
-BENCHMARK(BM_AnswerStep)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK(BM_AnswerStep)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The longest walk a putting back can take (4/5 of the queue) on a shuffled queue,
-// beside its floor: a walk over all nodes of a queue in list order.
-void BM_LongestWalk(benchmark::State& state) {
+// The same steps with every answer recorded in a new history database on disk,
+// in rounds that take turns with steps that record nothing; the time recording
+// adds to a step is held to a millisecond.
+void BM_AnswerStepRecorded(benchmark::State& state) {
     AppState& app = cards();
-    testing::SilentMessages messages;
-    EntropyRandom random;
-    auto queue = buildQueue(app.store.allCards, messages);
-    shuffleByLevel(*queue, random, 5);
-    const int n = 4 * (cardCount / 5);
-    for (auto _ : state) queue->moveFirstBack(n, messages);
-}
-BENCHMARK(BM_LongestWalk)->Unit(benchmark::kMicrosecond);
-
-void BM_ReadNodesFloor(benchmark::State& state) {
-    AppState& app = cards();
-    testing::SilentMessages messages;
-    auto queue = buildQueue(app.store.allCards, messages);
+    char folder[] = "/tmp/glossik-bench-XXXXXX";
+    if (::mkdtemp(folder) == nullptr) std::abort();
+    History history(std::string(folder) + "/glossik/history.sqlite");
+    app.currentFileName = std::string(folder) + "/words.glk";
+    std::mt19937 rng(3);
+    double plainMs = 0;
+    double recordedMs = 0;
+    constexpr int rounds = 5;
     for (auto _ : state) {
-        std::int64_t sum = 0;
-        for (const QueueNode* node = queue->first(); node != nullptr; node = node->next)
-            sum += node->shuffleKey;
-        benchmark::DoNotOptimize(sum);
+        for (int round = 0; round < rounds; ++round) {
+            app.answerLog = nullptr;
+            plainMs += answerSteps(app, 2000, rng) / rounds;
+            app.answerLog = &history;
+            recordedMs += answerSteps(app, 2000, rng) / rounds;
+        }
     }
+    app.answerLog = nullptr;
+    app.currentFileName = "UNTITLED";
+    if (!history.keeping()) state.SkipWithError("the history was not kept");
+    std::filesystem::remove_all(folder);
+    state.counters["step_us"] = recordedMs * 1000;
+    state.counters["floor_step_us"] = plainMs * 1000;
+    bench::reportRatio(state, (recordedMs - plainMs) / 1.0, 1.0);
 }
-BENCHMARK(BM_ReadNodesFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnswerStepRecorded)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace glossik

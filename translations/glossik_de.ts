@@ -75,6 +75,37 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>The history of answers is not being kept: its database %1 cannot be opened (%2).</source>
+        <translation>Der Verlauf der Antworten wird nicht geführt: seine Datenbank %1 lässt sich nicht öffnen (%2).</translation>
+    </message>
+    <message>
+        <source>The history of answers is not being kept: another Glossik keeps its database locked.</source>
+        <translation>Der Verlauf der Antworten wird nicht geführt: ein anderes Glossik hält seine Datenbank gesperrt.</translation>
+    </message>
+    <message>
+        <source>The history of answers is not being kept: the disk is full.</source>
+        <translation>Der Verlauf der Antworten wird nicht geführt: der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The history of answers is not being kept: its database is read-only.</source>
+        <translation>Der Verlauf der Antworten wird nicht geführt: seine Datenbank ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The history of answers is not being kept: its database was written by a newer Glossik.</source>
+        <translation>Der Verlauf der Antworten wird nicht geführt: seine Datenbank stammt von einem neueren Glossik.</translation>
+    </message>
+    <message>
+        <source>The history of answers is not being kept: %1.</source>
+        <translation>Der Verlauf der Antworten wird nicht geführt: %1.</translation>
+    </message>
+    <message>
+        <source>The history of answers was damaged and has been moved aside to %1; a new one was started.</source>
+        <translation>Der Verlauf der Antworten war beschädigt und wurde nach %1 verschoben; ein neuer wurde begonnen.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;File</source>
@@ -797,6 +828,13 @@
     <message>
         <source>Rows skipped because they hold fewer than two fields:</source>
         <translation>Übersprungene Zeilen mit weniger als zwei Feldern:</translation>
+    </message>
+</context>
+<context>
+    <name>Text 450</name>
+    <message>
+        <source>Examination of the due cards</source>
+        <translation>Abfrage der fälligen Karten</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "ui/exam/qt_exam_prompts.h"
 #include "exam/random_source.h"
+#include "history/history.h"
 #include "session/app_state.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/start_up.h"
@@ -32,9 +33,12 @@ int main(int argc, char** argv) {
         QtTone tone;
         EntropyRandom random;
         AppState state;
+        History history(historyFileFromEnvironment());
+        state.answerLog = &history;
         TextCodec codec;
         MainWindow window(state, messages, tone, random,
                           QtExamPrompts::maker(modal, codec, messages), modal, codec);
+        history.tellNotesTo(&window);
         startProgram(window, state, *commandLine.options);
         quitWhenShownIfAsked(window);
         window.exec();

@@ -157,6 +157,7 @@ constexpr TextEntry textTable[] = {
     textEntry("Text 404", "Cards read:"),
     textEntry("Text 405", "Texts cut to the length of a card field:"),
     textEntry("Text 406", "Rows skipped because they hold fewer than two fields:"),
+    textEntry("Text 450", "Examination of the due cards"),
 };
 
 void showNumbered(Messages& messages, BoxKind kind, int captionNumber, int textNumber,

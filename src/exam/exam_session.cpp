@@ -2,6 +2,7 @@
 
 #include "exam/check_answer.h"
 #include "exam/progression.h"
+#include "history/due_cards.h"
 #include "base/texts.h"
 
 namespace glossik {
@@ -10,6 +11,11 @@ ExamFields examFields(const Card& card, const Settings& settings) {
     return {std::string(card.question.view()), std::to_string(card.id), std::to_string(card.level),
             settings.showInfo == 1 ? std::string(card.info.view()) : std::string(),
             std::string(card.lesson.view())};
+}
+
+JudgingMode judgingModeOf(const Settings& settings) {
+    if (settings.exactOrder) return JudgingMode::exact;
+    return settings.allMeanings ? JudgingMode::allMeanings : JudgingMode::anyMeaning;
 }
 
 ExamSession::ExamSession(AppState& state, const ExamPorts& ports, const ExamVariant& variant,
@@ -39,6 +45,8 @@ void ExamSession::close() {
 
 void ExamSession::start() {
     window_.setTitle(tableText(variant_.title));
+    if (variant_.list == ExamList::dueCards)
+        dueCards_.assign(dueCardsOf(state_.answerLog, {state_.store, state_.currentFileName}));
     currentCard_ = firstCard();
     if (closed_) return;
     showCard();
@@ -130,22 +138,30 @@ void ExamSession::cardsChanged(const Card* changed) {
 
 void ExamSession::judgeAnswer(std::string_view typedAnswer, bool knownWordsJudging) {
     Card& card = *currentCard_;
+    const std::int32_t levelBefore = card.level;
     Progression progression{state_, ports_.prompts, ports_.shell, knownWordsJudging};
+    AnswerVerdict verdict = AnswerVerdict::right;
     if (checkAnswer(card, typedAnswer, state_.settings, ports_.messages)) {
         ++rightAnswers_;
         progression.answeredRight(card, questionNumber_);
-        return;
-    }
-    ports_.tone.play(440, 50);
-    const AnswerDecision decision = ports_.prompts.askAnswerRight(card, typedAnswer);
-    if (decision.newAnswer) card.answer.assign(*decision.newAnswer);
-    if (decision.verdict == Verdict::right) {
-        ++rightAnswers_;
-        progression.answeredRight(card, questionNumber_);
     } else {
-        ++wrongAnswers_;
-        progression.answeredWrong(card, static_cast<std::int16_t>(questionNumber_));
+        ports_.tone.play(440, 50);
+        const AnswerDecision decision = ports_.prompts.askAnswerRight(card, typedAnswer);
+        if (decision.newAnswer) card.answer.assign(*decision.newAnswer);
+        if (decision.verdict == Verdict::right) {
+            verdict = AnswerVerdict::overruled;
+            ++rightAnswers_;
+            progression.answeredRight(card, questionNumber_);
+        } else {
+            verdict = AnswerVerdict::wrong;
+            ++wrongAnswers_;
+            progression.answeredWrong(card, static_cast<std::int16_t>(questionNumber_));
+        }
     }
+    if (state_.answerLog != nullptr)
+        state_.answerLog->answerJudged({{state_.store, state_.currentFileName}, card, variant_.name,
+                                        judgingModeOf(state_.settings), verdict, levelBefore,
+                                        card.level});
 }
 
 void ExamSession::nextCard(std::string_view typedAnswer) {

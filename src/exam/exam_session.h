@@ -84,7 +84,10 @@ private:
     bool askable(const Card* card) const {
         return askableCards(state_.store, variant_.list).containsCard(card);
     }
-    CardList& list() { return examinedList(state_.store, variant_.list); }
+    CardList& list() {
+        return variant_.list == ExamList::dueCards ? dueCards_
+                                                   : examinedList(state_.store, variant_.list);
+    }
     void releaseCommands();
 
     AppState& state_;
@@ -98,8 +101,12 @@ private:
     int wrongAnswers_ = 0;
     int slotPosition_ = -1;  // in-order rule: the slot the current card stood in
     std::unique_ptr<CardQueue> queue_;
+    CardList dueCards_;  // the due cards as they were when the examination started
     bool closed_ = false;
 };
+
+// How the settings judge answers now, as the history records it.
+JudgingMode judgingModeOf(const Settings& settings);
 
 // The fields of a card as showCard writes them.
 ExamFields examFields(const Card& card, const Settings& settings);

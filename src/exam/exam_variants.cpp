@@ -20,6 +20,7 @@ CardList& examinedList(CardStore& store, ExamList list) {
         case ExamList::levelSelection:
             return store.levelSelection;
         case ExamList::allCards:
+        case ExamList::dueCards:
             break;
     }
     return store.allCards;

@@ -11,7 +11,8 @@
 namespace glossik {
 
 enum class ExamRule { inOrder, random, systematic };
-enum class ExamList { allCards, wrongCards, knownCards, lessonSelection, levelSelection };
+// dueCards: the cards of allCards due for review, chosen when the examination starts.
+enum class ExamList { allCards, wrongCards, knownCards, lessonSelection, levelSelection, dueCards };
 
 // One examination: its title text, the list it examines, how it picks the next
 // card, the command that starts it and its main-window button (0 for none).
@@ -46,7 +47,10 @@ inline constexpr ExamVariant LessonSystematicExam{"LessonSystematicExam",    160
                                                   cmd::lessonSystematicExam, 0};
 inline constexpr ExamVariant LevelOrderExam{
     "LevelOrderExam", 154, ExamList::levelSelection, ExamRule::inOrder, cmd::levelOrderExam, 0};
+inline constexpr ExamVariant DueCardsExam{
+    "DueCardsExam", 450, ExamList::dueCards, ExamRule::inOrder, cmd::dueCardsExam, 0};
 
+// The store's list; the due cards are the session's own, chosen from allCards.
 CardList& examinedList(CardStore& store, ExamList list);
 // The list a card of the examined one must still stand in to be asked: the known
 // cards for their own examination, the cards to learn for every other.

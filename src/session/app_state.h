@@ -4,6 +4,7 @@
 #include <string>
 
 #include "files/file_writer.h"
+#include "history/answer_log.h"
 #include "session/settings.h"
 #include "session/dialog_registry.h"
 #include "session/commands.h"
@@ -36,6 +37,8 @@ struct AppState {
     FileIdentity currentFileIdentity;
     DialogRegistry dialogs;
     RecentPicks recentPicks;
+    // Where judged answers are kept, if anywhere.
+    AnswerLog* answerLog = nullptr;
     CommandState commands;
 };
 

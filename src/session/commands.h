@@ -39,6 +39,8 @@ constexpr int lessonRandomExam = 40025;
 constexpr int lessonSystematicExam = 32773;
 constexpr int chooseLevel = 40026;
 constexpr int levelOrderExam = 40027;
+// The cards due for review, by the history of their answers.
+constexpr int dueCardsExam = 40050;
 // The Edit menu's items, which no command stands behind.
 constexpr int undo = 40010;
 constexpr int cut = 40011;

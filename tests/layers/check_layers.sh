@@ -11,13 +11,14 @@ rank_of() {
         base/*) echo 0 ;;
         store/*) echo 1 ;;
         files/*) echo 2 ;;
-        session/*) echo 3 ;;
-        exam/* | editing/*) echo 4 ;;
-        shell/*) echo 5 ;;
-        ui/exam/* | ui/editing/*) echo 7 ;;
-        ui/shell/*) echo 8 ;;
-        ui/*) echo 6 ;;
-        app/*) echo 9 ;;
+        history/*) echo 3 ;;
+        session/*) echo 4 ;;
+        exam/* | editing/*) echo 5 ;;
+        shell/*) echo 6 ;;
+        ui/exam/* | ui/editing/*) echo 8 ;;
+        ui/shell/*) echo 9 ;;
+        ui/*) echo 7 ;;
+        app/*) echo 10 ;;
         *) echo unknown ;;
     esac
 }
@@ -47,7 +48,7 @@ while IFS= read -r file; do
                 echo "$rel: includes \"$target\" from a sibling layer"
                 status=1
             fi
-        elif [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<Q ]] && [ "$own" -lt 6 ]; then
+        elif [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<Q ]] && [ "$own" -lt 7 ]; then
             echo "$rel: the core includes Qt: $line"
             status=1
         fi

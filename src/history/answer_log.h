@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "store/card.h"
+#include "store/card_store.h"
+
+namespace glossik {
+
+// The open list as the history sees it: its cards and the file they were read from
+// or saved to ("UNTITLED" or empty while no list file backs them).
+struct OpenList {
+    const CardStore& store;
+    std::string_view fileName;
+};
+
+enum class AnswerVerdict { wrong = 0, right = 1, overruled = 2 };
+// How answers were judged: only the answer as stored, the meanings in any order
+// but all of them, or any one meaning.
+enum class JudgingMode { exact = 0, allMeanings = 1, anyMeaning = 2 };
+
+// One answer as judged, after the progression has run on its card.
+struct JudgedAnswer {
+    OpenList list;
+    const Card& card;
+    std::string_view exam;  // the examination's name, "SystematicExam"
+    JudgingMode mode;
+    AnswerVerdict verdict;
+    std::int32_t levelBefore;
+    std::int32_t levelAfter;
+};
+
+// Where an examination's answers go. It never fails the examination: whatever goes
+// wrong in keeping them is its own to tell.
+class AnswerLog {
+public:
+    virtual ~AnswerLog() = default;
+    virtual void answerJudged(const JudgedAnswer& answer) = 0;
+    // The cards of allCards that are due for review, in list order.
+    virtual std::vector<Card*> dueCards(const OpenList& list) = 0;
+};
+
+}  // namespace glossik
