@@ -1,95 +1,106 @@
-// Importing 200,000 cards from CSV and from KVTML, each beside its floor in the
-// same iterations: the list-file reader on the same cards, from a file. Both read
-// into a fresh store; building and freeing the stores is untimed. Goal: ratio <= 3.
+// Importing realistic cards, each beside its floor in the same iterations: CSV
+// beside the list reader opening the same cards (goal 2x), KVTML beside pugixml's
+// own parse of the same bytes (goal 2.5x); and no faster growth than n log n from
+// 10,000 to 200,000 cards. An import reads the file and adds its cards to a fresh
+// store; freeing the store is untimed.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 #include <utility>
 
-#include "bench_cards.h"
-#include "core/files_test_support.h"
+#include "bench_files.h"
 #include "files/card_exchange.h"
 #include "files/csv_file.h"
 #include "files/kvtml_file.h"
-#include "files/list_file.h"
-#include "support/silent_messages.h"
 
-namespace glossik {
+namespace glossik::bench {
 namespace {
 
-constexpr int cardCount = 200'000;
-using Clock = std::chrono::steady_clock;
-
-struct Fixture {
-    testing::TempFolder folder;
-    std::string listPath = folder.file("cards.glk");
-    std::string csvPath = folder.file("cards.csv");
-    std::string kvtmlPath = folder.file("cards.kvtml");
-
-    Fixture() {
-        CardStore store;
-        bench::fillRealisticCards(store, store.allCards, cardCount);
-        testing::writeBytes(listPath, listFileBytes(store));
-        testing::writeBytes(csvPath, csvBytes(store));
-        testing::writeBytes(kvtmlPath, kvtmlBytes(store));
-    }
-};
-
-Fixture& fixture() {
-    static Fixture f;
-    return f;
+const std::string& fileIn(ExchangeFormat format, int cards) {
+    return format == ExchangeFormat::csv ? fileOf(cards, ".csv", csvBytes)
+                                         : fileOf(cards, ".kvtml", kvtmlBytes);
 }
 
-void BM_Import(benchmark::State& state) {
-    const Fixture& f = fixture();
-    const auto format = static_cast<ExchangeFormat>(state.range(0));
-    const std::string& path = format == ExchangeFormat::csv ? f.csvPath : f.kvtmlPath;
-    testing::SilentMessages messages;
+double secondsToImport(ExchangeFormat format, int cards) {
+    const std::string& path = fileIn(format, cards);
+    auto store = std::make_unique<CardStore>();
+    const double seconds = secondsOf([&] {
+        ImportedCards imported;
+        ImportResult result;
+        readExchangeFile(format, path, imported, result);
+        addImportedCards(*store, std::move(imported));
+    });
+    if (store->allCards.countCards() != cards) std::abort();
+    return seconds;
+}
+
+void BM_ImportCsv(benchmark::State& state) {
+    const int cards = static_cast<int>(state.range(0));
+    const std::string& list = fileOf(cards, ".glk", listFileBytes);
     double importSeconds = 0;
     double floorSeconds = 0;
     for (auto _ : state) {
-        auto store = std::make_unique<CardStore>();
-        auto start = Clock::now();
-        ImportedCards cards;
-        ImportResult result;
-        readExchangeFile(format, path, cards, result);
-        addImportedCards(*store, std::move(cards));
-        const double importTime = std::chrono::duration<double>(Clock::now() - start).count();
-        if (store->allCards.countCards() != cardCount) state.SkipWithError("cards lost");
-        store.reset();
-
-        store = std::make_unique<CardStore>();
-        start = Clock::now();
-        FileResult listResult;
-        readListFile(*store, messages, f.listPath, listResult);
-        const double floorTime = std::chrono::duration<double>(Clock::now() - start).count();
-        if (listResult.cardCount != cardCount) state.SkipWithError("list file lost cards");
-        store.reset();
-
-        state.SetIterationTime(importTime);
-        importSeconds += importTime;
-        floorSeconds += floorTime;
+        const double seconds = secondsToImport(ExchangeFormat::csv, cards);
+        floorSeconds += secondsToOpen(list, cards);
+        importSeconds += seconds;
+        state.SetIterationTime(seconds);
     }
-    state.counters["floor_ms"] =
-        benchmark::Counter(floorSeconds * 1e3 / static_cast<double>(state.iterations()));
-    state.counters["ratio"] = benchmark::Counter(importSeconds / floorSeconds);
-    state.counters["goal"] = benchmark::Counter(3);
-    state.SetLabel(format == ExchangeFormat::csv ? "CSV" : "KVTML");
+    state.counters["cards"] = cards;
+    reportAgainstFloor(state, importSeconds, floorSeconds, 2.0);
 }
 
-BENCHMARK(BM_Import)
+void BM_ImportKvtml(benchmark::State& state) {
+    const int cards = static_cast<int>(state.range(0));
+    const std::string bytes = testing::readBytes(fileIn(ExchangeFormat::kvtml, cards));
+    double importSeconds = 0;
+    double floorSeconds = 0;
+    for (auto _ : state) {
+        const double seconds = secondsToImport(ExchangeFormat::kvtml, cards);
+        floorSeconds += secondsOf([&] {
+            pugi::xml_document doc;
+            if (!doc.load_buffer(bytes.data(), bytes.size())) std::abort();
+        });
+        importSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["cards"] = cards;
+    reportAgainstFloor(state, importSeconds, floorSeconds, 2.5);
+}
+
+void BM_ImportGrowth(benchmark::State& state) {
+    const auto format = static_cast<ExchangeFormat>(state.range(0));
+    double fewSeconds = 0;
+    double manySeconds = 0;
+    for (auto _ : state) {
+        const double seconds = secondsToImport(format, manyCards);
+        fewSeconds += secondsToImport(format, fewCards);
+        manySeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.SetLabel(format == ExchangeFormat::csv ? "CSV" : "KVTML");
+    reportGrowth(state, fewSeconds, manySeconds);
+}
+
+BENCHMARK(BM_ImportCsv)
+    ->Arg(fewCards)
+    ->Arg(manyCards)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_ImportKvtml)
+    ->Arg(fewCards)
+    ->Arg(manyCards)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_ImportGrowth)
     ->ArgName("format")
     ->Arg(static_cast<int>(ExchangeFormat::csv))
     ->Arg(static_cast<int>(ExchangeFormat::kvtml))
     ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->MinTime(2.0);
+    ->UseManualTime();
 
 }  // namespace
-}  // namespace glossik
+}  // namespace glossik::bench
 
 BENCHMARK_MAIN();

@@ -10,6 +10,7 @@
 
 #include "base/text_encoding.h"
 #include "files/card_exchange.h"
+#include "files/text_export.h"
 #include "store/card_store.h"
 
 namespace glossik::fuzz {
@@ -18,20 +19,6 @@ inline bool plainText(std::string_view t) {
     for (char c : t)
         if (static_cast<unsigned char>(c) < 0x20) return false;
     return !t.empty() && t.front() != ' ' && t.back() != ' ';
-}
-
-// Whether two readings of the same bytes hold the same cards and cut the same texts.
-inline bool sameCards(const ImportedCards& a, const ImportedCards& b) {
-    if (a.size() != b.size() || a.textsCut() != b.textsCut()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const ImportedCards::Row& x = a.rows()[i];
-        const ImportedCards::Row& y = b.rows()[i];
-        if (x.level != y.level || a.text(x.question) != b.text(y.question) ||
-            a.text(x.answer) != b.text(y.answer) || a.text(x.lesson) != b.text(y.lesson) ||
-            a.text(x.info) != b.text(y.info))
-            return false;
-    }
-    return true;
 }
 
 inline void checkImport(ExchangeFormat format, std::string_view bytes,

@@ -1,6 +1,5 @@
-// Card lines read alike whether their CR LF line ends are taken as they stand or
-// dropped first: the same bytes after a first line that is plain, and after one
-// with a CR in its question, after which every CR before an LF is dropped first.
+// A CR inside a text changes nothing of the later card lines: the same bytes read
+// alike after a first line that is plain and after one with a CR in its question.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/ports.h"
-#include "files/card_exchange.h"
+#include "files/imported_cards.h"
 #include "files/list_file.h"
 
 namespace glossik {

@@ -2,14 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <barrier>
 #include <cstring>
-#include <optional>
-#include <thread>
 
 #include "base/text_encoding.h"
 #include "base/texts.h"
-#include "files/start_gate.h"
 #include "files/text_export.h"
 
 namespace glossik {
@@ -225,163 +221,31 @@ bool readFirstRows(CsvRecords& records, std::vector<std::string_view>& fields) {
     return false;
 }
 
-void readRows(CsvRecords& records, std::vector<std::string_view>& fields, ImportedCards& cards,
-              std::int32_t& skipped) {
-    while (records.next(fields))
-        if (!isBlank(fields)) takeRow(fields, cards, skipped);
-}
+}  // namespace
 
-void setError(const CsvRecords& records, ImportResult& result) {
-    result.status = 1;
-    result.errorText = unclosedQuoteText;
-    result.errorLine = records.line();
-}
-
-// After `from`, where the quotes before leave `quoted`, the first record's start:
-// just after a line end outside quotes. The end of the text if there is none.
-std::size_t recordStartAfter(std::string_view text, std::size_t from, bool quoted) {
-    for (std::size_t i = from; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (!quoted && (c == '\n' || c == '\r')) {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            return i + 1;
-        }
-    }
-    return text.size();
-}
-
-// A large text is read in parts on several threads. In RFC 4180 every quote
-// opens, closes or doubles within a quoted field, so the count of quotes before a
-// byte tells whether it stands in one: each part begins after the first line end
-// outside quotes in its share of the bytes. A quote anywhere else (the reader
-// keeps those as text) can make that count lie, but a part still ends after a
-// line end: one outside a quoted field ends a record, as one reading would end it
-// there, and one inside leaves the part with a quote never closed. Then, as when
-// the text itself has one, it is read in one piece, so errors keep their lines.
-//
-// The threads also find whether the text is UTF-8, where utf8 does not say it yet.
-// False when the text is to be read in one piece; cards then hold what to throw away.
-bool readInParts(std::string_view bytes, char separator, std::size_t smallestPart,
-                 std::optional<bool>& utf8, ImportedCards& cards, ImportResult& result) {
-    const std::size_t threads = std::min(8u, std::thread::hardware_concurrency());
-    if (threads < 2 || bytes.size() < 2 * smallestPart) return false;
-    CsvRecords first(bytes, separator);
-    std::vector<std::string_view> fields;
-    const bool firstCard = readFirstRows(first, fields);
-    if (first.malformed()) return false;
-    const std::string_view rest = bytes.substr(first.offset());
-    const std::size_t n = std::min(threads, rest.size() / smallestPart);
-    if (n < 2) return false;
-    const std::size_t share = rest.size() / n;
-
-    struct Part {
-        ImportedCards cards;
-        std::size_t quotes = 0;  // in its share of the bytes
-        bool utf8 = true;        // its share of the bytes, from a character's start
-        std::int32_t skipped = 0;
-        bool failed = false;
-    };
-    std::vector<Part> parts(n);
-    std::vector<const ImportedCards*> partCards;
-    for (const Part& part : parts) partCards.push_back(&part.cards);
-    PartsIntoPlace intoPlace(cards, std::move(partCards));
-    std::int32_t skipped = 0;
-    // A share starts at a character's start, so the text is UTF-8 when every
-    // share is (the first one with the first rows).
-    const auto characterStart = [&](std::size_t at) {
-        while (at < rest.size() && (static_cast<unsigned char>(rest[at]) & 0xC0) == 0x80) ++at;
-        return at;
-    };
-    const auto allUtf8 = [&] {
-        return std::all_of(parts.begin(), parts.end(), [](const Part& p) { return p.utf8; });
-    };
-    std::barrier<> sync(static_cast<std::ptrdiff_t>(n));
-    // Every part's thread takes the same steps and waits for all the others after
-    // each; what is shared is written before a wait and read after it.
-    const auto run = [&](std::size_t i) noexcept {
-        Part& part = parts[i];
-        const std::size_t from = i * share;
-        const std::size_t to = i + 1 == n ? rest.size() : from + share;
-        part.quotes = static_cast<std::size_t>(std::count(
-            rest.begin() + static_cast<long>(from), rest.begin() + static_cast<long>(to), '"'));
-        if (!utf8.has_value()) {
-            const std::size_t start = i == 0 ? 0 : characterStart(from);
-            part.utf8 =
-                (i != 0 || isValidUtf8(bytes.substr(0, first.offset()))) &&
-                isValidUtf8(rest.substr(start, std::max(start, characterStart(to)) - start));
-        }
-        sync.arrive_and_wait();
-        const bool isUtf8 = utf8.has_value() ? *utf8 : allUtf8();
-        try {
-            if (i == 0) {
-                cards.setUtf8(isUtf8);
-                if (firstCard) takeRow(fields, cards, skipped);
-            }
-            std::size_t before = 0;
-            for (std::size_t k = 0; k < i; ++k) before += parts[k].quotes;
-            // The next part's start is found the same way by its own thread.
-            const std::size_t begin = i == 0 ? 0 : recordStartAfter(rest, from, before % 2 != 0);
-            const std::size_t end =
-                i + 1 == n ? rest.size()
-                           : recordStartAfter(rest, to, (before + part.quotes) % 2 != 0);
-            if (begin > end) {
-                part.failed = true;
-            } else if (begin < end) {
-                CsvRecords records(rest.substr(begin, end - begin), separator);
-                std::vector<std::string_view> partFields;
-                part.cards.setUtf8(isUtf8);
-                part.cards.reserve((end - begin) / 24, end - begin);
-                readRows(records, partFields, part.cards, part.skipped);
-                part.failed = records.malformed();
-            }
-        } catch (...) {
-            part.failed = true;
-        }
-        sync.arrive_and_wait();
-        intoPlace.place(
-            i,
-            i == 0 && std::none_of(parts.begin(), parts.end(),
-                                   [](const Part& p) { return p.failed; }),
-            sync, part.cards);
-    };
-
-    if (!runTogether(n, run)) return false;  // no thread to be had: one piece, then
-    if (!utf8.has_value()) utf8 = allUtf8();
-    if (!intoPlace.placed()) return false;
-    result.rowsSkipped = skipped;
-    for (const Part& part : parts) result.rowsSkipped += part.skipped;
-    return true;
-}
-
-// The whole text in one piece; also the judge of every malformed one.
-void readWhole(std::string_view bytes, char separator, ImportedCards& cards, ImportResult& result) {
+void readCsvBytes(std::string_view bytes, ImportedCards& cards, ImportResult& result,
+                  char separator) {
+    result.versionText = "CSV";
+    // UTF-8 with a BOM; without one, when all of it is valid UTF-8.
+    bool utf8 = true;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    else
+        utf8 = isValidUtf8(bytes);
+    if (separator == 0) separator = detectCsvSeparator(bytes);
+    cards.setUtf8(utf8);
     // About one row per 24 bytes; texts are never longer than the file.
     cards.reserve(bytes.size() / 24, bytes.size());
     CsvRecords records(bytes, separator);
     std::vector<std::string_view> fields;
     if (readFirstRows(records, fields)) takeRow(fields, cards, result.rowsSkipped);
-    readRows(records, fields, cards, result.rowsSkipped);
-    if (records.malformed()) setError(records, result);
-}
-
-}  // namespace
-
-void readCsvBytes(std::string_view bytes, ImportedCards& cards, ImportResult& result,
-                  char separator, std::size_t smallestPart) {
-    result.versionText = "CSV";
-    // UTF-8 with a BOM; without one, when all of it is valid UTF-8.
-    std::optional<bool> utf8;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        bytes.remove_prefix(3);
-        utf8 = true;
+    while (records.next(fields))
+        if (!isBlank(fields)) takeRow(fields, cards, result.rowsSkipped);
+    if (records.malformed()) {
+        result.status = 1;
+        result.errorText = unclosedQuoteText;
+        result.errorLine = records.line();
     }
-    if (separator == 0) separator = detectCsvSeparator(bytes);
-    if (readInParts(bytes, separator, smallestPart, utf8, cards, result)) return;
-    cards.clear();
-    cards.setUtf8(utf8.has_value() ? *utf8 : isValidUtf8(bytes));
-    readWhole(bytes, separator, cards, result);
 }
 
 void appendCsvField(std::string& out, std::string_view text, char separator, bool alwaysQuote) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/ports.h"
-#include "files/card_exchange.h"
+#include "files/imported_cards.h"
 #include "files/list_file.h"
 
 namespace glossik {
@@ -24,8 +24,6 @@ public:
     bool malformed() const { return malformed_; }
     // The line (from 1) on which the last record began, or the unclosed quote.
     std::int32_t line() const { return recordLine_; }
-    // Where the next record begins.
-    std::size_t offset() const { return pos_; }
 
 private:
     struct Piece {
@@ -48,13 +46,8 @@ char detectCsvSeparator(std::string_view text);
 // Reads question, answer, optional lesson and optional information per row.
 // separator 0 finds it from the text. UTF-8 with or without BOM, else each byte
 // is kept as it stands (a Windows-1252 list).
-//
-// A large text is read in parts of at least smallestPart bytes on several
-// threads, with the same cards and errors as reading it in one piece; tests and
-// the fuzzer ask for small parts to read small texts that way.
-inline constexpr std::size_t csvSmallestPart = std::size_t{1} << 19;
 void readCsvBytes(std::string_view bytes, ImportedCards& cards, ImportResult& result,
-                  char separator = 0, std::size_t smallestPart = csvSmallestPart);
+                  char separator = 0);
 
 // Appends one field, quoted when it holds a separator (comma, semicolon, TAB or
 // the one given), a quote or a line end, or when the caller asks for it.

@@ -5,9 +5,8 @@
 #include <string_view>
 
 #include "base/ports.h"
-#include "files/card_exchange.h"
+#include "files/imported_cards.h"
 #include "files/list_file.h"
-#include "files/regular_file.h"
 
 namespace glossik {
 
@@ -25,18 +24,7 @@ std::int32_t gradeOfLevel(std::int32_t level);
 // answer, the name of the innermost lesson that holds the entry, the comment of
 // the first translation as information, and the level from the grades above.
 // Entries without any text are the empty rows those programs keep, not skipped rows.
-//
-// A large UTF-8 document is parsed in parts of at least smallestPart bytes on
-// several threads, with the same cards and errors as parsing it whole; tests and
-// the fuzzer ask for small parts to read small documents that way.
-inline constexpr std::size_t kvtmlSmallestPart = std::size_t{1} << 20;
-void readKvtmlBytes(std::string_view bytes, ImportedCards& cards, ImportResult& result,
-                    std::size_t smallestPart = kvtmlSmallestPart);
-// The file at path read as readKvtmlBytes reads its bytes; a large one is parsed
-// where it was read to, without a copy. A file that cannot be read is left with
-// `file` saying why (notRegular or error), and nothing in cards or result.
-void readKvtmlFile(const std::string& path, WholeFile& file, ImportedCards& cards,
-                   ImportResult& result);
+void readKvtmlBytes(std::string_view bytes, ImportedCards& cards, ImportResult& result);
 
 // allCards, then knownCards, as a KVTML 2 document: one lesson per lesson name
 // in order of first use; a card of lesson "-" stands in no lesson.

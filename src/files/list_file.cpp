@@ -1,21 +1,10 @@
 #include "files/list_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <bit>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
-#include <exception>
 #include <new>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <utility>
-#include <vector>
 
 #include "base/text_encoding.h"
 #include "base/texts.h"
@@ -33,11 +22,11 @@ constexpr std::string_view header =
     "#Format Version 1.0.1(Bem), PC\r\n"
     "frage\tantwort\tstufe\tlektion\tkarte_id\r\n";
 
-// Text-mode reading: a CR right before an LF is dropped, from the offset on.
-void dropCrBeforeLf(std::string& bytes, std::size_t offset) {
+// Text-mode reading: a CR right before an LF is dropped.
+void dropCrBeforeLf(std::string& bytes) {
     char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
-    char* to = begin + offset;
+    char* to = begin;
     const char* from = to;
     while (from != end) {
         const auto* cr = static_cast<const char*>(std::memchr(from, '\r', end - from));
@@ -51,22 +40,7 @@ void dropCrBeforeLf(std::string& bytes, std::size_t offset) {
     bytes.resize(static_cast<std::size_t>(to - begin));
 }
 
-// The first TAB or CR of eight bytes, as a bit at its byte's top; 0 for none.
-inline std::uint64_t tabOrCr(const char* p) {
-    static_assert(std::endian::native == std::endian::little);
-    constexpr std::uint64_t ones = 0x0101010101010101u;
-    constexpr std::uint64_t tops = 0x8080808080808080u;
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, sizeof word);
-    const std::uint64_t tabs = word ^ (ones * '\t');
-    const std::uint64_t crs = word ^ (ones * '\r');
-    // Exact up to the first match of each; later bits may be false, but are unused.
-    return ((tabs - ones) & ~tabs & tops) | ((crs - ones) & ~crs & tops);
-}
-
-// Walks the bytes of a list file as text-mode reading sees them, CR LF as LF. It
-// takes the bytes as they are for as long as the lines are plain ones, where that
-// comes to the same; from the first other line on, the CRs are dropped first.
+// Walks the bytes of a list file as text-mode reading sees them, CR LF as LF.
 class Cursor {
 public:
     explicit Cursor(std::string_view bytes) : p_(bytes.data()), end_(p_ + bytes.size()) {}
@@ -76,45 +50,14 @@ public:
     void skip() { ++p_; }
     const char* position() const { return p_; }
     void moveTo(const char* p) { p_ = p; }
-    std::size_t left() const { return static_cast<std::size_t>(end_ - p_); }
-    bool crsDropped() const { return crsDropped_; }
 
-    // The bytes from here on as text-mode reading has them; the cursor's bytes must
-    // be these.
-    void dropCrsFromHere(std::string& bytes) {
-        dropCrBeforeLf(bytes, static_cast<std::size_t>(p_ - bytes.data()));
-        end_ = bytes.data() + bytes.size();
-        crsDropped_ = true;
-    }
-
-    // A line end right here, LF or (while the CRs are kept) CR LF, is consumed.
+    // A line end right here is consumed.
     bool lineEnd() {
         if (p_ != end_ && *p_ == '\n') {
             ++p_;
             return true;
         }
-        if (!crsDropped_ && end_ - p_ >= 2 && p_[0] == '\r' && p_[1] == '\n') {
-            p_ += 2;
-            return true;
-        }
         return false;
-    }
-
-    // A field as field() reads it, when its TAB comes within max + 1 bytes and
-    // no CR before it, so that the bytes read the same with or without the CRs.
-    // nullopt otherwise, with nothing consumed. Needs eight bytes after each of
-    // the max + 1.
-    std::optional<std::string_view> plainField(std::size_t max) {
-        const char* const start = p_;
-        for (std::size_t i = 0; i <= max; i += 8) {
-            if (const std::uint64_t hits = tabOrCr(start + i); hits != 0) {
-                const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(hits)) / 8;
-                if (at > max || start[at] != '\t') return std::nullopt;
-                p_ = start + at + 1;
-                return std::string_view(start, at);
-            }
-        }
-        return std::nullopt;
     }
 
     // Up to the delimiter, which is consumed also after exactly max bytes; beyond
@@ -122,12 +65,10 @@ public:
     std::string_view field(char delimiter, std::size_t max) {
         const char* const start = p_;
         const std::size_t look = std::min(static_cast<std::size_t>(end_ - p_), max + 1);
-        // Fields are short: a plain loop beats a call per field.
-        for (std::size_t i = 0; i < look; ++i) {
-            if (start[i] == delimiter) {
-                p_ = start + i + 1;
-                return {start, i};
-            }
+        if (const void* hit = look == 0 ? nullptr : std::memchr(start, delimiter, look)) {
+            const auto n = static_cast<std::size_t>(static_cast<const char*>(hit) - start);
+            p_ = start + n + 1;
+            return {start, n};
         }
         const std::size_t n = std::min(look, max);
         p_ = start + n;
@@ -147,15 +88,6 @@ public:
         const std::size_t look = std::min(static_cast<std::size_t>(end_ - p_), limit);
         const void* hit = look == 0 ? nullptr : std::memchr(p_, delimiter, look);
         p_ = hit != nullptr ? static_cast<const char*>(hit) + 1 : p_ + look;
-    }
-
-    // The common case of a line end right here, without a call.
-    void ignoreLine(std::size_t limit) {
-        if (p_ != end_ && *p_ == '\n') {
-            ++p_;
-            return;
-        }
-        ignore(limit, '\n');
     }
 
     // Blanks and line ends, an optional sign, decimal digits. nullopt when no digit
@@ -179,186 +111,20 @@ public:
 private:
     const char* p_;
     const char* end_;
-    bool crsDropped_ = false;
 };
 
-// Room a plain line needs after its start: its four fields with their TABs, and
-// 16 bytes more, which neither the eight bytes looked at together nor the fixed
-// copies of short texts pass.
-constexpr std::size_t plainLineRoom = 100 + 1 + 100 + 1 + 10 + 1 + 100 + 1 + 16;
-
-// A card line as nearly every line is: four texts each ending in its TAB within
-// its limit, with no CR, two numbers with one TAB between, then the line end.
-// Such a line reads the same whether its CR LF is dropped or not.
-struct PlainLine {
-    std::string_view question, answer, lesson, info;
-    std::int32_t level = 0, id = 0;
-};
-
-// Reads a plain line; anything else consumes nothing and is false.
-bool readPlainLine(Cursor& in, PlainLine& line) {
-    const char* const start = in.position();
-    if (in.left() < plainLineRoom) return false;
-    const auto question = in.plainField(100);
-    const auto answer = question ? in.plainField(100) : std::nullopt;
-    const auto lesson = answer ? in.plainField(10) : std::nullopt;
-    const auto info = lesson ? in.plainField(100) : std::nullopt;
-    const auto level = info ? in.number() : std::nullopt;
-    bool tab = false;
-    if (level && !in.atEnd() && in.peek() == '\t') {
-        in.skip();
-        tab = true;
-    }
-    const auto id = tab ? in.number() : std::nullopt;
-    if (!id || !(in.atEnd() || in.lineEnd())) {
-        in.moveTo(start);
-        return false;
-    }
-    line = {*question, *answer, *lesson, *info, *level, *id};
-    return true;
-}
-
-void fillCard(Card& card, const PlainLine& line) {
-    card.question.referPadded(line.question);
-    card.answer.referPadded(line.answer);
-    card.lesson.referPadded(line.lesson);
-    card.info.referPadded(line.info);
-    card.level = line.level;
-    card.id = line.id;
-}
-
-// The plain lines of one part of a file, read on a thread of their own into a
-// chunk of cards, up to the first line that is not plain or the second line end
-// alone (the first is the end of the cards to learn).
-struct PlainPart {
-    const char* begin = nullptr;
-    const char* end = nullptr;  // just after a line end, or the end of the file
-    std::optional<CardChunk> cards;
-    std::size_t cardsBeforeBlank = std::string_view::npos;
-    const char* stop = nullptr;  // the line where reading stopped short of end
-    std::exception_ptr failure;
-};
-
-void readPlainPart(PlainPart& part, const char* fileEnd) {
-    try {
-        part.cards.emplace(static_cast<std::size_t>(std::count(part.begin, part.end, '\n')) + 1,
-                           true);
-        // The cursor may look beyond the part, but a line must end within it.
-        Cursor in(std::string_view(part.begin, static_cast<std::size_t>(fileEnd - part.begin)));
-        while (in.position() < part.end) {
-            const char* const lineStart = in.position();
-            if (in.lineEnd()) {
-                if (part.cardsBeforeBlank != std::string_view::npos) {
-                    part.stop = lineStart;
-                    return;
-                }
-                part.cardsBeforeBlank = part.cards->size();
-                continue;
-            }
-            PlainLine line;
-            if (!readPlainLine(in, line) || in.position() > part.end) {
-                part.stop = lineStart;
-                return;
-            }
-            fillCard(*part.cards->construct(), line);
-        }
-    } catch (...) {
-        part.failure = std::current_exception();
-    }
-}
-
-// Below this a part is not worth a thread of its own.
-constexpr std::size_t smallestPart = std::size_t{64} << 10;
-
-// Where the card lines are nearly all plain, as in every list this program
-// writes, a large file's lines are read on up to eight threads, each part from
-// one of its line starts. The cards are then listed in the file's order, up to
-// the first line one of the parts could not read; the cursor is left there.
-// Which section that line is in: 0 the cards to learn, 1 the known cards, 2 past
-// both, where nothing more is read.
-int readPlainLinesOnThreads(CardStore& store, Cursor& in, FileResult& result) {
-    const char* const begin = in.position();
-    const char* const fileEnd = begin + in.left();
-    const std::size_t parts = std::min<std::size_t>(
-        {8, std::max(1u, std::thread::hardware_concurrency()), in.left() / smallestPart});
-    if (parts < 2) return 0;
-    std::vector<PlainPart> got(parts);
-    for (std::size_t i = 0; i < parts; ++i) {
-        got[i].begin = i == 0 ? begin : got[i - 1].end;
-        const char* const aim = std::max(got[i].begin, begin + in.left() / parts * (i + 1));
-        const void* lf = i + 1 == parts || aim == fileEnd
-                             ? nullptr
-                             : std::memchr(aim, '\n', static_cast<std::size_t>(fileEnd - aim));
-        got[i].end = lf != nullptr ? static_cast<const char*>(lf) + 1 : fileEnd;
-    }
-    {
-        std::vector<std::jthread> workers;
-        std::size_t started = 1;
-        try {
-            workers.reserve(parts - 1);
-            for (; started < parts; ++started)
-                workers.emplace_back([&got, started, fileEnd] { readPlainPart(got[started], fileEnd); });
-        } catch (const std::system_error&) {
-            // No more threads to be had: this one reads the rest.
-        }
-        readPlainPart(got[0], fileEnd);
-        for (std::size_t i = started; i < parts; ++i) readPlainPart(got[i], fileEnd);
-    }
-    for (const PlainPart& part : got)
-        if (part.failure) std::rethrow_exception(part.failure);
-
-    int section = 0;
-    for (PlainPart& part : got) {
-        CardChunk& cards = *part.cards;
-        const std::size_t blank = std::min(part.cardsBeforeBlank, cards.size());
-        const auto list = [&](std::size_t from, std::size_t to) {
-            CardList& into = section == 0 ? store.allCards : store.knownCards;
-            for (std::size_t i = from; i < to; ++i) into.addCard(cards.at(i));
-            (section == 0 ? result.cardCount : result.knownCount) += static_cast<std::int32_t>(to - from);
-        };
-        list(0, blank);
-        if (part.cardsBeforeBlank != std::string_view::npos) {
-            if (++section == 2) {
-                cards.truncate(blank);
-                store.adoptCards(std::move(cards));
-                in.moveTo(fileEnd);
-                return section;
-            }
-            list(blank, cards.size());
-        }
-        store.adoptCards(std::move(cards));
-        if (part.stop != nullptr) {
-            in.moveTo(part.stop);
-            return section;
-        }
-    }
-    in.moveTo(fileEnd);
-    return section;
-}
-
-std::int32_t readCardLines(CardStore& store, CardList& list, Cursor& in, std::string& bytes,
-                           std::int32_t& damaged) {
+// Card lines up to a line end alone or the end of the bytes.
+std::int32_t readCardLines(CardStore& store, CardList& list, Cursor& in, std::int32_t& damaged) {
     std::int32_t count = 0;
     while (!in.atEnd()) {
         if (in.lineEnd()) break;
-        if (!in.crsDropped()) {
-            if (PlainLine line; readPlainLine(in, line)) {
-                Card* card = store.createBlankCard();
-                list.addCard(card);
-                fillCard(*card, line);
-                ++count;
-                continue;
-            }
-            // Not a line end either: its first byte stays as it is.
-            in.dropCrsFromHere(bytes);
-        }
         Card* card = store.createBlankCard();
         list.addCard(card);
         ++count;
-        card->question.refer(in.field('\t', 100));
-        card->answer.refer(in.field('\t', 100));
-        card->lesson.refer(in.field('\t', 10));
-        card->info.refer(in.field('\t', 100));
+        card->question.assign(in.field('\t', 100));
+        card->answer.assign(in.field('\t', 100));
+        card->lesson.assign(in.field('\t', 10));
+        card->info.assign(in.field('\t', 100));
         const char* numbersStart = in.position();
         const auto level = in.number();
         std::optional<std::int32_t> id;
@@ -376,7 +142,7 @@ std::int32_t readCardLines(CardStore& store, CardList& list, Cursor& in, std::st
             in.ignore(static_cast<std::size_t>(-1), '\n');
             continue;
         }
-        in.ignoreLine(100);
+        in.ignore(100, '\n');
         card->level = *level;
         card->id = *id;
     }
@@ -406,8 +172,8 @@ std::int32_t readPlainText(CardStore& store, CardList& list, Cursor& in, TextEnc
         const std::string_view question = line.substr(0, tab);
         const std::string_view answer =
             line.substr(tab == std::string_view::npos ? line.size() : tab + 1);
-        card->question.refer(fitted(question, textLimit, encoding, cut));
-        card->answer.refer(fitted(answer, textLimit, encoding, cut));
+        card->question.assign(fitted(question, textLimit, encoding, cut));
+        card->answer.assign(fitted(answer, textLimit, encoding, cut));
     }
     return count;
 }
@@ -427,7 +193,6 @@ bool isBinary(std::string_view bytes) {
     return control * 2 > start.size();
 }
 
-// Out of memory: nothing half-read stays behind, and the user is told.
 void abandonReading(CardStore& store, Messages& messages, bool wasModified, FileResult& result) {
     store.closeCardStore();
     store.setListModified(wasModified);
@@ -437,10 +202,18 @@ void abandonReading(CardStore& store, Messages& messages, bool wasModified, File
     errorBox(messages, noMemoryText);
 }
 
-// Every card takes a line end, but for the last one.
-void reserveForLines(CardStore& store, const Cursor& in) {
-    const char* const p = in.position();
-    store.reserveCards(static_cast<std::size_t>(std::count(p, p + in.left(), '\n')) + 1);
+// Runs a read; out of memory, nothing half-read stays behind, and the user is told
+// once the bytes are released.
+template <class Read>
+void readGuarded(CardStore& store, Messages& messages, FileResult& result, const Read& read) {
+    const bool wasModified = store.listModified();
+    bool outOfMemory = false;
+    try {
+        read();
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+    }
+    if (outOfMemory) abandonReading(store, messages, wasModified, result);
 }
 
 void parseList(CardStore& store, Messages& messages, std::string& bytes, FileResult& result) {
@@ -449,29 +222,24 @@ void parseList(CardStore& store, Messages& messages, std::string& bytes, FileRes
         result.status = 1;
         return;
     }
-    // The markers are neither CR nor LF, so the CRs need not be dropped to see them.
-    Cursor in(bytes);
-    if (!in.atEnd() && static_cast<unsigned char>(in.peek()) == oldFormatMarker) {
+    if (!bytes.empty() && static_cast<unsigned char>(bytes[0]) == oldFormatMarker) {
         errorBox(messages, oldFormatText);
         result.status = 1;
         return;
     }
+    // The markers are neither CR nor LF: dropping the CRs leaves them as they are.
+    dropCrBeforeLf(bytes);
+    Cursor in(bytes);
     if (!in.atEnd() && static_cast<unsigned char>(in.peek()) == listFileMarker) {
         result.versionText = "zami v 1.0.1";
         result.listFile = true;
         // A header that ends early leaves a list with no cards.
         for (int line = 0; line < 3 && !in.atEnd(); ++line)
             in.ignore(static_cast<std::size_t>(-1), '\n');
-        const int section = readPlainLinesOnThreads(store, in, result);
-        reserveForLines(store, in);
-        if (section == 0)
-            result.cardCount += readCardLines(store, store.allCards, in, bytes, result.damagedLines);
-        if (section <= 1)
-            result.knownCount += readCardLines(store, store.knownCards, in, bytes, result.damagedLines);
+        result.cardCount = readCardLines(store, store.allCards, in, result.damagedLines);
+        result.knownCount = readCardLines(store, store.knownCards, in, result.damagedLines);
     } else {
         result.versionText = "ASCII-tabsep-file";
-        reserveForLines(store, in);
-        in.dropCrsFromHere(bytes);
         // Only plain text cuts at a character, so only it needs the encoding; the
         // dropped CRs cannot change whether the bytes are UTF-8.
         const TextEncoding encoding =
@@ -479,7 +247,6 @@ void parseList(CardStore& store, Messages& messages, std::string& bytes, FileRes
         result.cardCount = readPlainText(store, store.allCards, in, encoding, result.cutTexts);
         result.knownCount = 0;
     }
-    store.keepBytes(std::move(bytes));  // the long texts stay where they were read
     result.status = 0;
     store.setListModified(false);
 }
@@ -493,32 +260,21 @@ void resetResult(FileResult& result) {
     result.identity = {};
 }
 
-// Writes into a buffer sized beforehand, so no append checks capacity.
-char* putText(char* out, std::string_view text) {
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
+void putCardLine(std::string& out, const Card& card) {
+    for (const std::string_view text :
+         {card.question.view(), card.answer.view(), card.lesson.view(), card.info.view()}) {
+        out += text;
+        out += '\t';
+    }
+    out += std::to_string(card.level);
+    out += '\t';
+    out += std::to_string(card.id);
+    out += "\r\n";
 }
 
-char* putCardLine(char* out, const Card& card) {
-    out = putText(out, card.question.view());
-    *out++ = '\t';
-    out = putText(out, card.answer.view());
-    *out++ = '\t';
-    out = putText(out, card.lesson.view());
-    *out++ = '\t';
-    out = putText(out, card.info.view());
-    *out++ = '\t';
-    out = std::to_chars(out, out + 11, card.level).ptr;
-    *out++ = '\t';
-    out = std::to_chars(out, out + 11, card.id).ptr;
-    *out++ = '\r';
-    *out++ = '\n';
-    return out;
-}
-
-// The box of a file that cannot be read; nullopt for the caller.
-std::optional<std::string> refuseFile(const WholeFile& file, const std::string& path,
-                                      Messages& messages, FileResult& result) {
+// The box of a file that cannot be read.
+void refuseFile(const WholeFile& file, const std::string& path, Messages& messages,
+                FileResult& result) {
     result.status = 1;
     if (file.notRegular) {
         errorBox(messages, notRegularOpenText, "\n\n" + path);
@@ -526,75 +282,50 @@ std::optional<std::string> refuseFile(const WholeFile& file, const std::string& 
         result.failureReason = std::strerror(file.error);
         errorBox(messages, cannotOpenText, "\n\n" + path + "\n" + result.failureReason);
     }
-    return std::nullopt;
 }
 
 }  // namespace
 
-void showUnreadableFile(Messages& messages, const std::string& path, const WholeFile& file) {
-    FileResult ignored;
-    refuseFile(file, path, messages, ignored);
-}
-
 void readListBytes(CardStore& store, Messages& messages, std::string_view bytes,
                    FileResult& result) {
     resetResult(result);
-    const bool wasModified = store.listModified();
-    bool outOfMemory = false;
-    try {
+    readGuarded(store, messages, result, [&] {
         std::string copy(bytes);
         parseList(store, messages, copy, result);
-    } catch (const std::bad_alloc&) {
-        outOfMemory = true;
+    });
+}
+
+void readListFile(CardStore& store, Messages& messages, const std::string& fileName,
+                  WholeFile&& file, FileResult& result) {
+    resetResult(result);
+    result.fileName = fileName;
+    if (!file.bytes) {
+        refuseFile(file, fileName, messages, result);
+        return;
     }
-    if (outOfMemory) abandonReading(store, messages, wasModified, result);
+    result.identity = file.identity;
+    readGuarded(store, messages, result, [&] {
+        std::string bytes = std::move(*file.bytes);
+        file.bytes.reset();
+        parseList(store, messages, bytes, result);
+    });
 }
 
 void readListFile(CardStore& store, Messages& messages, const std::string& fileName,
                   FileResult& result) {
     resetResult(result);
-    const bool wasModified = store.listModified();
-    bool outOfMemory = false;
-    try {
-        result.fileName = fileName;
-        WholeFile file = readRegularFile(fileName);
-        if (!file.bytes) {
-            refuseFile(file, fileName, messages, result);
-            return;
-        }
-        result.identity = file.identity;
-        parseList(store, messages, *file.bytes, result);
-    } catch (const std::bad_alloc&) {
-        outOfMemory = true;  // the bytes are released before the box is shown
-    }
-    if (outOfMemory) abandonReading(store, messages, wasModified, result);
+    result.fileName = fileName;
+    readGuarded(store, messages, result, [&] {
+        readListFile(store, messages, fileName, readRegularFile(fileName), result);
+    });
 }
 
 std::string listFileBytes(const CardStore& store) {
-    // Texts of at most 310 bytes, five TABs, two numbers of at most 11 bytes, CR LF.
-    constexpr std::size_t longestLine =
-        decltype(Card::question)::capacity + decltype(Card::answer)::capacity +
-        decltype(Card::lesson)::capacity + decltype(Card::info)::capacity + 5 + 2 * 11 + 2;
-    const auto cards = static_cast<std::size_t>(store.allCards.countCards()) +
-                       static_cast<std::size_t>(store.knownCards.countCards());
-    std::string out(1 + header.size() + 2 + cards * 64 + longestLine, '\0');
-    std::size_t used = 0;
-    out[used++] = static_cast<char>(listFileMarker);
-    used = static_cast<std::size_t>(putText(out.data() + used, header) - out.data());
-    // used never passes out.size(), so the room left cannot wrap around.
-    const auto makeRoom = [&](std::size_t bytes) {
-        if (out.size() - used < bytes) out.resize(std::max(out.size() * 2, used + bytes));
-    };
-    const auto putLine = [&](const Card& c) {
-        makeRoom(longestLine);
-        used = static_cast<std::size_t>(putCardLine(out.data() + used, c) - out.data());
-    };
-    store.allCards.forEach(putLine);
-    makeRoom(2);
-    out[used++] = '\r';
-    out[used++] = '\n';
-    store.knownCards.forEach(putLine);
-    out.resize(used);
+    std::string out(1, static_cast<char>(listFileMarker));
+    out += header;
+    store.allCards.forEach([&](const Card& c) { putCardLine(out, c); });
+    out += "\r\n";
+    store.knownCards.forEach([&](const Card& c) { putCardLine(out, c); });
     return out;
 }
 

@@ -38,6 +38,10 @@ struct FileResult {
 // with its error box, before anything is read into the lists.
 void readListFile(CardStore& store, Messages& messages, const std::string& fileName,
                   FileResult& result);
+// The same for the file fileName, already read by readRegularFile; its bytes are
+// used up.
+void readListFile(CardStore& store, Messages& messages, const std::string& fileName,
+                  WholeFile&& file, FileResult& result);
 // Writes allCards and knownCards; never destroys the existing file on failure, and
 // gives the reason of a failure in result.failureReason.
 void writeListFile(CardStore& store, Messages& messages, const std::string& fileName,
@@ -47,8 +51,6 @@ void writeListFile(CardStore& store, Messages& messages, const std::string& file
 // The store is expected to be empty, as when a list is opened.
 void readListBytes(CardStore& store, Messages& messages, std::string_view bytes,
                    FileResult& result);
-// The box of Open for a file readRegularFile could not read: why, and the path.
-void showUnreadableFile(Messages& messages, const std::string& path, const WholeFile& file);
 // The exact bytes writeListFile writes for the store.
 std::string listFileBytes(const CardStore& store);
 

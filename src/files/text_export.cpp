@@ -4,8 +4,9 @@
 #include <cstring>
 #include <new>
 
-#include "files/file_writer.h"
+#include "base/text_encoding.h"
 #include "base/texts.h"
+#include "files/file_writer.h"
 
 namespace glossik {
 namespace {
@@ -34,7 +35,9 @@ std::string exportBytes(const CardList& cards, Export kind) {
     return out;
 }
 
-std::string cardBytes(const CardStore& store) { return exportBytes(store.allCards, Export::cards); }
+std::string cardBytes(const CardStore& store) {
+    return exportBytes(store.allCards, Export::cards);
+}
 std::string questionBytes(const CardStore& store) {
     return exportBytes(store.allCards, Export::questions);
 }
@@ -79,6 +82,21 @@ void exportQuestions(const CardStore& store, Messages& messages, const std::stri
 void exportAnswers(const CardStore& store, Messages& messages, const std::string& fileName,
                    FileResult& result) {
     writeExport(store, messages, fileName, result, answerBytes);
+}
+
+bool textsAreUtf8(const CardStore& store) {
+    bool utf8 = true;
+    auto check = [&utf8](const Card& c) {
+        utf8 = utf8 && isValidUtf8(c.question.view()) && isValidUtf8(c.answer.view()) &&
+               isValidUtf8(c.lesson.view()) && isValidUtf8(c.info.view());
+    };
+    store.allCards.forEach(check);
+    store.knownCards.forEach(check);
+    return utf8;
+}
+
+void Utf8Texts::appendAsUtf8(std::string_view text) {
+    appendCp1252AsUtf8(buffer_, text);
 }
 
 }  // namespace glossik

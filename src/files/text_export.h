@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "files/list_file.h"
 
@@ -24,5 +25,25 @@ enum class ExportedCards { open, openAndKnown };
 void writeExport(const CardStore& store, Messages& messages, const std::string& fileName,
                  FileResult& result, std::string (*makeBytes)(const CardStore&),
                  ExportedCards cards = ExportedCards::open);
+
+// Whether every text of both lists is valid UTF-8; otherwise the list is Windows-1252.
+bool textsAreUtf8(const CardStore& store);
+
+// A card text as UTF-8 for a format that is always UTF-8.
+class Utf8Texts {
+public:
+    explicit Utf8Texts(const CardStore& store) : convert_(!textsAreUtf8(store)) {}
+    std::string_view operator()(std::string_view text) {
+        if (!convert_) return text;
+        buffer_.clear();
+        appendAsUtf8(text);
+        return buffer_;
+    }
+
+private:
+    void appendAsUtf8(std::string_view text);
+    bool convert_;
+    std::string buffer_;
+};
 
 }  // namespace glossik

@@ -1,6 +1,7 @@
 #include "shell/list_commands.h"
 
 #include <filesystem>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "files/anki_text.h"
 #include "files/csv_file.h"
 #include "files/kvtml_file.h"
+#include "files/regular_file.h"
 #include "files/text_export.h"
 #include "session/command_table.h"
 #include "base/texts.h"
@@ -133,19 +135,22 @@ void ListCommands::openList() {
 }
 
 void ListCommands::openListFile(const std::string& path) {
-    switch (detectOpenedFile(path)) {
-        case OpenedFormat::csv:
-            return importListFile(path, ExchangeFormat::csv);
-        case OpenedFormat::kvtml:
-            return importListFile(path, ExchangeFormat::kvtml);
-        case OpenedFormat::ankiText:
-            return importListFile(path, ExchangeFormat::ankiText);
-        case OpenedFormat::listFile:
-            break;
+    // Read once; the format is found from the bytes read. A file that cannot be read
+    // is the list reader's to report.
+    WholeFile file;
+    try {
+        file = readRegularFile(path);
+    } catch (const std::bad_alloc&) {
+        errorBox(ports_.messages, tooLittleMemoryText);
+        return;
+    }
+    if (file.bytes) {
+        if (const std::optional<ExchangeFormat> format = exchangeFormatOf(path, *file.bytes))
+            return importListFile(path, *format, *file.bytes);
     }
     if (!putAwayTypedCards()) return;
     FileResult result;
-    readListFile(state_.store, ports_.messages, path, result);
+    readListFile(state_.store, ports_.messages, path, std::move(file), result);
     if (result.status == 1) return;
     ports_.launcher.listLoaded();
     if (result.damagedLines > 0)
@@ -159,19 +164,13 @@ void ListCommands::openListFile(const std::string& path) {
     listOpened();
 }
 
-void ListCommands::importListFile(const std::string& path, ExchangeFormat format) {
+void ListCommands::importListFile(const std::string& path, ExchangeFormat format,
+                                  std::string_view bytes) {
     ImportedCards cards;
     ImportResult imported;
-    readExchangeFile(format, path, cards, imported);
+    readExchangeBytes(format, bytes, cards, imported);
     if (imported.status == 1) {
-        if (imported.errorText != 0) {
-            showImportError(ports_.messages, imported);
-        } else {
-            WholeFile unread;
-            unread.notRegular = imported.notRegular;
-            unread.error = imported.readError;
-            showUnreadableFile(ports_.messages, path, unread);
-        }
+        showImportError(ports_.messages, imported);
         return;
     }
     if (!putAwayTypedCards()) return;

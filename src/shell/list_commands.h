@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exam/exam_variants.h"
@@ -136,7 +137,7 @@ private:
     void reportSaveFailure(const FileResult& result);
     // A CSV, KVTML or Anki file becomes a new list without a list file; a file that
     // cannot be read leaves everything as it was.
-    void importListFile(const std::string& path, ExchangeFormat format);
+    void importListFile(const std::string& path, ExchangeFormat format, std::string_view bytes);
     // false when the user kept the cards of a new-card dialog open after Close List.
     bool putAwayTypedCards();
     // What follows every open and import: the command state, the examination that

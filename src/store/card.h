@@ -9,10 +9,9 @@
 namespace glossik {
 
 // A card text: at most Capacity bytes, kept with its length so that every byte a
-// list file holds survives a read and a write. Short texts live in the card itself;
-// a longer one in a block of its own, or in bytes that outlive the card (the file
-// bytes its store keeps), so that a card takes a few dozen bytes, not the room of
-// its longest possible texts.
+// list file holds survives a read and a write. The card owns it: a short text
+// lives in the card itself, a longer one in a block of its own, so that a card
+// takes a few dozen bytes, not the room of its longest possible texts.
 template <std::size_t Capacity>
 class CardText {
     static_assert(Capacity < 256);
@@ -52,28 +51,8 @@ public:
             char* block = new char[n];
             std::memcpy(block, text.data(), n);
             release();
-            point(block, true);
+            point(block);
         }
-        size_ = static_cast<std::uint8_t>(n);
-    }
-    // The same without a copy of a long text: its bytes must stay where they are for
-    // as long as the card, as the file bytes a store keeps do.
-    void refer(std::string_view text) {
-        const std::size_t n = std::min(text.size(), Capacity);
-        if (n <= inside) return assign(text);
-        release();
-        point(text.data(), false);
-        size_ = static_cast<std::uint8_t>(n);
-    }
-    // The same for a text with at least 15 bytes after its start that may be read:
-    // a short text is taken in one copy of fixed length.
-    void referPadded(std::string_view text) {
-        const std::size_t n = std::min(text.size(), Capacity);
-        release();
-        if (n <= inside)
-            std::memcpy(bytes_, text.data(), inside);
-        else
-            point(text.data(), false);
         size_ = static_cast<std::uint8_t>(n);
     }
     std::string_view view() const {
@@ -87,23 +66,18 @@ public:
     friend bool operator==(const CardText& a, std::string_view b) { return a.view() == b; }
 
 private:
-    // A long text's place is kept in the first bytes, whether the card owns it after.
-    static constexpr std::size_t ownedFlag = sizeof(const char*);
-
+    // A long text's block is kept in the first bytes.
     const char* pointer() const {
         const char* p = nullptr;
         std::memcpy(&p, bytes_, sizeof p);
         return p;
     }
-    void point(const char* p, bool owned) {
-        if constexpr (!alwaysInside) {
-            std::memcpy(bytes_, &p, sizeof p);
-            bytes_[ownedFlag] = owned ? 1 : 0;
-        }
+    void point(const char* p) {
+        if constexpr (!alwaysInside) std::memcpy(bytes_, &p, sizeof p);
     }
     void release() {
         if constexpr (!alwaysInside) {
-            if (size_ > inside && bytes_[ownedFlag] != 0) delete[] pointer();
+            if (size_ > inside) delete[] pointer();
             size_ = 0;
         }
     }

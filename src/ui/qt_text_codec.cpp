@@ -1,7 +1,7 @@
 #include "ui/qt_text_codec.h"
 
 #include "base/text_encoding.h"
-#include "files/card_exchange.h"
+#include "files/text_export.h"
 #include "store/card_store.h"
 
 namespace glossik {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,7 +57,7 @@ Read readAs(ExchangeFormat format, std::string_view bytes) {
     return out;
 }
 
-// The same bytes from a file, which a large KVTML file is parsed in place of.
+// The same bytes from a file.
 Read readFileAs(ExchangeFormat format, std::string_view bytes) {
     TempFolder folder;
     writeBytes(folder.file("cards"), bytes);
@@ -105,17 +106,6 @@ struct CsvCase {
     std::int32_t skipped = 0;
 };
 
-// Read in parts of at least smallestPart bytes on threads, as a large text is.
-Read readCsvInParts(std::string_view bytes, std::size_t smallestPart) {
-    Read out;
-    ImportedCards cards;
-    readCsvBytes(bytes, cards, out.result, 0, smallestPart);
-    out.rows = rowsOf(cards);
-    out.result.cardsRead = static_cast<std::int32_t>(cards.size());
-    out.result.textsCut = cards.textsCut();
-    return out;
-}
-
 class CsvRead : public ::testing::TestWithParam<CsvCase> {};
 
 TEST_P(CsvRead, GivesTheCards) {
@@ -127,20 +117,6 @@ TEST_P(CsvRead, GivesTheCards) {
     EXPECT_EQ(r.result.cardsRead, static_cast<std::int32_t>(c.rows.size()));
     EXPECT_EQ(r.result.textsCut, c.cut);
     EXPECT_EQ(r.result.rowsSkipped, c.skipped);
-}
-
-// Parts of every size put the cuts at every byte: within quoted fields, between
-// doubled quotes, between CR and LF.
-TEST_P(CsvRead, InPartsGivesTheSameCards) {
-    const CsvCase& c = GetParam();
-    for (std::size_t part = 1; part <= c.bytes.size(); ++part) {
-        SCOPED_TRACE(part);
-        const Read r = readCsvInParts(c.bytes, part);
-        EXPECT_EQ(r.result.status, 0);
-        EXPECT_EQ(r.rows, c.rows);
-        EXPECT_EQ(r.result.textsCut, c.cut);
-        EXPECT_EQ(r.result.rowsSkipped, c.skipped);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,15 +212,13 @@ TEST(CsvReadFailure, UnclosedQuoteNamesItsLineAndGivesNoCards) {
     EXPECT_EQ(r.result.cardsRead, 0);
 }
 
-TEST(CsvReadFailure, InPartsTheErrorKeepsItsLine) {
+// Line ends inside quoted fields count: the unclosed quote is on line 4.
+TEST(CsvReadFailure, AfterQuotedLineEndsTheErrorKeepsItsLine) {
     const std::string bytes = "Hund,dog\n\"Kat\nze\",cat\r\nx,\"y\"\"\n\nMaus,mouse\r\nu,v\n";
-    for (std::size_t part = 1; part <= bytes.size(); ++part) {
-        SCOPED_TRACE(part);
-        const Read r = readCsvInParts(bytes, part);
-        EXPECT_EQ(r.result.status, 1);
-        EXPECT_EQ(r.result.errorText, unclosedQuoteText);
-        EXPECT_EQ(r.result.errorLine, 4);
-    }
+    const Read r = readAs(ExchangeFormat::csv, bytes);
+    EXPECT_EQ(r.result.status, 1);
+    EXPECT_EQ(r.result.errorText, unclosedQuoteText);
+    EXPECT_EQ(r.result.errorLine, 4);
 }
 
 TEST(CsvSeparator, FromTheFileOrChosen) {
@@ -430,9 +404,10 @@ TEST(KvtmlRead, GradeOfTheAnswerFirstThenOfTheQuestion) {
     EXPECT_EQ(r.rows[1].level, 3);
 }
 
-// Files of some megabytes are read in parts on several threads; whatever the
-// parts, the cards, their order and every error line are those of one reading.
-TEST(KvtmlRead, LargeFilesReadInPartsGiveTheSameCards) {
+// A file of some megabytes, from bytes or from its file: every card in order,
+// "</entry>" inside comments and CDATA taken as text, a fault near the end found on
+// its own line.
+TEST(KvtmlRead, LargeFilesGiveEveryCardAndTheirErrorLines) {
     CardStore store;
     for (int i = 0; i < 30000; ++i) {
         const std::string n = std::to_string(i);
@@ -447,7 +422,6 @@ TEST(KvtmlRead, LargeFilesReadInPartsGiveTheSameCards) {
     EXPECT_EQ(plain.rows, expected);
     expectSameRead(readFileAs(ExchangeFormat::kvtml, bytes), plain);
 
-    // "</entry>" inside comments and CDATA, where a cut must not fall.
     std::string tricky = bytes;
     for (std::size_t at = tricky.find("<entry id=\"1000\"");
          at != std::string::npos && at < tricky.find("</entries>");
@@ -474,37 +448,6 @@ TEST(KvtmlRead, LargeFilesReadInPartsGiveTheSameCards) {
     expectSameRead(readFileAs(ExchangeFormat::kvtml, broken), bad);
 }
 
-// The parts are cut out between the first "<entries>" and the last "</entries>"
-// of the text; where those are not the root's entries, the cards are still those
-// of one reading.
-TEST(KvtmlRead, PartsTakeOnlyTheRootsEntries) {
-    const std::string entry =
-        "<entry id=\"0\"><translation id=\"0\"><text>Hund</text></translation>"
-        "<translation id=\"1\"><text>dog</text></translation></entry>\n";
-    const std::string lessons =
-        "<lessons><container><name>Tiere</name><entry id=\"0\"/></container></lessons>\n";
-    const std::string cases[] = {
-        // Entries nested in another element are none of one reading's.
-        kvtmlHead + "<other><entries>\n" + entry + entry + "</entries></other>\n" + lessons +
-            "</kvtml>\n",
-        // The first "<entries>" in a comment.
-        kvtmlHead + "<!-- <entries> -->\n<entries>\n" + entry + entry + "</entries>\n" + lessons +
-            "</kvtml>\n",
-        // A second entries element after the first.
-        kvtmlHead + "<entries>\n" + entry + "</entries>\n<entries>\n" + entry + entry +
-            "</entries>\n" + lessons + "</kvtml>\n",
-    };
-    for (const std::string& doc : cases) {
-        const Read whole = readAs(ExchangeFormat::kvtml, doc);
-        ASSERT_EQ(whole.result.status, 0) << doc;
-        ImportedCards cards;
-        ImportResult inParts;
-        readKvtmlBytes(doc, cards, inParts, 8);
-        EXPECT_EQ(inParts.status, 0) << doc;
-        EXPECT_EQ(rowsOf(cards), whole.rows) << doc;
-    }
-}
-
 TEST(KvtmlRead, MalformedFilesNameTheLine) {
     const std::pair<std::string, std::pair<int, int>> cases[] = {
         {kvtmlHead + "<entries>\n<entry id=\"0\">\n</entries>\n</kvtml>\n", {brokenXmlText, 6}},
@@ -524,13 +467,6 @@ TEST(KvtmlRead, MalformedFilesNameTheLine) {
         EXPECT_EQ(r.result.errorText, expected.first) << doc;
         EXPECT_EQ(r.result.errorLine, expected.second) << doc;
         EXPECT_TRUE(r.rows.empty());
-        // Read in parts as large documents are, the error is the same.
-        ImportedCards cards;
-        ImportResult inParts;
-        readKvtmlBytes(doc, cards, inParts, 8);
-        EXPECT_EQ(inParts.status, 1) << doc;
-        EXPECT_EQ(inParts.errorText, expected.first) << doc;
-        EXPECT_EQ(inParts.errorLine, expected.second) << doc;
     }
 }
 
@@ -664,8 +600,8 @@ TEST(ImportedCardsToStore, NumberedInFileOrderAndModified) {
     EXPECT_TRUE(store.listModified());
 }
 
-// A large import builds its cards on threads: the same cards, in file order, numbered
-// on from the store's counter (wrapping as it does), in the list after the cards it had.
+// A large import: the same cards, in file order, numbered on from the store's
+// counter (wrapping as it does), in the list after the cards it had.
 TEST(ImportedCardsToStore, ALargeImportIsNumberedAndOrderedAsOneByOne) {
     constexpr int rows = 70001;
     std::string csv;
@@ -721,26 +657,29 @@ TEST(ImportBoxes, SummaryAndErrorInTheTablesStyle) {
 }
 
 TEST(OpenedFormat, ByContentThenByName) {
+    const std::optional<ExchangeFormat> listFile;
     const struct {
         const char* path;
         std::string bytes;
-        OpenedFormat format;
+        std::optional<ExchangeFormat> format;
     } cases[] = {
-        {"a.glk", "\x7f#File", OpenedFormat::listFile},
-        {"a.csv", "\x7f#File", OpenedFormat::listFile},
-        {"a.txt", "Hund\tdog\n", OpenedFormat::listFile},
-        {"a.txt", "#separator:tab\n#html:true\n", OpenedFormat::ankiText},
-        {"a.txt", "\xEF\xBB\xBF#html:false\n", OpenedFormat::ankiText},
-        {"a.txt", "#not a header\n", OpenedFormat::listFile},
-        {"a.CSV", "Hund,dog\n", OpenedFormat::csv},
-        {"a.tsv", "Hund\tdog\n", OpenedFormat::csv},
-        {"a.kvtml", "garbage", OpenedFormat::kvtml},
-        {"noext", "<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\">", OpenedFormat::kvtml},
-        {"a.xml", "<?xml version=\"1.0\"?><other/>", OpenedFormat::listFile},
-        {"empty.csv", "", OpenedFormat::csv},
+        {"a.glk", "\x7f#File", listFile},
+        {"a.csv", "\x7f#File", listFile},
+        {"a.csv", "\x7e#File", listFile},
+        {"a.txt", "Hund\tdog\n", listFile},
+        {"a.txt", "#separator:tab\n#html:true\n", ExchangeFormat::ankiText},
+        {"a.txt", "\xEF\xBB\xBF#html:false\n", ExchangeFormat::ankiText},
+        {"a.txt", "#not a header\n", listFile},
+        {"a.CSV", "Hund,dog\n", ExchangeFormat::csv},
+        {"a.tsv", "Hund\tdog\n", ExchangeFormat::csv},
+        {"a.kvtml", "garbage", ExchangeFormat::kvtml},
+        {"noext", "<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\">", ExchangeFormat::kvtml},
+        {"a.csv", "\xEF\xBB\xBF  <kvtml version=\"2.0\">", ExchangeFormat::kvtml},
+        {"a.xml", "<?xml version=\"1.0\"?><other/>", listFile},
+        {"empty.csv", "", ExchangeFormat::csv},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(detectOpenedFormat(c.path, c.bytes), c.format) << c.path << " " << c.bytes;
+        EXPECT_EQ(exchangeFormatOf(c.path, c.bytes), c.format) << c.path << " " << c.bytes;
 }
 
 TEST(ReadExchangeFile, MissingFileIsAFailureWithItsReasonAndNoText) {
@@ -755,7 +694,7 @@ TEST(ReadExchangeFile, MissingFileIsAFailureWithItsReasonAndNoText) {
     readExchangeFile(ExchangeFormat::csv, folder.file("x.csv"), cards, result);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.cardsRead, 1);
-    // KVTML files are read by a way of their own, with the same reasons.
+    // Every format gives the same reasons.
     readExchangeFile(ExchangeFormat::kvtml, "/nonexistent/x.kvtml", cards, result);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.errorText, 0);

@@ -65,9 +65,8 @@ TEST(CardStore, BlankCardHasNoTextsButTheNextNumber) {
     EXPECT_TRUE(c->question.empty() && c->answer.empty() && c->lesson.empty() && c->info.empty());
 }
 
-TEST(CardStore, CardsStayInPlaceAcrossReservedAndGrownRoom) {
-    // Small chunks first, then reserved room, then room grown beyond it: no card
-    // moves, and each keeps its texts.
+TEST(CardStore, CardsStayInPlaceAsTheStoreGrows) {
+    // However many cards follow, no card moves, and each keeps its texts.
     CardStore store;
     std::vector<Card*> cards;
     const auto add = [&](int n) {
@@ -77,9 +76,7 @@ TEST(CardStore, CardsStayInPlaceAcrossReservedAndGrownRoom) {
         }
     };
     add(40);
-    store.reserveCards(70000);
     add(70000);
-    store.reserveCards(10);  // there is room: nothing new
     add(3000);
     ASSERT_EQ(store.ownedCards(), cards.size());
     for (std::size_t i = 0; i < cards.size(); ++i) {
@@ -165,11 +162,6 @@ TEST(CardText, KeepsItsBytesThroughCopiesMovesAndSelfAssignment) {
         b = same;
         b.assign(b.view().substr(length > 0 ? 1 : 0));  // from its own bytes
         EXPECT_EQ(b.view(), kept.substr(length > 0 ? 1 : 0)) << length;
-        b.refer(a.view());
-        EXPECT_EQ(b, a) << length;
-        const std::string padded = text + std::string(15, '#');
-        b.referPadded(std::string_view(padded).substr(0, length));
-        EXPECT_EQ(b.view(), kept) << length;
     }
 }
 

@@ -310,11 +310,10 @@ TEST(ListFileLinesTest, ALineReadsTheSameFarFromTheEndAsAtTheEnd) {
     }
 }
 
-// A large file's plain lines are read in parts on several threads, the rest as
-// before from the first line a part could not read. Whatever the file holds and
-// wherever it stands, the cards must be those of reading it all as before, which
-// a first line with a CR in its question brings about.
-TEST(ListFileLinesTest, ALargeFileReadsAsItDoesLineByLine) {
+// A CR in the first card's question changes nothing of the later lines of a large
+// file, whatever they hold and wherever it stands: the known cards, a second line
+// end alone, damaged lines, cards over two lines.
+TEST(ListFileLinesTest, ALargeFileReadsTheSameAfterACrInAText) {
     std::string plain;
     for (int i = 0; plain.size() < (std::size_t{3} << 20); ++i) {
         const std::string word = "w" + std::to_string(i * 7919 % 100003);
@@ -353,26 +352,26 @@ TEST(ListFileLinesTest, ALargeFileReadsAsItDoesLineByLine) {
         bodies.push_back(with(permille, "q\ta\tl\ti\t\r\n3\t4\r\n") + known);
     FakeMessages messages;
     for (const std::string& body : bodies) {
-        CardStore onThreads, lineByLine;
+        CardStore plainFirst, crFirst;
         FileResult a, b;
-        readListBytes(onThreads, messages, header + "xy\t-\t-\t-\t0\t0\r\n" + body, a);
-        readListBytes(lineByLine, messages, header + "x\r\t-\t-\t-\t0\t0\r\n" + body, b);
+        readListBytes(plainFirst, messages, header + "xy\t-\t-\t-\t0\t0\r\n" + body, a);
+        readListBytes(crFirst, messages, header + "x\r\t-\t-\t-\t0\t0\r\n" + body, b);
         ASSERT_EQ(a.status, 0);
         ASSERT_EQ(b.status, 0);
         EXPECT_EQ(a.cardCount, b.cardCount);
         EXPECT_EQ(a.knownCount, b.knownCount);
         EXPECT_EQ(a.damagedLines, b.damagedLines);
-        EXPECT_EQ(onThreads.nextCardId, lineByLine.nextCardId);
-        EXPECT_EQ(onThreads.ownedCards(), lineByLine.ownedCards());
-        std::vector<Expected> all = contents(onThreads.allCards);
-        std::vector<Expected> expected = contents(lineByLine.allCards);
+        EXPECT_EQ(plainFirst.nextCardId, crFirst.nextCardId);
+        EXPECT_EQ(plainFirst.ownedCards(), crFirst.ownedCards());
+        std::vector<Expected> all = contents(plainFirst.allCards);
+        std::vector<Expected> expected = contents(crFirst.allCards);
         ASSERT_FALSE(all.empty());
         ASSERT_EQ(all[0].question, "xy");
         ASSERT_FALSE(expected.empty());
         all.erase(all.begin());
         expected.erase(expected.begin());
         EXPECT_TRUE(all == expected) << body.size();
-        EXPECT_TRUE(contents(onThreads.knownCards) == contents(lineByLine.knownCards));
+        EXPECT_TRUE(contents(plainFirst.knownCards) == contents(crFirst.knownCards));
     }
 }
 

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "files_test_support.h"
 
@@ -23,8 +22,8 @@ std::string randomBytes(std::size_t size) {
     return bytes;
 }
 
-// Large files are read in parts on several threads: every size around the part
-// and page boundaries must come back byte for byte, in order.
+// Every size, around the reads' and the pages' boundaries too, comes back byte
+// for byte, in order.
 TEST(RegularFileTest, ReadsEveryByteInOrderWhateverTheSize) {
     TempFolder folder;
     constexpr std::size_t mib = std::size_t{1} << 20;
@@ -38,27 +37,12 @@ TEST(RegularFileTest, ReadsEveryByteInOrderWhateverTheSize) {
         ASSERT_TRUE(file.bytes.has_value());
         EXPECT_TRUE(*file.bytes == std::string_view(all).substr(0, size));
         EXPECT_EQ(file.identity.size, static_cast<std::int64_t>(size));
-
-        // Into a buffer of one's own: the room beyond the end stays as it was.
-        WholeFile why;
-        const RegularFile opened(path, why);
-        ASSERT_TRUE(opened.isOpen());
-        EXPECT_EQ(opened.size(), size);
-        std::vector<char> room(size + 3 * mib, 'x');
-        const RegularFile::Read read = opened.readInto(room.data(), room.size());
-        EXPECT_EQ(read.error, 0);
-        ASSERT_EQ(read.bytes, size);
-        EXPECT_TRUE(std::string_view(room.data(), size) == std::string_view(all).substr(0, size));
-        EXPECT_EQ(std::string_view(room.data() + size, 3 * mib), std::string(3 * mib, 'x'));
-
-        // A room smaller than the file is filled, and no more.
-        std::vector<char> part(size / 2 + 1, 'y');
-        const RegularFile::Read partRead = opened.readInto(part.data(), size / 2);
-        EXPECT_EQ(partRead.bytes, size / 2);
-        EXPECT_TRUE(std::string_view(part.data(), size / 2) ==
-                    std::string_view(all).substr(0, size / 2));
-        EXPECT_EQ(part.back(), 'y');
     }
+    // A file holding more than its size said, as one that grew since: read to its end.
+    const WholeFile status = readRegularFile("/proc/self/status");
+    ASSERT_TRUE(status.bytes.has_value());
+    EXPECT_EQ(status.identity.size, 0);
+    EXPECT_NE(status.bytes->find("VmPeak"), std::string::npos);
 }
 
 TEST(RegularFileTest, RefusesWhatIsNoRegularFileAndSaysWhy) {
@@ -66,17 +50,14 @@ TEST(RegularFileTest, RefusesWhatIsNoRegularFileAndSaysWhy) {
     const std::string fifo = folder.file("pipe");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& path : {fifo, folder.path().string(), std::string("/dev/zero")}) {
-        WholeFile why;
-        const RegularFile opened(path, why);
-        EXPECT_FALSE(opened.isOpen()) << path;
+        const WholeFile why = readRegularFile(path);
+        EXPECT_FALSE(why.bytes.has_value()) << path;
         EXPECT_TRUE(why.notRegular) << path;
-        EXPECT_FALSE(readRegularFile(path).bytes.has_value()) << path;
     }
-    WholeFile why;
-    const RegularFile missing(folder.file("none"), why);
-    EXPECT_FALSE(missing.isOpen());
-    EXPECT_FALSE(why.notRegular);
-    EXPECT_EQ(why.error, ENOENT);
+    const WholeFile missing = readRegularFile(folder.file("none"));
+    EXPECT_FALSE(missing.bytes.has_value());
+    EXPECT_FALSE(missing.notRegular);
+    EXPECT_EQ(missing.error, ENOENT);
 }
 
 }  // namespace
