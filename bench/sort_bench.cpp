@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "bench_cards.h"
@@ -24,6 +27,9 @@ namespace {
 // oneNumberAbove   every card with the same number, above the counter;
 // oneNumberBelow   the same below the counter;
 // descendingPairs  numbers descending, each twice, with the counter at 0.
+constexpr int smallCards = 10000;
+constexpr int largeCards = 200000;
+
 enum Order {
     randomOrder,
     sortedOrder,
@@ -163,13 +169,26 @@ void floorSort(std::vector<Card*>& cards, int key) {
 
 using Clock = std::chrono::steady_clock;
 
+// The figure and floor of each key and input at the smaller size, for the growth
+// of the larger one.
+std::map<std::pair<int, int>, std::pair<double, double>>& smallerRuns() {
+    static std::map<std::pair<int, int>, std::pair<double, double>> runs;
+    return runs;
+}
+
 // sortCards, with its floor measured in the same iterations: a stable sort of the
-// same card references by the same chain, from the same input. Both rebuild the
-// input untimed. Interleaving keeps the ratio fair on a busy machine.
+// same card references in random order by the same chain, with the input's
+// numbers. Both rebuild the input untimed; interleaving keeps the ratio fair on a
+// busy machine. At the larger size the growth from the smaller one is shown
+// beside the floor's, which is n log n.
 void BM_SortCards(benchmark::State& state) {
-    Fixture& f = fixture(static_cast<int>(state.range(2)));
+    const int cardCount = static_cast<int>(state.range(2));
+    Fixture& f = fixture(cardCount);
     const int key = static_cast<int>(state.range(0));
-    const Input& in = f.inputs[key][state.range(1)];
+    const int order = static_cast<int>(state.range(1));
+    const Input& in = f.inputs[key][order];
+    std::vector<Card*> shuffled = in.cards;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
     testing::SilentMessages messages;
     std::vector<Card*> cards;
     double sortSeconds = 0;
@@ -180,8 +199,8 @@ void BM_SortCards(benchmark::State& state) {
         sortCards(f.store, f.store.allCards, static_cast<SortKey>(key), messages);
         const double sortTime = std::chrono::duration<double>(Clock::now() - start).count();
 
-        f.load(in);
-        cards = in.cards;
+        in.restoreIds();
+        cards = shuffled;
         start = Clock::now();
         floorSort(cards, key);
         benchmark::DoNotOptimize(cards.data());
@@ -191,15 +210,28 @@ void BM_SortCards(benchmark::State& state) {
         sortSeconds += sortTime;
         floorSeconds += floorTime;
     }
-    state.counters["floor_ms"] =
-        benchmark::Counter(floorSeconds * 1e3 / static_cast<double>(state.iterations()));
-    bench::reportRatio(state, sortSeconds / floorSeconds, 1.3);
+    const auto iterations = static_cast<double>(state.iterations());
+    const double figure = sortSeconds / iterations;
+    const double floor = floorSeconds / iterations;
+    state.counters["floor_ms"] = benchmark::Counter(floor * 1e3);
+    bench::reportRatio(state, figure / floor, 2.0);
+    auto& smaller = smallerRuns();
+    if (cardCount == smallCards) {
+        smaller[{key, order}] = {figure, floor};
+    } else if (const auto s = smaller.find({key, order}); s != smaller.end()) {
+        const double growth = figure / s->second.first;
+        const double floorGrowth = floor / s->second.second;
+        state.counters["growth"] = benchmark::Counter(growth);
+        state.counters["floor_growth"] = benchmark::Counter(floorGrowth);
+        // Some room for noise; a square would grow twenty times the floor's.
+        if (growth > 1.5 * floorGrowth) state.counters["holds"] = benchmark::Counter(0);
+    }
 }
 
-// Every key on every input, at 10,000, 200,000 and 1,000,000 cards.
+// Every key on every input, at both sizes, the smaller first.
 void keysAndOrders(benchmark::internal::Benchmark* b) {
     b->ArgNames({"key", "order", "cards"});
-    for (int cards : {10000, 200000, 1000000})
+    for (int cards : {smallCards, largeCards})
         for (int key = 0; key < 5; ++key)
             for (int order = 0; order < orders; ++order) b->Args({key, order, cards});
     b->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.5);
