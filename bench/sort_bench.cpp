@@ -18,6 +18,9 @@
 namespace glossik {
 namespace {
 
+constexpr int smallCards = 10000;
+constexpr int largeCards = 200000;
+
 // The inputs of each key, from one list of realistic cards:
 // sortedOrder      the order and numbers the sort gave, with its counter;
 // sortedOldNumbers the sorted order with the numbers and counter from before the
@@ -27,9 +30,6 @@ namespace {
 // oneNumberAbove   every card with the same number, above the counter;
 // oneNumberBelow   the same below the counter;
 // descendingPairs  numbers descending, each twice, with the counter at 0.
-constexpr int smallCards = 10000;
-constexpr int largeCards = 200000;
-
 enum Order {
     randomOrder,
     sortedOrder,
@@ -213,6 +213,7 @@ void BM_SortCards(benchmark::State& state) {
     const auto iterations = static_cast<double>(state.iterations());
     const double figure = sortSeconds / iterations;
     const double floor = floorSeconds / iterations;
+    state.counters["figure_ms"] = benchmark::Counter(figure * 1e3);
     state.counters["floor_ms"] = benchmark::Counter(floor * 1e3);
     bench::reportRatio(state, figure / floor, 2.0);
     auto& smaller = smallerRuns();
@@ -221,7 +222,7 @@ void BM_SortCards(benchmark::State& state) {
     } else if (const auto s = smaller.find({key, order}); s != smaller.end()) {
         const double growth = figure / s->second.first;
         const double floorGrowth = floor / s->second.second;
-        state.counters["growth"] = benchmark::Counter(growth);
+        state.counters["figure_growth"] = benchmark::Counter(growth);
         state.counters["floor_growth"] = benchmark::Counter(floorGrowth);
         // Some room for noise; a square would grow twenty times the floor's.
         if (growth > 1.5 * floorGrowth) state.counters["holds"] = benchmark::Counter(0);
