@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>EditingWidgets</name>
+    <message>
+        <source>The pasted text was longer than the field allows and has been cut to fit.</source>
+        <translation>Der eingefügte Text war länger, als das Feld erlaubt, und wurde passend gekürzt.</translation>
+    </message>
+</context>
+<context>
     <name>FieldWarning</name>
     <message>
         <source>Please enter an integer.</source>

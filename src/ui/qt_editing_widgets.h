@@ -5,9 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "base/ports.h"
 #include "ui/qt_text_codec.h"
 
 namespace glossik {
@@ -37,6 +39,14 @@ OkCancelButtons okCancelButtons(QDialog& dialog);
 // An edit field with its control number; Qt refuses what the list's encoding cannot
 // hold and anything beyond byteLimit bytes.
 QLineEdit* numberedField(QWidget& parent, int number, const TextCodec& codec, int byteLimit);
+
+// Pasting more than the field's byte limit lets in (Ctrl+V, the context menu or
+// the middle button) puts in as much as fits, cut after a whole character, and then
+// calls `cut`, so that the window says what was lost; a text that fits pastes as
+// usual. The limit is the field's ByteLimitValidator.
+void cutPastesToFit(QLineEdit& field, std::function<void()> cut);
+// The same for a window without a note line: an information box says it.
+void cutPastesToFit(QLineEdit& field, Messages& messages);
 
 // The field's text as card bytes. The field's validator lets only encodable text
 // in, so nothing is lost here.

@@ -41,6 +41,8 @@ public:
     ByteLimitValidator(const TextCodec& codec, int limit, QObject* parent = nullptr)
         : QValidator(parent), codec_(codec), limit_(limit) {}
     State validate(QString& input, int& pos) const override;
+    const TextCodec& codec() const { return codec_; }
+    int limit() const { return limit_; }
 
 private:
     const TextCodec& codec_;

@@ -5,6 +5,7 @@
 
 #include "session/command_table.h"
 #include "ui/qt_dialog_units.h"
+#include "ui/qt_editing_widgets.h"
 
 namespace glossik {
 
@@ -50,6 +51,7 @@ QLineEdit* NewCardDialog::addField(int number, const QString& label, int y, int 
     auto* field = new QLineEdit(this);
     field->setObjectName(QString::number(number));
     field->setValidator(new ByteLimitValidator(ui_.codec, limit, field));
+    cutPastesToFit(*field, ui_.messages);
     placeInDialogUnits(*field, 105, y, 170, 14);
     text->setBuddy(field);
     return field;

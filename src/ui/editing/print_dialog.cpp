@@ -65,6 +65,7 @@ PrintChoiceDialog::PrintChoiceDialog(const CardStore& store, Messages& messages,
     level_->setAccessibleName(plainText(radios_[PrintSelection::level]->text()));
     lesson_->setAccessibleName(plainText(radios_[PrintSelection::lesson]->text()));
     lesson_->setValidator(new ByteLimitValidator(codec_, printLessonLimit, lesson_));
+    cutPastesToFit(*lesson_, messages_);
 
     connect(print, &QPushButton::clicked, this, &PrintChoiceDialog::print);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

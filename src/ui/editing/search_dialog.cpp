@@ -19,6 +19,7 @@ SearchDialog::SearchDialog(UiContext& ui, int promptText, std::string_view start
     prompt->setWordWrap(true);
     // The field may start with more than it accepts from the keyboard; Search says so.
     field_ = numberedField(*this, searchDialog::field, ui_.codec, searchTextLimit);
+    cutPastesToFit(*field_, ui_.messages);
     prompt->setBuddy(field_);
     field_->setText(ui_.codec.toUnicode(start));
     field_->selectAll();

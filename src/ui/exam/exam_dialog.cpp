@@ -50,6 +50,7 @@ Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
     QLabel* answerLabel = label(*this, tr("&Answer"), 7, 33, 40);
     answer_ = field(*this, examWindow::answerField, 50, 31, 124, false);
     answer_->setValidator(new ByteLimitValidator(ui.codec, 60, answer_));
+    cutPastesToFit(*answer_, ui.messages);
     QLabel* idLabel = label(*this, tr("Card &Number (ID)"), 12, 57, 60);
     id_ = field(*this, examWindow::cardId, 75, 55, 40);
     QLabel* levelLabel = label(*this, tr("Le&vel"), 125, 57, 22);
