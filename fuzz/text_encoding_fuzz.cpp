@@ -36,10 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (glossik::windows1252ToUnicode(static_cast<unsigned char>(*b)) != c) std::abort();
     }
 
-    // Folding keeps the length and the validity, and a folded text stays as it is.
+    // Folding keeps valid UTF-8 valid and Windows-1252's length, and a folded text
+    // stays as it is.
     for (TextEncoding encoding : {TextEncoding::utf8, TextEncoding::windows1252}) {
         const std::string folded = glossik::foldCase(bytes, encoding);
-        if (folded.size() != size) std::abort();
+        if (encoding == TextEncoding::windows1252 && folded.size() != size) std::abort();
         if (utf8 && encoding == TextEncoding::utf8 && !glossik::isValidUtf8(folded)) std::abort();
         if (glossik::foldCase(folded, encoding) != folded) std::abort();
     }

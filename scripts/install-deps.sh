@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
-    libpugixml-dev libsqlite3-dev
+    libpugixml-dev libsqlite3-dev libicu-dev
     clang libclang-rt-14-dev
     poppler-utils
     # The desktop checks of the install; mimetype lets xdg-mime read the MIME

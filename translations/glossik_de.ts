@@ -1069,6 +1069,10 @@
         <source>Lessons</source>
         <translation>Lektionen</translation>
     </message>
+    <message>
+        <source>Lesson - Systematic Examination needs more than %1 cards: the chosen lessons have %2.</source>
+        <translation>„Lektion – systematische Abfrage“ braucht mehr als %1 Karten: Die gewählten Lektionen haben %2.</translation>
+    </message>
 </context>
 <context>
     <name>glossik::LevelDialog</name>

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <unicode/unistr.h>
+
 namespace glossik {
 namespace {
 
@@ -41,28 +43,6 @@ Decoded decodeUtf8(std::string_view bytes, std::size_t i) {
         (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
         return {};
     return {cp, len};
-}
-
-// Lower case for the capitals of Latin-1, Latin Extended-A, Greek and Cyrillic.
-// Each pair keeps its UTF-8 length, and every capital of Windows-1252 maps to a
-// letter Windows-1252 holds.
-char32_t lowerCase(char32_t c) {
-    if (c >= 'A' && c <= 'Z') return c + 0x20;
-    if (c < 0xC0) return c;
-    if (c <= 0xDE) return c == 0xD7 ? c : c + 0x20;
-    if (c >= 0x100 && c <= 0x137 && c != 0x130 && c != 0x131) return c | 1;
-    if (c >= 0x139 && c <= 0x148) return (c & 1) != 0 ? c + 1 : c;
-    if (c >= 0x14A && c <= 0x177) return c | 1;
-    if (c == 0x178) return 0xFF;
-    if (c >= 0x179 && c <= 0x17E) return (c & 1) != 0 ? c + 1 : c;
-    if (c == 0x386) return 0x3AC;
-    if (c >= 0x388 && c <= 0x38A) return c + 0x25;
-    if (c == 0x38C) return 0x3CC;
-    if (c == 0x38E || c == 0x38F) return c + 0x3F;
-    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 0x20;
-    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
-    if (c >= 0x410 && c <= 0x42F) return c + 0x20;
-    return c;
 }
 
 }  // namespace
@@ -139,52 +119,35 @@ std::string_view cutAtCharacter(std::string_view text, std::size_t max, bool utf
 
 namespace {
 
-// Lists are mostly ASCII: its bytes fold without decoding.
-bool isAscii(char b) { return static_cast<unsigned char>(b) < 0x80; }
-char asciiLower(char b) { return b >= 'A' && b <= 'Z' ? static_cast<char>(b + 0x20) : b; }
+// Each byte of Windows-1252 in lower case: the capitals of ASCII and Latin-1, and
+// the three pairs and Y with diaeresis that Windows-1252 adds.
+constexpr std::array<unsigned char, 256> cp1252Lower = [] {
+    std::array<unsigned char, 256> lower{};
+    for (std::size_t b = 0; b < lower.size(); ++b) {
+        const bool capital = (b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7);
+        lower[b] = static_cast<unsigned char>(capital ? b + 0x20 : b);
+    }
+    lower[0x8A] = 0x9A;  // S with caron
+    lower[0x8C] = 0x9C;  // OE
+    lower[0x8E] = 0x9E;  // Z with caron
+    lower[0x9F] = 0xFF;  // Y with diaeresis
+    return lower;
+}();
 
 }  // namespace
 
 std::string foldCase(std::string_view text, TextEncoding encoding) {
-    std::string out(text);
-    foldCaseInPlace(out, encoding);
-    return out;
-}
-
-void foldCaseInPlace(std::span<char> text, TextEncoding encoding) {
-    for (std::size_t i = 0; i < text.size();) {
-        // Eight ASCII bytes at a time.
-        if (std::uint64_t word = 0; i + sizeof word <= text.size()) {
-            std::memcpy(&word, text.data() + i, sizeof word);
-            if ((word & 0x8080808080808080u) == 0) {
-                word = lowerAsciiLetters(word);
-                std::memcpy(text.data() + i, &word, sizeof word);
-                i += sizeof word;
-                continue;
-            }
-        }
-        char& b = text[i];
-        if (isAscii(b)) {
-            b = asciiLower(b);
-            ++i;
-            continue;
-        }
-        if (encoding == TextEncoding::windows1252) {
-            const char32_t c = windows1252ToUnicode(static_cast<unsigned char>(b));
-            b = unicodeToWindows1252(lowerCase(c)).value_or(b);
-            ++i;
-            continue;
-        }
-        const Decoded d = decodeUtf8({text.data(), text.size()}, i);
-        if (d.length == 0) {
-            ++i;
-            continue;
-        }
-        std::string lower;
-        appendUtf8(lower, lowerCase(d.cp));
-        std::memcpy(text.data() + i, lower.data(), d.length);
-        i += d.length;
+    if (encoding == TextEncoding::windows1252) {
+        std::string out(text);
+        for (char& b : out) b = static_cast<char>(cp1252Lower[static_cast<unsigned char>(b)]);
+        return out;
     }
+    if (!isValidUtf8(text)) return std::string(text);
+    std::string out;
+    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())))
+        .foldCase()
+        .toUTF8String(out);
+    return out;
 }
 
 bool equalsAsciiNoCase(std::string_view a, std::string_view b) {

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,22 +35,11 @@ std::optional<char> unicodeToWindows1252(char32_t c);
 // UTF-8 character. With utf8 false every byte is a character of its own.
 std::string_view cutAtCharacter(std::string_view text, std::size_t max, bool utf8);
 
-// The text with its letters in lower case, for comparisons that ignore case:
-// Latin, Greek and Cyrillic letters; anything else, and bytes that are no valid
-// UTF-8, stay as they are.
+// The text with letter case folded away, for comparisons that ignore case: in
+// UTF-8 by the full case folding of Unicode (so "STRASSE" and "Straße" fold
+// alike), bytes that are no valid UTF-8 kept as they are; in Windows-1252 each of
+// its 256 characters on its own, keeping the length.
 std::string foldCase(std::string_view text, TextEncoding encoding);
-// The same in place: folding keeps the length.
-void foldCaseInPlace(std::span<char> text, TextEncoding encoding);
-// Eight bytes at once with 'A'..'Z' among them in lower case and every other byte
-// as it is: all that folding does to ASCII, in either encoding. Each byte is
-// looked at without its high bit, so no sum carries into the next byte.
-constexpr std::uint64_t lowerAsciiLetters(std::uint64_t bytes) {
-    constexpr std::uint64_t highBits = 0x8080808080808080u;
-    const std::uint64_t low = bytes & ~highBits;
-    const std::uint64_t atLeastA = low + 0x3F3F3F3F3F3F3F3Fu;
-    const std::uint64_t pastZ = low + 0x2525252525252525u;
-    return bytes | ((atLeastA & ~pastZ & ~bytes & highBits) >> 2);
-}
 
 // Equal but for the case of ASCII letters: for the keywords of file formats.
 bool equalsAsciiNoCase(std::string_view a, std::string_view b);

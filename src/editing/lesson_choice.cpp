@@ -1,9 +1,14 @@
 #include "editing/lesson_choice.h"
 
 #include <algorithm>
-#include <cstring>
+#include <memory>
+#include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
+
+#include <unicode/coll.h>
+#include <unicode/unistr.h>
 
 #include "base/integer_field.h"
 #include "base/text_encoding.h"
@@ -12,130 +17,78 @@
 namespace glossik {
 namespace {
 
-// A lesson with letter case folded, packed with its length into twelve bytes,
-// and the place of its card in the list: a million lessons take no block each.
-struct FoldedLesson {
-    std::uint64_t head = 0;  // the first eight bytes
-    std::uint32_t tail = 0;  // the next two, then the length + 1: never 0 when used
-    std::uint32_t place = 0;
-
-    bool sameLesson(const FoldedLesson& other) const {
-        return head == other.head && tail == other.tail;
-    }
-    // Mixed so that every byte reaches the high bits, which choose the part, and
-    // the low bits, which choose the slot within it.
-    std::uint64_t hash() const {
-        std::uint64_t h = head * 0x9e3779b97f4a7c15u ^ tail;
-        h = (h ^ (h >> 32)) * 0xc2b2ae3d27d4eb4fu;
-        return h ^ (h >> 29);
-    }
-};
-static_assert(Lesson::capacity <= 10);
-
-// N bytes as a number, the first in the lowest bits: one load where the machine
-// allows it, and no byte-wise copy through memory.
-template <std::size_t N>
-std::uint64_t bytesAt(const char* at) {
-    std::uint64_t out = 0;
-    for (std::size_t i = 0; i < N; ++i)
-        out |= std::uint64_t{static_cast<unsigned char>(at[i])} << (8 * i);
-    return out;
+// The root collation with numbers read by their value; none when ICU lacks its
+// data, and then lessons stand by their bytes alone.
+const icu::Collator* lessonCollator() {
+    static const std::unique_ptr<icu::Collator> collator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::Collator> made(
+            icu::Collator::createInstance(icu::Locale::getRoot(), status));
+        if (made) made->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    return collator.get();
 }
 
-// A text of at most ten bytes in two words, as bytesAt lays them out, read with
-// loads that overlap rather than byte by byte.
-struct Packed {
-    std::uint64_t head = 0;
-    std::uint64_t rest = 0;
-};
-Packed pack(std::string_view text) {
-    const char* at = text.data();
-    const std::size_t n = text.size();
-    if (n > 8) return {bytesAt<8>(at), bytesAt<8>(at + n - 8) >> (8 * (16 - n))};
-    if (n == 8) return {bytesAt<8>(at), 0};
-    if (n >= 4) return {bytesAt<4>(at) | bytesAt<4>(at + n - 4) << (8 * (n - 4)), 0};
-    if (n > 0)
-        return {bytesAt<1>(at) | bytesAt<1>(at + n / 2) << (8 * (n / 2)) |
-                    bytesAt<1>(at + n - 1) << (8 * (n - 1)),
-                0};
-    return {};
-}
-
-FoldedLesson fold(std::string_view lesson, std::uint32_t place, TextEncoding encoding) {
-    Packed bytes = pack(lesson);
-    // ASCII folds alike in either encoding, a word at a time; lists are mostly ASCII.
-    if (((bytes.head | bytes.rest) & 0x8080808080808080u) == 0) {
-        bytes.head = lowerAsciiLetters(bytes.head);
-        bytes.rest = lowerAsciiLetters(bytes.rest);
-    } else {
-        char folded[Lesson::capacity];
-        std::memcpy(folded, lesson.data(), lesson.size());
-        foldCaseInPlace({folded, lesson.size()}, encoding);
-        bytes = pack({folded, lesson.size()});
+std::string collationKey(std::string_view lesson, TextEncoding encoding) {
+    const icu::Collator* collator = lessonCollator();
+    if (collator == nullptr) return {};
+    std::string utf8;
+    if (encoding == TextEncoding::windows1252)
+        appendCp1252AsUtf8(utf8, lesson);
+    else
+        utf8 = lesson;
+    const auto text =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<std::int32_t>(utf8.size())));
+    std::string key(64, '\0');
+    auto* bytes = reinterpret_cast<std::uint8_t*>(key.data());
+    auto length = collator->getSortKey(text, bytes, static_cast<std::int32_t>(key.size()));
+    if (static_cast<std::size_t>(length) > key.size()) {
+        key.resize(static_cast<std::size_t>(length));
+        bytes = reinterpret_cast<std::uint8_t*>(key.data());
+        length = collator->getSortKey(text, bytes, length);
     }
-    FoldedLesson out;
-    out.head = bytes.head;
-    out.tail = static_cast<std::uint32_t>(bytes.rest) |
-               static_cast<std::uint32_t>(lesson.size() + 1) << 16;
-    out.place = place;
-    return out;
+    key.resize(static_cast<std::size_t>(length));
+    return key;
 }
-
-// Lessons of one part, in list order; marks the place of each one's first card.
-class FirstOccurrences {
-public:
-    void mark(const std::vector<FoldedLesson>& part, std::vector<bool>& first) {
-        std::size_t size = 16;
-        while (size < 2 * part.size()) size *= 2;
-        slots_.assign(size, FoldedLesson{});
-        for (const FoldedLesson& lesson : part) {
-            for (std::size_t at = lesson.hash();; ++at) {
-                FoldedLesson& slot = slots_[at & (size - 1)];
-                if (slot.tail == 0) {
-                    slot = lesson;
-                    first[lesson.place] = true;
-                    break;
-                }
-                if (slot.sameLesson(lesson)) break;
-            }
-        }
-    }
-
-private:
-    std::vector<FoldedLesson> slots_;  // open addressing; no allocation per lesson
-};
 
 }  // namespace
 
-std::vector<Lesson> listLessons(const CardList& allCards, TextEncoding encoding) {
-    // One table over a million lessons is a cache miss for each. The lessons are
-    // first split by hash into parts whose tables stay in the cache, in list order
-    // within each part, so that each part finds the first card of its lessons.
-    constexpr std::size_t cachedPart = 8192;
-    const auto cards = static_cast<std::size_t>(allCards.countCards());
-    int partBits = 0;
-    while (partBits < 16 && (cards >> partBits) > cachedPart) ++partBits;
-    std::vector<std::vector<FoldedLesson>> parts(std::size_t{1} << partBits);
-    for (auto& part : parts) part.reserve(cards / parts.size() + cards / parts.size() / 4);
-    std::uint32_t place = 0;
+std::vector<ListedLesson> listLessons(const CardList& allCards, TextEncoding encoding) {
+    std::unordered_map<std::string, int> cardsOf;  // by the lesson's exact bytes
+    std::unordered_set<std::string> folded;
+    std::vector<ListedLesson> lessons;
     allCards.forEach([&](const Card& c) {
-        const FoldedLesson lesson = fold(c.lesson.view(), place++, encoding);
-        const std::uint64_t h = lesson.hash();
-        parts[partBits == 0 ? 0 : h >> (64 - partBits)].push_back(lesson);
+        const auto [at, first] = cardsOf.try_emplace(std::string(c.lesson.view()), 0);
+        ++at->second;
+        if (first && folded.insert(foldCase(at->first, encoding)).second)
+            lessons.push_back({at->first, 0});
     });
-
-    std::vector<bool> first(cards);
-    FirstOccurrences finder;
-    for (const auto& part : parts) finder.mark(part, first);
-
-    // The first-met lessons, last one on top.
-    auto shown = static_cast<std::size_t>(std::count(first.begin(), first.end(), true));
-    std::vector<Lesson> lessons(shown);
-    place = 0;
-    allCards.forEach([&](const Card& c) {
-        if (first[place++]) lessons[--shown] = c.lesson;
+    std::vector<std::pair<std::string, ListedLesson>> ordered;
+    ordered.reserve(lessons.size());
+    for (auto& lesson : lessons) {
+        lesson.cards = cardsOf[lesson.text];
+        ordered.emplace_back(collationKey(lesson.text, encoding), std::move(lesson));
+    }
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.first, a.second.text) < std::tie(b.first, b.second.text);
     });
+    for (std::size_t i = 0; i < ordered.size(); ++i) lessons[i] = std::move(ordered[i].second);
     return lessons;
+}
+
+bool lessonBefore(std::string_view a, std::string_view b, TextEncoding encoding) {
+    return std::pair(collationKey(a, encoding), a) < std::pair(collationKey(b, encoding), b);
+}
+
+std::vector<std::size_t> previousChoice(const std::vector<ListedLesson>& lessons,
+                                        const CardList& lessonSelection) {
+    std::unordered_set<std::string_view> chosen;
+    lessonSelection.forEach([&](const Card& c) { chosen.insert(c.lesson.view()); });
+    std::vector<std::size_t> rows;
+    for (std::size_t row = 0; row < lessons.size(); ++row)
+        if (chosen.contains(lessons[row].text)) rows.push_back(row);
+    return rows;
 }
 
 bool chooseLessons(CardStore& store, const std::vector<std::string>& lessons, Messages& messages,
@@ -149,7 +102,8 @@ bool chooseLessons(CardStore& store, const std::vector<std::string>& lessons, Me
     std::unordered_map<std::string_view, std::size_t> place;
     place.reserve(lessons.size());
     for (const auto& lesson : lessons)
-        place.emplace(std::string_view(lesson).substr(0, Lesson::capacity), place.size());
+        place.emplace(std::string_view(lesson).substr(0, decltype(Card::lesson)::capacity),
+                      place.size());
     std::vector<std::pair<std::size_t, Card*>> picked;
     store.allCards.forEach([&](Card& c) {
         if (const auto at = place.find(c.lesson.view()); at != place.end())
@@ -167,7 +121,7 @@ bool chooseLessons(CardStore& store, const std::vector<std::string>& lessons, Me
     }
     commands.setCommand(cmd::lessonOrderExam, true);
     commands.setCommand(cmd::lessonRandomExam, true);
-    if (n > 10) commands.setCommand(cmd::lessonSystematicExam, true);
+    if (n > tooFewForSystematicLesson) commands.setCommand(cmd::lessonSystematicExam, true);
     return true;
 }
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,11 +21,11 @@ using Lessons = std::vector<std::string>;
 
 Lessons listed(const CardList& cards, TextEncoding encoding) {
     Lessons out;
-    for (const Lesson& lesson : listLessons(cards, encoding)) out.emplace_back(lesson.view());
+    for (const ListedLesson& lesson : listLessons(cards, encoding)) out.push_back(lesson.text);
     return out;
 }
 
-TEST(ListLessons, EachOnceIgnoringCaseInReverseOrderOfFirstOccurrence) {
+TEST(ListLessons, EachOnceIgnoringCaseAsTheOneMetFirstInNaturalOrder) {
     struct Case {
         Lessons cardLessons;
         TextEncoding encoding;
@@ -34,37 +34,79 @@ TEST(ListLessons, EachOnceIgnoringCaseInReverseOrderOfFirstOccurrence) {
     constexpr auto utf8 = TextEncoding::utf8;
     constexpr auto cp1252 = TextEncoding::windows1252;
     const Case cases[] = {
-        {{"Mon", "Tue", "Mon", "Wed"}, utf8, {"Wed", "Tue", "Mon"}},
-        {{"Unit", "unit", "UNIT", "x"}, utf8, {"x", "Unit"}},
-        {{"", "a", ""}, utf8, {"a", ""}},
-        {{"a", std::string("a\0", 2)}, utf8, {std::string("a\0", 2), "a"}},  // kept bytes
-        // Umlauts fold in the list's encoding: \xc4/\xe4 in Windows-1252, the
-        // two-byte forms in UTF-8; the other encoding's bytes are no letters there.
+        {{"Mon", "Tue", "Mon", "Wed"}, utf8, {"Mon", "Tue", "Wed"}},
+        {{"unit", "Unit", "UNIT", "x"}, utf8, {"unit", "x"}},
+        {{"10", "2", "1", "Ü", "ü", "U"}, utf8, {"1", "2", "10", "U", "Ü"}},
+        {{"", "a", ""}, utf8, {"", "a"}},
+        {{"a", std::string("a\0", 2)}, utf8, {"a", std::string("a\0", 2)}},  // kept bytes
+        // Letters of every script fold as Unicode folds them in UTF-8.
+        {{"ȘCOALĂ", "școală", "ȚARĂ", "țară"}, utf8, {"ȘCOALĂ", "ȚARĂ"}},
+        {{"VIỆT", "việt", "ĐẤT", "đất"}, utf8, {"ĐẤT", "VIỆT"}},
+        {{"ՀԱՅ", "հայ"}, utf8, {"ՀԱՅ"}},
+        {{"STRAẞE", "straße", "STRASSE"}, utf8, {"STRAẞE"}},
+        {{"ǅemal", "ǆemal", "ǄEMAL"}, utf8, {"ǅemal"}},
+        {{"ЖУК", "жук", "ΛΟΓΟΣ", "λογος"}, utf8, {"ΛΟΓΟΣ", "ЖУК"}},
+        // Windows-1252 folds its own 256 characters: its ß has no capital there.
         {{"\xc4rger", "\xe4rger", "\xc4RGER"}, cp1252, {"\xc4rger"}},
-        {{"\xc3\x84rger", "\xc3\xa4rger"}, utf8, {"\xc3\x84rger"}},
-        {{"\xc3\x84", "\xc3\xa4"}, cp1252, {"\xc3\xa4", "\xc3\x84"}},
-        // Windows-1252's own capitals beyond Latin-1, and Cyrillic and Greek in UTF-8.
         {{"\x8a\x8c\x8e\x9f", "\x9a\x9c\x9e\xff"}, cp1252, {"\x8a\x8c\x8e\x9f"}},
-        {{"\xd0\x96", "\xd0\xb6", "\xce\xa9", "\xcf\x89"}, utf8, {"\xce\xa9", "\xd0\x96"}},
+        {{"Stra\xdf" "e", "STRASSE"}, cp1252, {"STRASSE", "Stra\xdf" "e"}},
+        {{"\xc3\x84", "\xc3\xa4"}, cp1252, {"\xc3\x84", "\xc3\xa4"}},
         {{}, utf8, {}},
     };
     for (const auto& c : cases) {
         CardStore store;
         for (const auto& l : c.cardLessons) store.addNewCard(store.allCards, "q", "a", l, "-");
-        EXPECT_EQ(listed(store.allCards, c.encoding), c.shown);
+        EXPECT_EQ(listed(store.allCards, c.encoding), c.shown) << c.cardLessons.front();
     }
 }
 
-// Beyond a few thousand cards the lessons are sorted into parts before they are
-// compared; the result must stay that of a plain pass with a set of folded
-// lessons, whatever the lengths (0 to 10 bytes) and letters. Every other card
-// takes its letters from three, so that many lessons differ only near their end.
+TEST(ListLessons, CountsTheCardsOfEachShownLessonByItsExactBytes) {
+    CardStore store;
+    for (const char* l : {"B", "a", "b", "A", "a", "B"})
+        store.addNewCard(store.allCards, "q", "a", l, "-");
+    EXPECT_EQ(listLessons(store.allCards, TextEncoding::utf8),
+              (std::vector<ListedLesson>{{"a", 2}, {"B", 2}}));
+}
+
+TEST(LessonOrder, NumbersByValueLettersAsADictionary) {
+    struct Case {
+        std::string before;
+        std::string after;
+        TextEncoding encoding;
+    };
+    constexpr auto utf8 = TextEncoding::utf8;
+    constexpr auto cp1252 = TextEncoding::windows1252;
+    const Case cases[] = {
+        {"2", "10", utf8},
+        {"Unit 9", "Unit 10", utf8},
+        {"Unit 10", "Unit 10a", utf8},
+        {"L2b", "L10a", utf8},
+        {"", "0", utf8},
+        {"09", "10", utf8},
+        {"02", "2", utf8},  // equal by value: by their bytes
+        {"Uber", "Über", utf8},
+        {"Über", "Uhr", utf8},
+        {"école", "Zoo", utf8},
+        {"Ș", "T", utf8},
+        {"\xdc" "ber", "Zug", cp1252},
+        {"2", "10", cp1252},
+        {"a", "B", utf8},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(lessonBefore(c.before, c.after, c.encoding)) << c.before << " < " << c.after;
+        EXPECT_FALSE(lessonBefore(c.after, c.before, c.encoding)) << c.after << " < " << c.before;
+        EXPECT_FALSE(lessonBefore(c.before, c.before, c.encoding)) << c.before;
+    }
+}
+
+// Many cards, many lessons met again in other case: each is listed once, as the
+// one met first, with the cards of its exact bytes.
 TEST(ListLessons, ManyCardsListLikeAPlainPassWithASet) {
     const std::vector<std::string> utf8Letters = {"a", "A", "z",        "Z",
                                                   "@", "[", "\xc3\x84", "\xc3\xa4"};
     const std::vector<std::string> cp1252Letters = {"a",    "A",    "`",    "{",
                                                     "\xc4", "\xe4", "\x8a", "\x9a"};
-    const std::vector<std::string> fewLetters = {"a", "A", "b"};
+    const std::vector<std::string> fewLetters = {"a", "A", "b", "1", "2"};
     for (const auto encoding : {TextEncoding::utf8, TextEncoding::windows1252}) {
         CardStore store;
         std::vector<std::string> cardLessons;
@@ -77,20 +119,38 @@ TEST(ListLessons, ManyCardsListLikeAPlainPassWithASet) {
             std::string lesson;
             for (std::uint32_t n = next() % 11; n > 0; --n) {
                 const std::string& letter = letters[next() % letters.size()];
-                if (lesson.size() + letter.size() <= Lesson::capacity) lesson += letter;
+                if (lesson.size() + letter.size() <= 10) lesson += letter;
             }
             cardLessons.push_back(lesson);
             store.addNewCard(store.allCards, "q", "a", lesson, "-");
         }
-        std::set<std::string> seen;
-        Lessons expected;
-        for (const auto& lesson : cardLessons)
-            if (seen.insert(foldCase(lesson, encoding)).second) expected.push_back(lesson);
-        std::reverse(expected.begin(), expected.end());
+        std::map<std::string, std::string> firstByFolded;
+        std::map<std::string, int> cardsOf;
+        for (const auto& lesson : cardLessons) {
+            firstByFolded.try_emplace(foldCase(lesson, encoding), lesson);
+            ++cardsOf[lesson];
+        }
+        std::vector<ListedLesson> expected;
+        for (const auto& [folded, first] : firstByFolded) expected.push_back({first, cardsOf[first]});
+        std::sort(expected.begin(), expected.end(), [&](const auto& a, const auto& b) {
+            return lessonBefore(a.text, b.text, encoding);
+        });
         ASSERT_GT(expected.size(), 1000u);  // many lessons, and many met again in other case
         ASSERT_LT(expected.size(), 50000u);
-        EXPECT_EQ(listed(store.allCards, encoding), expected);
+        EXPECT_EQ(listLessons(store.allCards, encoding), expected);
     }
+}
+
+TEST(PreviousChoice, MarksTheShownLessonsWhoseCardsTheSelectionHolds) {
+    CardStore store;
+    for (const char* l : {"b", "A", "a", "c", "10", "2"})
+        store.addNewCard(store.allCards, "q", "a", l, "-");
+    const auto lessons = listLessons(store.allCards, TextEncoding::utf8);  // 2 10 A b c
+    EXPECT_TRUE(previousChoice(lessons, store.lessonSelection).empty());
+    for (Card* card : store.allCards.cards())
+        if (card->lesson == "a" || card->lesson == "A" || card->lesson == "10")
+            store.lessonSelection.addCard(card);
+    EXPECT_EQ(previousChoice(lessons, store.lessonSelection), (std::vector<std::size_t>{1, 2}));
 }
 
 class LessonChoiceTest : public ::testing::Test {
@@ -158,7 +218,7 @@ TEST_F(LessonChoiceTest, EmptyChoicesStayOpenWithTheirError) {
 TEST_F(LessonChoiceTest, AnEmptyLessonGathersTheCardsWithoutLesson) {
     cardsOfLesson("", 2);
     cardsOfLesson("A", 1);
-    EXPECT_EQ(listed(store.allCards, TextEncoding::utf8), (Lessons{"A", ""}));
+    EXPECT_EQ(listed(store.allCards, TextEncoding::utf8), (Lessons{"", "A"}));
     EXPECT_TRUE(chooseLessons(store, {""}, messages, commands));
     EXPECT_EQ(store.lessonSelection.countCards(), 2);
 }

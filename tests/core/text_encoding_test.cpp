@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include <unicode/uchar.h>
+
 namespace glossik {
 namespace {
 
@@ -41,31 +43,45 @@ TEST(TextEncoding, Windows1252RoundTripsEveryByte) {
 }
 
 TEST(TextEncoding, FoldsCaseInTheGivenEncoding) {
-    EXPECT_EQ(foldCase("\xc4rger \x8a\x9f", TextEncoding::windows1252), "\xe4rger \x9a\xff");
-    EXPECT_EQ(foldCase("\xc3\x84RGER \xc5\xb8", TextEncoding::utf8), "\xc3\xa4rger \xc3\xbf");
-    EXPECT_EQ(foldCase("\xd7 \xdf", TextEncoding::windows1252), "\xd7 \xdf");  // no case pair
-    EXPECT_EQ(foldCase("\xc4 \xff", TextEncoding::utf8), "\xc4 \xff");  // no UTF-8: kept
+    struct Case {
+        const char* text;
+        TextEncoding encoding;
+        const char* folded;
+    };
+    constexpr auto utf8 = TextEncoding::utf8;
+    constexpr auto cp1252 = TextEncoding::windows1252;
+    const Case cases[] = {
+        {"ÄRGER Ÿ Ž", utf8, "ärger ÿ ž"},
+        {"ȘTIINȚĂ", utf8, "știință"},  // Romanian comma below
+        {"VIỆT ĐẤT", utf8, "việt đất"},
+        {"ՀԱՅԵՐԵՆ", utf8, "հայերեն"},
+        {"STRAẞE Straße", utf8, "strasse strasse"},
+        {"Ǆ ǅ ǆ ǈ", utf8, "ǆ ǆ ǆ ǉ"},  // title case folds with its capital
+        {"ΛΟΓΟΣ λογος", utf8, "λογοσ λογοσ"},  // final sigma too
+        {"ЖУК İ", utf8, "жук i\u0307"},
+        {"\xc4 \xff", utf8, "\xc4 \xff"},  // no UTF-8: kept
+        {"\xc4rger \x8a\x8c\x8e\x9f", cp1252, "\xe4rger \x9a\x9c\x9e\xff"},
+        {"STRA\xdf \xd7 \xb5", cp1252, "stra\xdf \xd7 \xb5"},  // no pair in the code page
+        {"\xc3\x84", cp1252, "\xe3\x84"},  // UTF-8 bytes are two characters here
+    };
+    for (const auto& c : cases) EXPECT_EQ(foldCase(c.text, c.encoding), c.folded) << c.text;
 }
 
-// Eight bytes are folded at once: every byte value at every place in the word,
-// beside neighbours that lie at the edges of 'A'..'Z', changes exactly as alone.
-TEST(TextEncoding, LowersAsciiLettersEightAtATimeAsOneByOne) {
-    const auto lower = [](unsigned char b) { return b >= 'A' && b <= 'Z' ? b + 0x20 : b; };
-    const unsigned char neighbours[] = {'@', 'A', 'Z', '[', 0x7F, 0x80, 0xC1, 0xDA};
-    for (int value = 0; value < 256; ++value) {
-        for (int place = 0; place < 8; ++place) {
-            std::uint64_t word = 0;
-            std::uint64_t expected = 0;
-            for (int i = 0; i < 8; ++i) {
-                const unsigned char b =
-                    i == place ? static_cast<unsigned char>(value) : neighbours[(i + value) % 8];
-                word |= std::uint64_t{b} << (8 * i);
-                expected |= std::uint64_t{static_cast<unsigned char>(lower(b))} << (8 * i);
-            }
-            EXPECT_EQ(lowerAsciiLetters(word), expected) << value << " at " << place;
-        }
+// Each of the 256 characters folds as Unicode folds it alone, where Windows-1252
+// holds the result; otherwise it stays.
+TEST(TextEncoding, Windows1252FoldsEachCharacterAsUnicodeDoes) {
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        const auto unicode = static_cast<UChar32>(windows1252ToUnicode(static_cast<unsigned char>(b)));
+        const char32_t expected = static_cast<char32_t>(u_foldCase(unicode, U_FOLD_CASE_DEFAULT));
+        EXPECT_EQ(foldCase(std::string(1, byte), TextEncoding::windows1252),
+                  std::string(1, unicodeToWindows1252(expected).value_or(byte)))
+            << b;
     }
-    // The same through foldCase, where words and single bytes meet at every length.
+}
+
+TEST(TextEncoding, FoldsAsciiLettersAloneAtEveryLength) {
+    const auto lower = [](unsigned char b) { return b >= 'A' && b <= 'Z' ? b + 0x20 : b; };
     for (std::size_t n = 0; n <= 20; ++n) {
         std::string text, expected;
         for (std::size_t i = 0; i < n; ++i) {
@@ -75,10 +91,6 @@ TEST(TextEncoding, LowersAsciiLettersEightAtATimeAsOneByOne) {
         for (const auto encoding : {TextEncoding::utf8, TextEncoding::windows1252})
             EXPECT_EQ(foldCase(text, encoding), expected) << n;
     }
-    // A word, a letter that is no ASCII, a word.
-    std::string mixed = std::string("ABCDEFG") + "\xc3\x84" + "ABCDEFGH";
-    foldCaseInPlace(mixed, TextEncoding::utf8);
-    EXPECT_EQ(mixed, std::string("abcdefg") + "\xc3\xa4" + "abcdefgh");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QItemSelectionModel>
 #include <QListView>
@@ -56,13 +57,13 @@ protected:
 };
 
 TEST_F(LessonDialogTest, ListsLessonsOnceAndChoosesSeveralUpperFirst) {
-    cardsOf("Mon", 6);
-    cardsOf("Tue", 1);
-    cardsOf("mon", 1);
     cardsOf("Wed", 6);
+    cardsOf("Tue", 1);
+    cardsOf("Mon", 6);
+    cardsOf("mon", 1);
     LessonDialog& d = openDialog();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Choose a lesson..."));
-    EXPECT_EQ(items(d), texts({"Wed", "Tue", "Mon"}));
+    EXPECT_EQ(items(d), texts({"Mon", "Tue", "Wed"}));
     EXPECT_EQ(lessons(d).selectionMode(), QAbstractItemView::ExtendedSelection);
     select(d, 2);  // picked from the bottom up, still chosen from the top down
     select(d, 0);
@@ -71,10 +72,56 @@ TEST_F(LessonDialogTest, ListsLessonsOnceAndChoosesSeveralUpperFirst) {
     EXPECT_TRUE(fx.mainWindow->findChildren<LessonDialog*>().isEmpty());
     const auto chosen = fx.state.store.lessonSelection.cards();
     ASSERT_EQ(chosen.size(), 12u);  // "mon" differs in case and is left out
-    EXPECT_EQ(chosen.front()->lesson, "Wed");
-    EXPECT_EQ(chosen.back()->lesson, "Mon");
+    EXPECT_EQ(chosen.front()->lesson, "Mon");
+    EXPECT_EQ(chosen.back()->lesson, "Wed");
     for (int command : {cmd::lessonOrderExam, cmd::lessonRandomExam, cmd::lessonSystematicExam})
         EXPECT_TRUE(fx.state.commands.command(command)) << command;
+}
+
+// Numbers stand by their value, letters as in a dictionary; opened again, the
+// window shows the last choice chosen, and says so while the chosen lessons are
+// too few cards for the systematic examination.
+TEST_F(LessonDialogTest, NaturalOrderTheLastChoiceAndWhyTheSystematicExamIsGray) {
+    for (const char* lesson : {"10", "\xc3\x9c", "2", "\xc3\xbc", "1", "U"}) cardsOf(lesson, 3);
+    LessonDialog& first = openDialog();
+    EXPECT_EQ(items(first), texts({"1", "2", "10", "U", "\xc3\x9c"}));
+    EXPECT_FALSE(lessons(first).selectionModel()->hasSelection());
+    const auto note = [](LessonDialog& d) { return control<QLabel>(d, 1047)->text(); };
+    struct Step {
+        std::vector<int> rows;
+        QString note;
+    };
+    const QString tooFew = QStringLiteral(
+        "Lesson - Systematic Examination needs more than 10 cards: the chosen lessons have %1.");
+    const Step steps[] = {
+        {{}, QString()},
+        {{2}, tooFew.arg(3)},
+        {{1, 2, 4}, tooFew.arg(9)},
+        {{0, 1, 2, 4}, QString()},  // twelve cards
+    };
+    for (const auto& step : steps) {
+        lessons(first).selectionModel()->clearSelection();
+        for (int row : step.rows) select(first, row);
+        EXPECT_EQ(note(first), step.note) << step.rows.size();
+        EXPECT_TRUE(control<QLabel>(first, 1047)->isVisibleTo(&first));
+    }
+    lessons(first).selectionModel()->clearSelection();
+    select(first, 2);
+    select(first, 4);
+    pressOk(first);
+    EditingUi::settle();
+    EXPECT_FALSE(fx.state.commands.command(cmd::lessonSystematicExam));
+
+    LessonDialog& again = openDialog();
+    QStringList chosen;
+    for (const QModelIndex& index : lessons(again).selectionModel()->selectedIndexes())
+        chosen << index.data().toString();
+    EXPECT_EQ(chosen, texts({"10", "\xc3\x9c"}));
+    EXPECT_EQ(lessons(again).currentIndex().row(), 2);
+    EXPECT_EQ(note(again), tooFew.arg(6));
+    pressOk(again);  // the same choice again
+    EditingUi::settle();
+    EXPECT_EQ(fx.state.store.lessonSelection.countCards(), 6);
 }
 
 // A long list is laid out while the window is already shown: once it settles, the
@@ -91,13 +138,13 @@ TEST_F(LessonDialogTest, LongListReachesItsLastLessonFromTheKeyboard) {
     QTest::keyClick(&view, Qt::Key_End);
     const QModelIndex last = view.model()->index(count - 1, 0);
     EXPECT_EQ(view.currentIndex(), last);
-    EXPECT_EQ(last.data().toString(), QStringLiteral("L0"));
+    EXPECT_EQ(last.data().toString(), QStringLiteral("L24999"));
     const QRect shown = view.visualRect(last);
     EXPECT_TRUE(view.viewport()->rect().contains(shown)) << shown.x() << "," << shown.y();
     pressOk(d);
     EditingUi::settle();
     ASSERT_EQ(fx.state.store.lessonSelection.countCards(), 1);
-    EXPECT_EQ(fx.state.store.lessonSelection.cards().front()->lesson, "L0");
+    EXPECT_EQ(fx.state.store.lessonSelection.cards().front()->lesson, "L24999");
 }
 
 // In a long list every cell takes the size of the widest of the longest texts,
@@ -109,8 +156,10 @@ TEST_F(LessonDialogTest, LongListCellsHoldTheLongestTextInCharacters) {
     cardsOf("WWWWWWWW", 1);
     LessonDialog& d = openDialog();
     QListView& view = lessons(d);
-    ASSERT_EQ(items(d).front(), QStringLiteral("WWWWWWWW"));
-    EXPECT_LE(view.sizeHintForIndex(view.model()->index(0, 0)).width(), view.gridSize().width());
+    const auto widest = static_cast<int>(items(d).indexOf(QStringLiteral("WWWWWWWW")));
+    ASSERT_GE(widest, 0);
+    EXPECT_LE(view.sizeHintForIndex(view.model()->index(widest, 0)).width(),
+              view.gridSize().width());
 }
 
 TEST_F(LessonDialogTest, NothingSelectedStaysOpenWithError115AndSeveralMayBeOpen) {

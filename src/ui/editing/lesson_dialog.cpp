@@ -29,7 +29,7 @@ void fitManyLessons(QListView& view, const LessonListModel& shown) {
     if (rows <= measuredAlways) return;
     // A text has no more characters than bytes: most rows are passed by their size.
     const auto mayReach = [&](int row, qsizetype length) {
-        return static_cast<qsizetype>(shown.lesson(row).size()) >= length;
+        return static_cast<qsizetype>(shown.lesson(row).text.size()) >= length;
     };
     qsizetype longest = 0;
     for (int row = 0; row < rows; ++row)
@@ -49,7 +49,7 @@ void fitManyLessons(QListView& view, const LessonListModel& shown) {
 
 }  // namespace
 
-LessonListModel::LessonListModel(std::vector<Lesson> lessons, const TextCodec& codec,
+LessonListModel::LessonListModel(std::vector<ListedLesson> lessons, const TextCodec& codec,
                                  QObject* parent)
     : QAbstractListModel(parent), lessons_(std::move(lessons)), codec_(codec) {}
 
@@ -59,11 +59,11 @@ int LessonListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant LessonListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole) return {};
-    return codec_.toUnicode(lesson(index.row()).view());
+    return codec_.toUnicode(lesson(index.row()).text);
 }
 
 qsizetype LessonListModel::shownLength(int row) const {
-    const std::string_view bytes = lesson(row).view();
+    const std::string_view bytes = lesson(row).text;
     if (codec_.encoding() == TextEncoding::windows1252) return static_cast<qsizetype>(bytes.size());
     // A UTF-8 character is one lead byte and its continuation bytes.
     return std::count_if(bytes.begin(), bytes.end(),
@@ -96,6 +96,22 @@ LessonDialog::LessonDialog(UiContext& ui) : ModelessDialog(ui.mainWindow, titleB
     lessons_->setModel(shown_);
     fitManyLessons(*lessons_, *shown_);
     lessons_->installEventFilter(this);
+    const auto chosenBefore = previousChoice(shown_->lessons(), ui_.state.store.lessonSelection);
+    for (const std::size_t row : chosenBefore)
+        lessons_->selectionModel()->select(shown_->index(static_cast<int>(row), 0),
+                                           QItemSelectionModel::Select);
+    if (!chosenBefore.empty()) {
+        const QModelIndex first = shown_->index(static_cast<int>(chosenBefore.front()), 0);
+        lessons_->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        lessons_->scrollTo(first);
+    }
+
+    systematicNote_ = new QLabel(this);
+    systematicNote_->setObjectName(QString::number(lessonDialog::systematicNote));
+    systematicNote_->setWordWrap(true);
+    showSystematicNote();
+    connect(lessons_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &LessonDialog::showSystematicNote);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(ok);
@@ -104,6 +120,7 @@ LessonDialog::LessonDialog(UiContext& ui) : ModelessDialog(ui.mainWindow, titleB
     auto* left = new QVBoxLayout;
     left->addWidget(intro);
     left->addWidget(lessons_, 1);
+    left->addWidget(systematicNote_);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(buttons);
@@ -124,13 +141,26 @@ bool LessonDialog::eventFilter(QObject* watched, QEvent* event) {
     return ModelessDialog::eventFilter(watched, event);
 }
 
+void LessonDialog::showSystematicNote() {
+    int cards = 0;
+    for (const QModelIndex& index : lessons_->selectionModel()->selectedIndexes())
+        cards += shown_->lesson(index.row()).cards;
+    systematicNote_->setText(
+        cards > 0 && cards <= tooFewForSystematicLesson
+            ? tr("Lesson - Systematic Examination needs more than %1 cards: the chosen lessons "
+                 "have %2.")
+                  .arg(tooFewForSystematicLesson)
+                  .arg(cards)
+            : QString());
+}
+
 void LessonDialog::accept() {
     std::vector<int> rows;
     for (const QModelIndex& index : lessons_->selectionModel()->selectedIndexes())
         rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
     std::vector<std::string> chosen;
-    for (const int row : rows) chosen.emplace_back(shown_->lesson(row).view());
+    for (const int row : rows) chosen.push_back(shown_->lesson(row).text);
     if (chooseLessons(ui_.state.store, chosen, ui_.messages, ui_.state.commands)) QDialog::accept();
 }
 

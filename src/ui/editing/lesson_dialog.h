@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QDialog>
+#include <QLabel>
 #include <QListView>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace glossik {
 // Control numbers of the lesson choice, beside its OK and Cancel.
 namespace lessonDialog {
 constexpr int lessons = 1046;
+constexpr int systematicNote = 1047;
 }  // namespace lessonDialog
 
 // The lessons' own bytes by row, so the choice does not depend on how a text was
@@ -24,20 +26,23 @@ class LessonListModel final : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    LessonListModel(std::vector<Lesson> lessons, const TextCodec& codec, QObject* parent);
+    LessonListModel(std::vector<ListedLesson> lessons, const TextCodec& codec, QObject* parent);
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    const Lesson& lesson(int row) const { return lessons_[static_cast<std::size_t>(row)]; }
+    const ListedLesson& lesson(int row) const { return lessons_[static_cast<std::size_t>(row)]; }
+    const std::vector<ListedLesson>& lessons() const { return lessons_; }
     // The characters the row shows, without making them.
     qsizetype shownLength(int row) const;
 
 private:
-    std::vector<Lesson> lessons_;
+    std::vector<ListedLesson> lessons_;
     TextCodec codec_;
 };
 
-// "Choose a lesson...": the lessons of the list, several selectable; OK fills the
-// lesson selection. Modeless; several may be open; deletes itself when closed.
+// "Choose a lesson...": the lessons of the list, several selectable, the last
+// choice chosen again; OK fills the lesson selection. A note says when the chosen
+// lessons are too few cards for the systematic examination. Modeless; several may
+// be open; deletes itself when closed.
 class LessonDialog final : public ModelessDialog {
     Q_OBJECT
 
@@ -49,9 +54,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showSystematicNote();
+
     UiContext ui_;
     LessonListModel* shown_ = nullptr;
     QListView* lessons_ = nullptr;
+    QLabel* systematicNote_ = nullptr;
 };
 
 // Opens the modeless lesson choice.
