@@ -180,6 +180,8 @@ TEST_P(TextFitTest, EveryWindowShowsEveryTextWhole) {
     pressButton(modify, 1009);
     action(cmd::overview)->trigger();
     expectWholeTexts(modeless<OverviewDialog>());
+    // The five cards as the last lesson choice: the window says they are too few.
+    for (Card* card : state.store.allCards.cards()) state.store.lessonSelection.addCard(card);
     action(cmd::chooseLesson)->trigger();
     expectWholeTexts(modeless<LessonDialog>());
     expectChecked();

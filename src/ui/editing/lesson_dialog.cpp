@@ -109,6 +109,8 @@ LessonDialog::LessonDialog(UiContext& ui) : ModelessDialog(ui.mainWindow, titleB
     systematicNote_ = new QLabel(this);
     systematicNote_->setObjectName(QString::number(lessonDialog::systematicNote));
     systematicNote_->setWordWrap(true);
+    // Room for the note from the start, so the list keeps its size when it comes.
+    systematicNote_->setMinimumHeight(2 * systematicNote_->fontMetrics().lineSpacing());
     showSystematicNote();
     connect(lessons_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &LessonDialog::showSystematicNote);
