@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <memory>
-#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 #include <unicode/coll.h>
-#include <unicode/unistr.h>
 
 #include "base/integer_field.h"
 #include "base/text_encoding.h"
@@ -30,26 +28,25 @@ const icu::Collator* lessonCollator() {
     return collator.get();
 }
 
-std::string collationKey(std::string_view lesson, TextEncoding encoding) {
-    const icu::Collator* collator = lessonCollator();
-    if (collator == nullptr) return {};
+std::string asUtf8(std::string_view lesson, TextEncoding encoding) {
+    if (encoding == TextEncoding::utf8) return std::string(lesson);
     std::string utf8;
-    if (encoding == TextEncoding::windows1252)
-        appendCp1252AsUtf8(utf8, lesson);
-    else
-        utf8 = lesson;
-    const auto text =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<std::int32_t>(utf8.size())));
-    std::string key(64, '\0');
-    auto* bytes = reinterpret_cast<std::uint8_t*>(key.data());
-    auto length = collator->getSortKey(text, bytes, static_cast<std::int32_t>(key.size()));
-    if (static_cast<std::size_t>(length) > key.size()) {
-        key.resize(static_cast<std::size_t>(length));
-        bytes = reinterpret_cast<std::uint8_t*>(key.data());
-        length = collator->getSortKey(text, bytes, length);
+    appendCp1252AsUtf8(utf8, lesson);
+    return utf8;
+}
+
+icu::StringPiece piece(std::string_view text) {
+    return {text.data(), static_cast<std::int32_t>(text.size())};
+}
+
+// Natural order of two UTF-8 lessons; their bytes decide where the collation does not.
+bool utf8LessonBefore(std::string_view a, std::string_view b) {
+    if (const icu::Collator* collator = lessonCollator()) {
+        UErrorCode status = U_ZERO_ERROR;
+        const UCollationResult order = collator->compareUTF8(piece(a), piece(b), status);
+        if (U_SUCCESS(status) && order != UCOL_EQUAL) return order == UCOL_LESS;
     }
-    key.resize(static_cast<std::size_t>(length));
-    return key;
+    return a < b;
 }
 
 }  // namespace
@@ -64,21 +61,20 @@ std::vector<ListedLesson> listLessons(const CardList& allCards, TextEncoding enc
         if (first && folded.insert(foldCase(at->first, encoding)).second)
             lessons.push_back({at->first, 0});
     });
-    std::vector<std::pair<std::string, ListedLesson>> ordered;
+    std::vector<std::pair<std::string, ListedLesson>> ordered;  // by the lesson in UTF-8
     ordered.reserve(lessons.size());
     for (auto& lesson : lessons) {
         lesson.cards = cardsOf[lesson.text];
-        ordered.emplace_back(collationKey(lesson.text, encoding), std::move(lesson));
+        ordered.emplace_back(asUtf8(lesson.text, encoding), std::move(lesson));
     }
-    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.first, a.second.text) < std::tie(b.first, b.second.text);
-    });
+    std::sort(ordered.begin(), ordered.end(),
+              [](const auto& a, const auto& b) { return utf8LessonBefore(a.first, b.first); });
     for (std::size_t i = 0; i < ordered.size(); ++i) lessons[i] = std::move(ordered[i].second);
     return lessons;
 }
 
 bool lessonBefore(std::string_view a, std::string_view b, TextEncoding encoding) {
-    return std::pair(collationKey(a, encoding), a) < std::pair(collationKey(b, encoding), b);
+    return utf8LessonBefore(asUtf8(a, encoding), asUtf8(b, encoding));
 }
 
 std::vector<std::size_t> previousChoice(const std::vector<ListedLesson>& lessons,

@@ -96,10 +96,14 @@ LessonDialog::LessonDialog(UiContext& ui) : ModelessDialog(ui.mainWindow, titleB
     lessons_->setModel(shown_);
     fitManyLessons(*lessons_, *shown_);
     lessons_->installEventFilter(this);
+    // The last choice, chosen again.
     const auto chosenBefore = previousChoice(shown_->lessons(), ui_.state.store.lessonSelection);
-    for (const std::size_t row : chosenBefore)
-        lessons_->selectionModel()->select(shown_->index(static_cast<int>(row), 0),
-                                           QItemSelectionModel::Select);
+    QItemSelection chosen;
+    for (const std::size_t row : chosenBefore) {
+        const QModelIndex index = shown_->index(static_cast<int>(row), 0);
+        chosen.select(index, index);
+    }
+    lessons_->selectionModel()->select(chosen, QItemSelectionModel::Select);
     if (!chosenBefore.empty()) {
         const QModelIndex first = shown_->index(static_cast<int>(chosenBefore.front()), 0);
         lessons_->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
