@@ -44,6 +44,8 @@ public:
     void setTitle(const Text&) override {}
     void showFields(const ExamFields& f) override { benchmark::DoNotOptimize(f.question.data()); }
     void closeWindow() override {}
+    void offerRetry() override {}
+    void answerJudged(std::string_view, std::string_view, Verdict) override {}
 };
 
 AppState& cards() {

@@ -47,6 +47,30 @@ Decoded decodeUtf8(std::string_view bytes, std::size_t i) {
 
 }  // namespace
 
+bool isCombiningMark(char32_t c) {
+    return (c >= 0x300 && c <= 0x36F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+           (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
+           (c >= 0xFE20 && c <= 0xFE2F);
+}
+
+std::optional<char32_t> codePointAt(std::string_view text, std::size_t at) {
+    const Decoded d = decodeUtf8(text, at);
+    if (d.length == 0) return std::nullopt;
+    return d.cp;
+}
+
+std::size_t characterLength(std::string_view text, std::size_t at, TextEncoding encoding) {
+    if (encoding == TextEncoding::windows1252) return 1;
+    const std::size_t first = std::max<std::size_t>(decodeUtf8(text, at).length, 1);
+    std::size_t end = at + first;
+    while (end < text.size()) {
+        const Decoded mark = decodeUtf8(text, end);
+        if (mark.length == 0 || !isCombiningMark(mark.cp)) break;
+        end += mark.length;
+    }
+    return end - at;
+}
+
 bool isValidUtf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {

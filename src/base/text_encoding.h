@@ -27,6 +27,14 @@ void appendUtf8(std::string& out, char32_t codePoint);
 // Each byte as its Windows-1252 character, written as UTF-8.
 void appendCp1252AsUtf8(std::string& out, std::string_view bytes);
 
+// Bytes of the character that starts at text[at]: in UTF-8 a code point with the
+// combining marks that follow it, so that a letter and its accents stay together;
+// in Windows-1252 one byte. A byte that is no valid UTF-8 is a character of its own.
+std::size_t characterLength(std::string_view text, std::size_t at, TextEncoding encoding);
+// The code point of the UTF-8 sequence at text[at], or none where it is no valid UTF-8.
+std::optional<char32_t> codePointAt(std::string_view text, std::size_t at);
+bool isCombiningMark(char32_t c);
+
 // Windows-1252 both ways.
 char32_t windows1252ToUnicode(unsigned char byte);
 std::optional<char> unicodeToWindows1252(char32_t c);

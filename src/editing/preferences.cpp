@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 #include <limits>
 
 #include "base/integer_field.h"
@@ -150,6 +152,72 @@ bool saveLastFolder(const std::string& prefsPath, const std::string& folder) {
     std::error_code ignored;
     if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
     return replaceFile(lastFolderFile(prefsPath), folder + '\n').ok;
+}
+
+std::string optionsFile(const std::string& prefsPath) { return prefsPath + ".options"; }
+
+namespace {
+
+std::vector<std::string_view> tabFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (;;) {
+        const std::size_t tab = line.find('\t');
+        fields.push_back(line.substr(0, tab));
+        if (tab == std::string_view::npos) return fields;
+        line.remove_prefix(tab + 1);
+    }
+}
+
+}  // namespace
+
+void parseOptions(std::string_view bytes, Settings& settings) {
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::vector<std::string_view> f = tabFields(line);
+        const bool on = f.size() == 2 && f[1] == "1";
+        if (f[0] == "typo" && f.size() == 2) settings.typoRetry = on;
+        if (f[0] == "characterRow" && f.size() == 2) settings.characterRow = on;
+        if (f[0] == "speak" && f.size() == 2) settings.speakAloud = on;
+        if (f[0] == "languages" && f.size() == 4 && !f[1].empty())
+            settings.listLanguages[std::string(f[1])] = {std::string(f[2]), std::string(f[3])};
+    }
+}
+
+std::string formatOptions(const Settings& settings) {
+    const auto flag = [](bool on) { return on ? "1\n" : "0\n"; };
+    std::string out = std::string("typo\t") + flag(settings.typoRetry) + "characterRow\t" +
+                      flag(settings.characterRow) + "speak\t" + flag(settings.speakAloud);
+    for (const auto& [path, languages] : settings.listLanguages) {
+        // A path that would break its line is not kept.
+        const auto breaks = [](std::string_view t) { return t.find_first_of("\t\r\n") != t.npos; };
+        if (path.empty() || breaks(path) || breaks(languages.question) || breaks(languages.answer))
+            continue;
+        out += "languages\t" + path + '\t' + languages.question + '\t' + languages.answer + '\n';
+    }
+    return out;
+}
+
+void loadOptions(Settings& settings, const std::string& prefsPath) {
+    const std::string file = optionsFile(prefsPath);
+    std::error_code error;
+    // A few lines a list; anything far larger is not ours.
+    if (!std::filesystem::is_regular_file(file, error) ||
+        std::filesystem::file_size(file, error) > (std::uintmax_t{1} << 24))
+        return;
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    parseOptions(bytes, settings);
+}
+
+bool saveOptions(const Settings& settings, const std::string& prefsPath) {
+    if (!settings.prefsChanged) return true;
+    const std::filesystem::path folder = std::filesystem::path(prefsPath).parent_path();
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+    return replaceFile(optionsFile(prefsPath), formatOptions(settings)).ok;
 }
 
 bool savePreferences(const Settings& settings, const std::string& path) {

@@ -17,6 +17,15 @@ std::string lastFolderFile(const std::string& prefsPath);
 // Empty when there is none, or it is no regular file.
 std::string loadLastFolder(const std::string& prefsPath);
 bool saveLastFolder(const std::string& prefsPath, const std::string& folder);
+// The settings the preferences' one line has no room for live beside it, in
+// "<prefs>.options": a line for each, its name and values after TABs. Names it does
+// not know are left out; a missing file leaves the defaults.
+std::string optionsFile(const std::string& prefsPath);
+void loadOptions(Settings& settings, const std::string& prefsPath);
+void parseOptions(std::string_view bytes, Settings& settings);
+std::string formatOptions(const Settings& settings);
+// Writes them when prefsChanged is set, as savePreferences does the preferences.
+bool saveOptions(const Settings& settings, const std::string& prefsPath);
 // Writes it when prefsChanged is set, creating its folder when missing; false when
 // the file could not be written.
 bool savePreferences(const Settings& settings, const std::string& path = "prefs");

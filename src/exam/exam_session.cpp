@@ -1,5 +1,6 @@
 #include "exam/exam_session.h"
 
+#include "exam/answer_diff.h"
 #include "exam/check_answer.h"
 #include "exam/progression.h"
 #include "history/due_cards.h"
@@ -127,6 +128,7 @@ void ExamSession::showCard() {
         close();
         return;
     }
+    retried_ = false;
     window_.showFields(examFields(*currentCard_, state_.settings));
 }
 
@@ -143,11 +145,13 @@ void ExamSession::judgeAnswer(std::string_view typedAnswer, bool knownWordsJudgi
     AnswerVerdict verdict = AnswerVerdict::right;
     if (checkAnswer(card, typedAnswer, state_.settings, ports_.messages)) {
         ++rightAnswers_;
+        window_.answerJudged(typedAnswer, card.answer.view(), Verdict::right);
         progression.answeredRight(card, questionNumber_);
     } else {
         ports_.tone.play(440, 50);
         const AnswerDecision decision = ports_.prompts.askAnswerRight(card, typedAnswer);
         if (decision.newAnswer) card.answer.assign(*decision.newAnswer);
+        window_.answerJudged(typedAnswer, card.answer.view(), decision.verdict);
         if (decision.verdict == Verdict::right) {
             verdict = AnswerVerdict::overruled;
             ++rightAnswers_;
@@ -164,10 +168,20 @@ void ExamSession::judgeAnswer(std::string_view typedAnswer, bool knownWordsJudgi
                                         card.level});
 }
 
+// Nothing is judged yet: the card, its number and the queue stay as they are.
+bool ExamSession::offerRetry(std::string_view typedAnswer) {
+    if (!state_.settings.typoRetry || retried_) return false;
+    if (!isNearMiss(*currentCard_, typedAnswer, state_.settings, ports_.encoding)) return false;
+    retried_ = true;
+    window_.offerRetry();
+    return true;
+}
+
 void ExamSession::nextCard(std::string_view typedAnswer) {
     if (closed_ || currentCard_ == nullptr) return;
     // Gone while it was shown: nothing is judged, and the next card comes.
     const bool judged = askable(currentCard_);
+    if (judged && offerRetry(typedAnswer)) return;
     switch (variant_.rule) {
         case ExamRule::inOrder:
             if (judged) judgeAnswer(typedAnswer, variant_.judgesKnownWords);

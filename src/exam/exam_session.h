@@ -10,6 +10,7 @@
 #include "exam/exam_variants.h"
 #include "session/app_state.h"
 #include "base/ports.h"
+#include "base/text_encoding.h"
 #include "store/card_queue.h"
 
 namespace glossik {
@@ -33,6 +34,10 @@ public:
     virtual void showFields(const ExamFields& fields) = 0;
     // The examination has ended: take the window away without calling back.
     virtual void closeWindow() = 0;
+    // A near miss: the window says so and leaves the typed answer to be mended.
+    virtual void offerRetry() = 0;
+    // An answer was judged: what was typed and the answer the card now holds.
+    virtual void answerJudged(std::string_view typed, std::string_view answer, Verdict verdict) = 0;
 };
 
 struct ExamPorts {
@@ -41,6 +46,7 @@ struct ExamPorts {
     Random& random;
     ShellView& shell;
     ExamPrompts& prompts;
+    TextEncoding encoding = TextEncoding::utf8;  // of the open list, for near misses
 };
 
 // One open examination without its widgets: the card asked, the question number,
@@ -56,7 +62,8 @@ public:
 
     // The title and the first card; may end the examination at once.
     void start();
-    // OK: judges the typed answer and moves on to the next card or the end.
+    // OK: judges the typed answer and moves on to the next card or the end; with
+    // typoRetry set, a first near miss on a card is offered to be typed again instead.
     void nextCard(std::string_view typedAnswer);
     // Close, the close box, Escape and the registry all end here.
     void close();
@@ -73,6 +80,7 @@ public:
 private:
     void showCard();
     void judgeAnswer(std::string_view typedAnswer, bool knownWordsJudging = false);
+    bool offerRetry(std::string_view typedAnswer);
     Card* firstCard();
     Card* inOrderFrom(int position);
     Card* randomCard();
@@ -99,6 +107,7 @@ private:
     // This examination's verdicts, told with the end of the list.
     int rightAnswers_ = 0;
     int wrongAnswers_ = 0;
+    bool retried_ = false;  // the current card had its one retry
     int slotPosition_ = -1;  // in-order rule: the slot the current card stood in
     std::unique_ptr<CardQueue> queue_;
     CardList dueCards_;  // the due cards as they were when the examination started

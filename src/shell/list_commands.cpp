@@ -335,7 +335,8 @@ bool ListCommands::quit() {
     if (!ports_.launcher.closeEditingWindows()) return false;
     if (!offerToSave()) return false;
     // Settings that cannot be kept are worth one box; the program ends all the same.
-    if (!savePreferences(state_.settings, state_.prefsFile))
+    if (!savePreferences(state_.settings, state_.prefsFile) ||
+        !saveOptions(state_.settings, state_.prefsFile))
         errorBox(ports_.messages, prefsNotSavedText, state_.prefsFile);
     // Only a convenience: a folder that cannot be kept is not worth a box.
     if (state_.lastFolderChanged) saveLastFolder(state_.prefsFile, state_.lastFolder);

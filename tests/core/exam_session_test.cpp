@@ -131,6 +131,48 @@ TEST_F(ExamSessionTest, WrongJudgementBeepsAndAsksAndTheAnswerCanBeOverruled) {
     EXPECT_EQ(messages.texts(), std::vector<std::string>{endOfList(2, 1)});
 }
 
+TEST_F(ExamSessionTest, ANearMissIsTypedAgainOnceBeforeItIsJudged) {
+    struct Case {
+        bool typoRetry;
+        std::vector<std::string> typed;  // on the first card, "Katze"
+        int retries;                     // offered to be typed again
+        std::vector<std::string> asked;  // "Is your answer right?" saw these
+        int level;                       // of the first card afterwards
+    };
+    const Case cases[] = {
+        // Off: the judging is as ever.
+        {false, {"Katz"}, 0, {"Katz"}, 0},
+        // One retry; a second slip is judged as usual.
+        {true, {"Katz", "Katze"}, 1, {}, 1},
+        {true, {"Katz", "Kaze"}, 1, {"Kaze"}, 0},
+        // Far off or right: judged at once.
+        {true, {"Hund"}, 0, {"Hund"}, 0},
+        {true, {"Katze"}, 0, {}, 1},
+    };
+    for (const Case& c : cases) {
+        state.store.closeCardStore();
+        state.settings.typoRetry = c.typoRetry;
+        Card* cat = state.store.addNewCard(state.store.allCards, "cat", "Katze", "-", "-");
+        state.store.addNewCard(state.store.allCards, "dog", "Hund", "-", "-");
+        FakeExamWindow w;
+        prompts.askedTyped.clear();
+        auto s = open(OrderExam, &w);
+        for (const std::string& typed : c.typed) s->nextCard(typed);
+        EXPECT_EQ(w.retries, c.retries) << c.typed.back();
+        EXPECT_EQ(prompts.askedTyped, c.asked) << c.typed.back();
+        EXPECT_EQ(cat->level, c.level) << c.typed.back();
+        // Judged once, and the next card is asked.
+        ASSERT_EQ(w.judged.size(), 1u) << c.typed.back();
+        EXPECT_EQ(w.judged[0].typed, c.typed.back());
+        EXPECT_EQ(w.judged[0].answer, "Katze");
+        EXPECT_EQ(s->currentCard()->question, "dog");
+        // The next card has a retry of its own.
+        s->nextCard("Hnd");
+        EXPECT_EQ(w.retries, c.retries + (c.typoRetry ? 1 : 0));
+        s->close();
+    }
+}
+
 TEST_F(ExamSessionTest, AnAnswerModeChangedMeanwhileCountsAtTheNextAnswer) {
     state.store.addNewCard(state.store.allCards, "go", "gehen, laufen", "-", "-");
     state.store.addNewCard(state.store.allCards, "go", "gehen, laufen", "-", "-");

@@ -56,6 +56,17 @@ public:
     void setTitle(const Text& t) override { title = t.english(); }
     void showFields(const ExamFields& fields) override { shown.push_back(fields); }
     void closeWindow() override { ++closes; }
+    int retries = 0;
+    struct Judged {
+        std::string typed, answer;
+        Verdict verdict;
+        bool operator==(const Judged&) const = default;
+    };
+    std::vector<Judged> judged;
+    void offerRetry() override { ++retries; }
+    void answerJudged(std::string_view typed, std::string_view answer, Verdict verdict) override {
+        judged.push_back({std::string(typed), std::string(answer), verdict});
+    }
 };
 
 }  // namespace glossik::testing

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <ostream>
 
 #include "support/fakes.h"
@@ -251,6 +252,79 @@ TEST(PreferenceControls, OkAppliesTheRadioRules) {
     ASSERT_TRUE(applyPreferenceControls(s, {"5", false, AnswerMode::exactOrder}, m));
     EXPECT_EQ(refreshPreferenceControls(s).answerMode, AnswerMode::exactOrder);
     EXPECT_FALSE(s.allMeanings);
+}
+
+}  // namespace
+}  // namespace glossik
+
+namespace glossik {
+namespace {
+
+struct OptionsCase {
+    const char* what;
+    std::string bytes;
+    bool typo, row, speak;
+    std::map<std::string, ListLanguages> languages;
+};
+
+const OptionsCase optionsCases[] = {
+    {"no file: the defaults", "", false, true, false, {}},
+    {"every option", "typo\t1\ncharacterRow\t0\nspeak\t1\n", true, false, true, {}},
+    {"CR LF lines", "typo\t1\r\nspeak\t1\r\n", true, true, true, {}},
+    {"lists' languages by path",
+     "languages\t/home/u/fr.glk\tfr_FR\tde_DE\nlanguages\t/home/u/cz.glk\tcs_CZ\t\n", false, true,
+     false, {{"/home/u/fr.glk", {"fr_FR", "de_DE"}}, {"/home/u/cz.glk", {"cs_CZ", ""}}}},
+    {"unknown names and broken lines are left out",
+     "colour\tred\ntypo\nspeak\t1\textra\nlanguages\t\tfr\tde\nlanguages\tx\tfr\n", false, true,
+     false, {}},
+};
+
+TEST(OptionsFile, ReadsItsLinesAndLeavesOutWhatItDoesNotKnow) {
+    for (const OptionsCase& c : optionsCases) {
+        Settings s;
+        parseOptions(c.bytes, s);
+        EXPECT_EQ(s.typoRetry, c.typo) << c.what;
+        EXPECT_EQ(s.characterRow, c.row) << c.what;
+        EXPECT_EQ(s.speakAloud, c.speak) << c.what;
+        EXPECT_EQ(s.listLanguages, c.languages) << c.what;
+    }
+}
+
+TEST(OptionsFile, RoundTripsAndKeepsThePreferencesLineAsItWas) {
+    Settings s;
+    s.typoRetry = true;
+    s.speakAloud = true;
+    s.characterRow = false;
+    s.listLanguages["/a/fr.glk"] = {"fr_FR", "de_DE"};
+    s.listLanguages["/a/odd\tname.glk"] = {"cs_CZ", ""};  // its line would break
+    EXPECT_EQ(formatOptions(s),
+              "typo\t1\ncharacterRow\t0\nspeak\t1\nlanguages\t/a/fr.glk\tfr_FR\tde_DE\n");
+    Settings back;
+    parseOptions(formatOptions(s), back);
+    s.listLanguages.erase("/a/odd\tname.glk");
+    EXPECT_EQ(back, s);
+    // The one line of six fields does not change with them.
+    EXPECT_EQ(formatPreferences(s), "0,5,0,1,0,\r\n");
+}
+
+TEST_F(PreferencesOnDisk, OptionsStandBesideThePreferencesAndAreWrittenWithThem) {
+    Settings s;
+    loadPreferences(s, path_);
+    loadOptions(s, path_);
+    EXPECT_FALSE(s.typoRetry);
+    s.typoRetry = true;
+    ASSERT_TRUE(savePreferences(s, path_));
+    ASSERT_TRUE(saveOptions(s, path_));
+    EXPECT_EQ(read(), "0,5,0,1,0,\r\n");
+    EXPECT_EQ(optionsFile(path_), path_ + ".options");
+    Settings loaded;
+    loadOptions(loaded, path_);
+    EXPECT_TRUE(loaded.typoRetry);
+    // Untouched settings write nothing.
+    std::filesystem::remove(optionsFile(path_));
+    loaded.prefsChanged = false;
+    ASSERT_TRUE(saveOptions(loaded, path_));
+    EXPECT_FALSE(std::filesystem::exists(optionsFile(path_)));
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ void startProgram(MainWindow& window, AppState& state, const StartOptions& optio
     state.prefsFile = findPreferencesFile(
         options.prefsFile, std::string(config.constData(), static_cast<std::size_t>(config.size())));
     loadPreferences(state.settings, state.prefsFile);
+    loadOptions(state.settings, state.prefsFile);
     state.lastFolder = loadLastFolder(state.prefsFile);
     if (options.listFile.empty()) return;
     // Opening shows boxes and may start an examination: that waits for the window.
