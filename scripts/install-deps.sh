@@ -7,6 +7,10 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    # Speaking the words: Qt's speech module, its speech-dispatcher engine and a voice.
+    # (its CMake files need those of qt6-declarative-dev, which it does not pull in).
+    qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+    speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     libgtest-dev libgmock-dev libbenchmark-dev
     libpugixml-dev libsqlite3-dev libicu-dev
     clang libclang-rt-14-dev

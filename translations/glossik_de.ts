@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>AnswerMarks</name>
+    <message>
+        <source>&quot;%1&quot; typed instead of &quot;%2&quot;</source>
+        <translation>„%1“ statt „%2“ getippt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; typed too much</source>
+        <translation>„%1“ zu viel getippt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; missing</source>
+        <translation>„%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>No difference.</source>
+        <translation>Kein Unterschied.</translation>
+    </message>
+    <message>
+        <source>Your answer &quot;%1&quot; differs from &quot;%2&quot;: %3.</source>
+        <translation>Ihre Antwort „%1“ weicht von „%2“ ab: %3.</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>&amp;OK</source>
@@ -289,6 +312,25 @@
     <message>
         <source>Glossik &amp;Help</source>
         <translation>Glossik-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Languages...</source>
+        <translation>Sp&amp;rachen...</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>No speech engine is installed.</source>
+        <translation>Es ist keine Sprachausgabe installiert.</translation>
+    </message>
+    <message>
+        <source>The speech service does not answer.</source>
+        <translation>Der Sprachdienst antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>No voice is installed.</source>
+        <translation>Es ist keine Stimme installiert.</translation>
     </message>
 </context>
 <context>
@@ -882,6 +924,22 @@
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <source>&amp;Speak</source>
+        <translation>Sp&amp;rechen</translation>
+    </message>
+    <message>
+        <source>Speaks the question (F5)</source>
+        <translation>Spricht die Frage (F5)</translation>
+    </message>
+    <message>
+        <source>Nearly right: one letter seems wrong. Please correct your answer.</source>
+        <translation>Fast richtig: Ein Buchstabe scheint falsch zu sein. Bitte verbessern Sie Ihre Antwort.</translation>
+    </message>
+    <message>
+        <source>Your answer: %1&lt;br&gt;Right: %2</source>
+        <translation>Ihre Antwort: %1&lt;br&gt;Richtig: %2</translation>
+    </message>
 </context>
 <context>
     <name>glossik::AboutDialog</name>
@@ -955,6 +1013,44 @@
     <message>
         <source>Yes, re&amp;place answer</source>
         <translation>Ja, Antwort &amp;ersetzen</translation>
+    </message>
+    <message>
+        <source>Your answer: %1&lt;br&gt;In the database: %2</source>
+        <translation>Ihre Antwort: %1&lt;br&gt;Gespeichert: %2</translation>
+    </message>
+</context>
+<context>
+    <name>glossik::CharacterPicker</name>
+    <message>
+        <source>Special Characters</source>
+        <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>glossik::CharacterRow</name>
+    <message>
+        <source>Special characters</source>
+        <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>Types %1 (Alt+%2)</source>
+        <translation>Tippt %1 (Alt+%2)</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Tippt %1</translation>
+    </message>
+    <message>
+        <source>other...</source>
+        <translation>andere...</translation>
+    </message>
+    <message>
+        <source>Pick another character</source>
+        <translation>Ein anderes Zeichen wählen</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1147,29 @@
     <message>
         <source>Known &amp;Cards</source>
         <translation>Bekannte &amp;Karten</translation>
+    </message>
+</context>
+<context>
+    <name>glossik::LanguagesDialog</name>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Die Sprache des Desktops</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Sprachen</translation>
+    </message>
+    <message>
+        <source>The voices that speak this list&apos;s words:</source>
+        <translation>Die Stimmen, die die Wörter dieser Liste sprechen:</translation>
+    </message>
+    <message>
+        <source>&amp;Questions:</source>
+        <translation>&amp;Fragen:</translation>
+    </message>
+    <message>
+        <source>&amp;Answers:</source>
+        <translation>A&amp;ntworten:</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1417,18 @@
     <message>
         <source>&amp;You do not need to enter all meanings of a word</source>
         <translation>Es müssen &amp;nicht alle Bedeutungen eines Wortes eingegeben werden</translation>
+    </message>
+    <message>
+        <source>Treat one wrong letter as a &amp;typo</source>
+        <translation>Einen falschen Buchstaben als &amp;Tippfehler behandeln</translation>
+    </message>
+    <message>
+        <source>Show the &amp;row of special characters under answer fields</source>
+        <translation>Die Zeile der Sond&amp;erzeichen unter Antwortfeldern zeigen</translation>
+    </message>
+    <message>
+        <source>S&amp;peak the question when it appears and the right answer after judging</source>
+        <translation>Die Frage beim Erscheinen und die richtige Antwort nach der Bewertung &amp;vorlesen</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "ui/shell/start_up.h"
 #include "ui/qt_application.h"
 #include "ui/qt_messages.h"
+#include "ui/qt_speech.h"
 #include "ui/qt_texts.h"
 #include "ui/qt_tone.h"
 
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
         MainWindow window(state, messages, tone, random,
                           QtExamPrompts::maker(modal, codec, messages), modal, codec);
         history.tellNotesTo(&window);
+        QtSpeech speech;
+        window.ui().speech = &speech;
         startProgram(window, state, *commandLine.options);
         quitWhenShownIfAsked(window);
         window.exec();

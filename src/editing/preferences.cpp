@@ -200,6 +200,15 @@ std::string formatOptions(const Settings& settings) {
     return out;
 }
 
+void chooseListLanguages(Settings& settings, const std::string& listFile,
+                         const ListLanguages& languages) {
+    if (languages == ListLanguages{})
+        settings.listLanguages.erase(listFile);
+    else
+        settings.listLanguages[listFile] = languages;
+    settings.prefsChanged = true;
+}
+
 void loadOptions(Settings& settings, const std::string& prefsPath) {
     const std::string file = optionsFile(prefsPath);
     std::error_code error;
@@ -236,6 +245,9 @@ PreferenceControls refreshPreferenceControls(Settings& settings) {
     shown.answerMode = settings.exactOrder    ? AnswerMode::exactOrder
                        : settings.allMeanings ? AnswerMode::allMeanings
                                               : AnswerMode::anyMeaning;
+    shown.typoRetryChecked = settings.typoRetry;
+    shown.characterRowChecked = settings.characterRow;
+    shown.speakAloudChecked = settings.speakAloud;
     settings.prefsChanged = true;
     return shown;
 }
@@ -246,7 +258,8 @@ PreferenceControls defaultPreferenceValues(Settings& settings) {
     settings.allMeanings = defaults.allMeanings;
     settings.exactOrder = defaults.exactOrder;
     settings.prefsChanged = true;
-    return {std::to_string(defaults.MAXLEVEL), false, AnswerMode::allMeanings};
+    return {std::to_string(defaults.MAXLEVEL), false, AnswerMode::allMeanings, defaults.typoRetry,
+            defaults.characterRow, defaults.speakAloud};
 }
 
 bool applyPreferenceControls(Settings& settings, const PreferenceControls& controls,
@@ -256,6 +269,9 @@ bool applyPreferenceControls(Settings& settings, const PreferenceControls& contr
     if (*level < 100) settings.MAXLEVEL = *level;
     settings.prefsChanged = true;
     settings.showInfo = controls.showInfoChecked ? 1 : 0;
+    settings.typoRetry = controls.typoRetryChecked;
+    settings.characterRow = controls.characterRowChecked;
+    settings.speakAloud = controls.speakAloudChecked;
     switch (controls.answerMode) {
         case AnswerMode::exactOrder:
             settings.exactOrder = true;

@@ -24,6 +24,9 @@ std::string optionsFile(const std::string& prefsPath);
 void loadOptions(Settings& settings, const std::string& prefsPath);
 void parseOptions(std::string_view bytes, Settings& settings);
 std::string formatOptions(const Settings& settings);
+// The voices' languages chosen for the list of that file; both empty forget it.
+void chooseListLanguages(Settings& settings, const std::string& listFile,
+                         const ListLanguages& languages);
 // Writes them when prefsChanged is set, as savePreferences does the preferences.
 bool saveOptions(const Settings& settings, const std::string& prefsPath);
 // Writes it when prefsChanged is set, creating its folder when missing; false when
@@ -48,13 +51,17 @@ struct PreferenceControls {
     std::string maxLevelText;
     bool showInfoChecked = false;
     AnswerMode answerMode = AnswerMode::none;
+    bool typoRetryChecked = false;
+    bool characterRowChecked = true;
+    bool speakAloudChecked = false;
     bool operator==(const PreferenceControls&) const = default;
 };
 
 // The current settings as the controls show them; sets prefsChanged.
 PreferenceControls refreshPreferenceControls(Settings& settings);
 // "Default Values": the three answer settings take their defaults at once, the
-// edit field shows 5 and MAXLEVEL waits for OK.
+// edit field shows 5 and MAXLEVEL waits for OK, as the three check boxes of typing
+// and speaking do.
 PreferenceControls defaultPreferenceValues(Settings& settings);
 // OK: validates the MAXLEVEL field (one warning and false when it fails, nothing
 // applied) and applies the controls to the settings.

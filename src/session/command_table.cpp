@@ -11,7 +11,7 @@ std::span<const int> stateCommands() {
         cmd::orderExam,      cmd::randomExam,     cmd::wrongWordsExam,  cmd::newCards,
         cmd::modifyCards,    cmd::sort,           cmd::exchange,        cmd::overview,
         cmd::knownWordsExam, cmd::chooseLesson,   cmd::lessonOrderExam, cmd::lessonRandomExam,
-        cmd::lessonSystematicExam, cmd::chooseLevel, cmd::levelOrderExam};
+        cmd::lessonSystematicExam, cmd::chooseLevel, cmd::levelOrderExam, cmd::listLanguages};
     return commands;
 }
 
@@ -32,6 +32,7 @@ void applyNewListState(CommandState& s) {
     s.setCommand(cmd::openList, false);
     s.setCommand(cmd::closeList, false);
     s.setCommand(cmd::overview, true);
+    s.setCommand(cmd::listLanguages, true);
 }
 
 void applyOpenListState(CommandState& s, int n, int k) {
@@ -41,7 +42,7 @@ void applyOpenListState(CommandState& s, int n, int k) {
     for (int c :
          {cmd::closeList, cmd::saveList, cmd::saveListAs, cmd::exportCards, cmd::exportQuestions,
           cmd::exportAnswers, cmd::exportCsv, cmd::exportKvtml, cmd::exportAnkiText,
-          cmd::preferences, cmd::quit, cmd::newCards, cmd::overview})
+          cmd::preferences, cmd::quit, cmd::newCards, cmd::overview, cmd::listLanguages})
         s.setCommand(c, true);
     for (int c : {cmd::print, cmd::printPreview, cmd::orderExam, cmd::randomExam, cmd::modifyCards,
                   cmd::sort, cmd::exchange, cmd::chooseLesson, cmd::chooseLevel})

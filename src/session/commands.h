@@ -20,6 +20,8 @@ constexpr int exportAnswers = 40007;
 constexpr int exportCsv = 40041;
 constexpr int exportKvtml = 40042;
 constexpr int exportAnkiText = 40043;
+// The voices' languages of the open list.
+constexpr int listLanguages = 40044;
 constexpr int print = 32775;
 constexpr int preferences = 40008;
 constexpr int quit = 40009;

@@ -8,6 +8,7 @@
 #include "session/app_state.h"
 #include "base/ports.h"
 #include "ui/qt_modal_runner.h"
+#include "ui/qt_speech.h"
 #include "ui/qt_text_codec.h"
 
 namespace glossik {
@@ -27,6 +28,7 @@ struct UiContext {
     ModalRunner& modal;
     TextCodec& codec;
     QWidget* mainWindow = nullptr;
+    Speech* speech = nullptr;  // none: nothing can be spoken
 };
 
 }  // namespace glossik

@@ -49,7 +49,7 @@ TEST(CommandTable, OpenListFollowsTheCardCounts) {
         cmd::closeList,       cmd::saveList,      cmd::saveListAs,  cmd::exportCards,
         cmd::exportQuestions, cmd::exportAnswers, cmd::exportCsv,   cmd::exportKvtml,
         cmd::exportAnkiText,  cmd::preferences, cmd::quit,        cmd::newCards,
-        cmd::overview};
+        cmd::overview,        cmd::listLanguages};
     const std::set<int> withCards = {cmd::print,        cmd::printPreview, cmd::orderExam,
                                      cmd::randomExam,
                                      cmd::modifyCards,  cmd::sort,       cmd::exchange,
@@ -106,7 +106,7 @@ TEST(CommandTable, EnteredCardsEnableExaminationsAtOneFourAndEleven) {
         cmd::exportQuestions, cmd::exportAnswers, cmd::exportCsv,    cmd::exportKvtml,
         cmd::exportAnkiText,  cmd::print,        cmd::printPreview, cmd::sort,
         cmd::exchange,        cmd::modifyCards,   cmd::chooseLesson, cmd::chooseLevel,
-        cmd::overview,        cmd::preferences,   cmd::quit};
+        cmd::overview,        cmd::preferences,   cmd::quit,         cmd::listLanguages};
     std::set<int> exams;
     std::set<int> examButtons;
     for (int n = 1; n <= 12; ++n) {

@@ -240,7 +240,7 @@ TEST_F(MainWindowTest, OpenListSetsTheTableOnTheRealCommands) {
         cmd::closeList,       cmd::saveList,      cmd::saveListAs, cmd::exportCards,
         cmd::exportQuestions, cmd::exportAnswers, cmd::exportCsv,  cmd::exportKvtml,
         cmd::exportAnkiText,  cmd::preferences,   cmd::quit,       cmd::newCards,
-        cmd::overview};
+        cmd::overview,        cmd::listLanguages};
     // Only known cards: the commands that need cards stay grayed, no examination starts.
     openList(writeFile("known.glk", listFileBytes(0, 5)), 0, 5);
     std::set<int> expected = always;

@@ -9,6 +9,7 @@
 
 #include "ui/qt_editing_widgets.h"
 #include "ui/editing/search_dialog.h"
+#include "ui/qt_character_row.h"
 #include "ui/qt_dialog_units.h"
 #include "ui/qt_texts.h"
 
@@ -92,6 +93,7 @@ ModifyCardDialog::ModifyCardDialog(UiContext& ui)
         fields->addWidget(text, row, 0);
         field->setFixedWidth(fieldWidth);
         fields->addWidget(field, row++, 1);
+        if (field == answer_) fields->addWidget(new CharacterRow(ui_, *answer_, this), row++, 1);
     }
 
     auto* left = new QVBoxLayout;

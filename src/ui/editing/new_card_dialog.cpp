@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "session/command_table.h"
+#include "ui/qt_character_row.h"
 #include "ui/qt_dialog_units.h"
 #include "ui/qt_editing_widgets.h"
 
@@ -14,7 +15,9 @@ NewCardDialog::NewCardDialog(UiContext& ui)
                      Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui_(ui) {
     setWindowTitle(tr("New vocabulary card"));
-    setFixedSize(dialogUnitsToPixels(*this, 345, 166));
+    // The special characters' row has its room under the answer field even while the
+    // list has none, so that the fields stay where they are when the first one comes.
+    setFixedSize(dialogUnitsToPixels(*this, 345, 182));
 
     auto* enter = new QPushButton(tr("&Enter this word"), this);
     enter->setObjectName(QString::number(newCardDialog::enter));
@@ -24,7 +27,7 @@ NewCardDialog::NewCardDialog(UiContext& ui)
     auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QString::number(newCardDialog::close));
     close->setAutoDefault(false);
-    placeInDialogUnits(*close, 147, 142, 50, 14);
+    placeInDialogUnits(*close, 147, 158, 50, 14);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* intro = new QLabel(
@@ -36,8 +39,10 @@ NewCardDialog::NewCardDialog(UiContext& ui)
 
     question_ = addField(newCardDialog::question, tr("&Question"), 40, newCardLimit::question);
     answer_ = addField(newCardDialog::answer, tr("&Answer"), 62, newCardLimit::answer);
-    info_ = addField(newCardDialog::info, tr("Additional &Information"), 84, newCardLimit::info);
-    lesson_ = addField(newCardDialog::lesson, tr("&Lesson"), 106, newCardLimit::lesson);
+    row_ = new CharacterRow(ui_, *answer_, this);
+    placeInDialogUnits(*row_, 105, 78, 170, 14);
+    info_ = addField(newCardDialog::info, tr("Additional &Information"), 100, newCardLimit::info);
+    lesson_ = addField(newCardDialog::lesson, tr("&Lesson"), 122, newCardLimit::lesson);
     setTabOrder(enter, close);
     setTabOrder(close, question_);
     setTabOrder(question_, answer_);
@@ -77,6 +82,7 @@ void NewCardDialog::enterThisWord() {
     question_->clear();
     answer_->clear();
     info_->clear();
+    row_->refresh();
     question_->setFocus();
 }
 

@@ -11,6 +11,8 @@
 
 namespace glossik {
 
+class CharacterRow;
+
 // Control numbers of the new-card dialog.
 namespace newCardDialog {
 constexpr int enter = 1;
@@ -51,6 +53,7 @@ private:
     QLineEdit* answer_ = nullptr;
     QLineEdit* info_ = nullptr;
     QLineEdit* lesson_ = nullptr;
+    CharacterRow* row_ = nullptr;
 };
 
 // Opens the dialog beside the main window, or brings the open one to the front.

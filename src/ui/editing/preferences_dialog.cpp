@@ -74,6 +74,15 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Messages& messages, QWi
     showInfo_ =
         numbered(new QCheckBox(tr("&Show additional information during an examination"), this),
                  prefs::showInfo);
+    typoRetry_ = numbered(new QCheckBox(tr("Treat one wrong letter as a &typo"), this),
+                          prefs::typoRetry);
+    characterRow_ = numbered(
+        new QCheckBox(tr("Show the &row of special characters under answer fields"), this),
+        prefs::characterRow);
+    speakAloud_ = numbered(
+        new QCheckBox(tr("S&peak the question when it appears and the right answer after judging"),
+                      this),
+        prefs::speakAloud);
     auto* prompt = new QLabel(
         tr("MAX&LEVEL: You have to enter your word so often correctly as you choose here:"), this);
     prompt->setWordWrap(true);
@@ -112,13 +121,17 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Messages& messages, QWi
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
     all->addWidget(group);
+    for (QCheckBox* box : {typoRetry_, characterRow_, speakAloud_}) all->addWidget(box);
 
     setTabOrder(ok, cancel);
     setTabOrder(cancel, defaults);
     setTabOrder(defaults, maxLevel_);
     setTabOrder(maxLevel_, showInfo_);
     setTabOrder(showInfo_, exactOrder_);
-    resize(dialogUnitsToPixels(*this, 302, 162));
+    setTabOrder(anyMeaning_, typoRetry_);
+    setTabOrder(typoRetry_, characterRow_);
+    setTabOrder(characterRow_, speakAloud_);
+    resize(dialogUnitsToPixels(*this, 302, 200));
 
     connect(ok, &QPushButton::clicked, this, &PreferencesDialog::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -137,6 +150,9 @@ void PreferencesDialog::showControls(const PreferenceControls& controls) {
     exactOrder_->setChecked(controls.answerMode == AnswerMode::exactOrder);
     allMeanings_->setChecked(controls.answerMode == AnswerMode::allMeanings);
     anyMeaning_->setChecked(controls.answerMode == AnswerMode::anyMeaning);
+    typoRetry_->setChecked(controls.typoRetryChecked);
+    characterRow_->setChecked(controls.characterRowChecked);
+    speakAloud_->setChecked(controls.speakAloudChecked);
 }
 
 PreferenceControls PreferencesDialog::shown() const {
@@ -146,6 +162,9 @@ PreferenceControls PreferencesDialog::shown() const {
     if (exactOrder_->isChecked()) controls.answerMode = AnswerMode::exactOrder;
     if (allMeanings_->isChecked()) controls.answerMode = AnswerMode::allMeanings;
     if (anyMeaning_->isChecked()) controls.answerMode = AnswerMode::anyMeaning;
+    controls.typoRetryChecked = typoRetry_->isChecked();
+    controls.characterRowChecked = characterRow_->isChecked();
+    controls.speakAloudChecked = speakAloud_->isChecked();
     return controls;
 }
 
@@ -154,6 +173,9 @@ void PreferencesDialog::defaultValues() {
     maxLevel_->setText(QString::fromStdString(defaults.maxLevelText));
     showInfo_->setChecked(defaults.showInfoChecked);
     allMeanings_->setChecked(true);
+    typoRetry_->setChecked(defaults.typoRetryChecked);
+    characterRow_->setChecked(defaults.characterRowChecked);
+    speakAloud_->setChecked(defaults.speakAloudChecked);
 }
 
 void PreferencesDialog::ok() {

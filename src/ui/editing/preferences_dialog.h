@@ -22,6 +22,9 @@ constexpr int showInfo = 1030;
 constexpr int exactOrder = 1031;
 constexpr int allMeanings = 1032;
 constexpr int anyMeaning = 1033;
+constexpr int typoRetry = 1034;
+constexpr int characterRow = 1035;
+constexpr int speakAloud = 1036;
 }  // namespace prefs
 
 // Dialog 137: MAXLEVEL, the additional information and the answer mode. It works
@@ -42,6 +45,9 @@ private:
     Messages& messages_;
     QLineEdit* maxLevel_;
     QCheckBox* showInfo_;
+    QCheckBox* typoRetry_;
+    QCheckBox* characterRow_;
+    QCheckBox* speakAloud_;
     QRadioButton* exactOrder_;
     QRadioButton* allMeanings_;
     QRadioButton* anyMeaning_;

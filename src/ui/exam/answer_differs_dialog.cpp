@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/exam/qt_answer_marks.h"
 #include "ui/qt_dialog_units.h"
 
 namespace glossik {
@@ -15,7 +16,7 @@ AnswerDiffersDialog::AnswerDiffersDialog(const Card& card, std::string_view type
     using namespace answerDiffersDialog;
     setObjectName(QString::number(dialog));
     setWindowTitle(tr("Is your answer right?"));
-    setFixedSize(dialogUnitsToPixels(*this, 334, 127));
+    setFixedSize(dialogUnitsToPixels(*this, 334, 153));
 
     auto* top = new QLabel(
         tr("Your answer and the answer in the database differ. Are both answers right?"), this);
@@ -48,6 +49,17 @@ AnswerDiffersDialog::AnswerDiffersDialog(const Card& card, std::string_view type
         if (r.number == storedAnswer) stored_ = edit;
     }
 
+    // Where the two differ, with the closest of the stored meanings.
+    const AnswerDiff diff = closestMeaningDiff(typedAnswer, card.answer.view(), codec.encoding());
+    auto* marks = new QLabel(tr("Your answer: %1<br>In the database: %2")
+                                 .arg(markedTyped(diff, codec), markedExpected(diff, codec)),
+                             this);
+    marks->setObjectName(QString::number(differences));
+    marks->setTextFormat(Qt::RichText);
+    marks->setAccessibleName(differencesInWords(diff, codec));
+    marks->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeInDialogUnits(*marks, 89, 98, 230, 24);
+
     struct Button {
         const char* text;
         AnswerDiffersButton button;
@@ -62,7 +74,7 @@ AnswerDiffersDialog::AnswerDiffersDialog(const Card& card, std::string_view type
     for (const Button& b : buttons) {
         auto* pb = new QPushButton(tr(b.text), this);
         pb->setObjectName(QString::number(static_cast<int>(b.button)));
-        placeInDialogUnits(*pb, b.x, 104, b.width, 14);
+        placeInDialogUnits(*pb, b.x, 130, b.width, 14);
         // No takes a stray Enter; a button the user moved the focus to takes it instead.
         const bool isNo = b.button == AnswerDiffersButton::no;
         pb->setAutoDefault(true);

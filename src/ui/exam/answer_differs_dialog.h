@@ -21,6 +21,7 @@ constexpr int question = 1005;
 constexpr int yourAnswer = 1006;
 constexpr int storedAnswer = 1007;
 constexpr int lesson = 1004;
+constexpr int differences = 1020;  // the two answers with their differences marked
 }  // namespace answerDiffersDialog
 
 // "Is your answer right?" (dialog 104): ends with 1 when the user accepts the

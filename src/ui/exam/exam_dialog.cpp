@@ -6,6 +6,10 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include <QShortcut>
+
+#include "ui/exam/qt_answer_marks.h"
+#include "ui/qt_character_row.h"
 #include "ui/qt_dialog_units.h"
 #include "ui/qt_modeless.h"
 #include "ui/qt_editing_widgets.h"
@@ -35,36 +39,47 @@ Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
     setObjectName(QString::number(examWindow::dialog));
     setModal(false);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+    answer_ = field(*this, examWindow::answerField, 50, 31, 124, false);
+    answer_->setValidator(new ByteLimitValidator(ui.codec, 60, answer_));
+    cutPastesToFit(*answer_, ui.messages);
+    auto* row = new CharacterRow(ui, *answer_, this);
+    placeInDialogUnits(*row, 50, 45, 124, 14);
+    // The special characters and the Speak button take a band under the answer field;
+    // the last answer's differences a band under the frame.
+    const int band = row->isHidden() ? 10 : 17;
     // Wider, the texts get the room; the height stays that of the layout.
-    const QSize design = dialogUnitsToPixels(*this, 239, 101);
+    const QSize design = dialogUnitsToPixels(*this, 239, 101 + band + 24);
     setMinimumSize(design);
     setMaximumHeight(design.height());
     resize(design);
     setSizeGripEnabled(true);
 
     auto* frame = new QGroupBox(this);
-    placeInDialogUnits(*frame, 7, 47, 225, 49);
+    placeInDialogUnits(*frame, 7, 47 + band, 225, 49);
     label(*this, tr("Please enter the meaning of this word:"), 7, 5, 160);
     QLabel* questionLabel = label(*this, tr("&Question"), 7, 18, 40);
     question_ = field(*this, examWindow::question, 50, 16, 124);
     QLabel* answerLabel = label(*this, tr("&Answer"), 7, 33, 40);
-    answer_ = field(*this, examWindow::answerField, 50, 31, 124, false);
-    answer_->setValidator(new ByteLimitValidator(ui.codec, 60, answer_));
-    cutPastesToFit(*answer_, ui.messages);
-    QLabel* idLabel = label(*this, tr("Card &Number (ID)"), 12, 57, 60);
-    id_ = field(*this, examWindow::cardId, 75, 55, 40);
-    QLabel* levelLabel = label(*this, tr("Le&vel"), 125, 57, 22);
-    level_ = field(*this, examWindow::level, 150, 55, 30);
-    QLabel* infoLabel = label(*this, tr("Add. &Inform."), 12, 70, 60);
-    info_ = field(*this, examWindow::info, 75, 68, 150);
-    QLabel* lessonLabel = label(*this, tr("&Lesson"), 12, 83, 60);
-    lesson_ = field(*this, examWindow::lesson, 75, 81, 60);
+    QLabel* idLabel = label(*this, tr("Card &Number (ID)"), 12, 57 + band, 60);
+    id_ = field(*this, examWindow::cardId, 75, 55 + band, 40);
+    QLabel* levelLabel = label(*this, tr("Le&vel"), 125, 57 + band, 22);
+    level_ = field(*this, examWindow::level, 150, 55 + band, 30);
+    QLabel* infoLabel = label(*this, tr("Add. &Inform."), 12, 70 + band, 60);
+    info_ = field(*this, examWindow::info, 75, 68 + band, 150);
+    QLabel* lessonLabel = label(*this, tr("&Lesson"), 12, 83 + band, 60);
+    lesson_ = field(*this, examWindow::lesson, 75, 81 + band, 60);
     questionLabel->setBuddy(question_);
     answerLabel->setBuddy(answer_);
     idLabel->setBuddy(id_);
     levelLabel->setBuddy(level_);
     infoLabel->setBuddy(info_);
     lessonLabel->setBuddy(lesson_);
+    feedback_ = new QLabel(this);
+    feedback_->setObjectName(QString::number(examWindow::feedback));
+    feedback_->setTextFormat(Qt::RichText);
+    feedback_->setWordWrap(true);
+    feedback_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeInDialogUnits(*feedback_, 7, 99 + band, 225, 22);
 
     auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QString::number(examWindow::ok));
@@ -76,15 +91,32 @@ Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
     close->setAutoDefault(false);
     placeInDialogUnits(*close, 182, 24, 50, 14);
     connect(close, &QPushButton::clicked, this, &Abfragedialog::reject);
+    speak_ = new QPushButton(tr("&Speak"), this);
+    speak_->setObjectName(QString::number(examWindow::speak));
+    speak_->setAutoDefault(false);
+    speak_->setFocusPolicy(Qt::NoFocus);
+    placeInDialogUnits(*speak_, 182, 41, 50, 14);
+    connect(speak_, &QPushButton::clicked, this, &Abfragedialog::speakQuestion);
+    // F5 as well: the letter's key may be taken by a translation's mnemonics.
+    auto* speakKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(speakKey, &QShortcut::activated, this, &Abfragedialog::speakQuestion);
+    const QString silence = speechUnavailable(ui.speech);
+    canSpeak_ = silence.isEmpty();
+    speak_->setEnabled(canSpeak_);
+    speak_->setToolTip(canSpeak_ ? tr("Speaks the question (F5)") : silence);
     for (QWidget* w : {static_cast<QWidget*>(frame), static_cast<QWidget*>(question_),
-                       static_cast<QWidget*>(answer_), static_cast<QWidget*>(info_)})
+                       static_cast<QWidget*>(answer_), static_cast<QWidget*>(info_),
+                       static_cast<QWidget*>(feedback_)})
         growing_.push_back({w, w->geometry()});
-    for (QWidget* w : {static_cast<QWidget*>(ok), static_cast<QWidget*>(close)})
+    for (QWidget* w : {static_cast<QWidget*>(ok), static_cast<QWidget*>(close),
+                       static_cast<QWidget*>(speak_)})
         moving_.push_back({w, w->geometry()});
 
     prompts_ = ui.makePrompts(*this);
     session_ = std::make_unique<ExamSession>(
-        ui.state, ExamPorts{ui.messages, ui.tone, ui.random, ui.shell, *prompts_}, variant, *this);
+        ui.state,
+        ExamPorts{ui.messages, ui.tone, ui.random, ui.shell, *prompts_, ui.codec.encoding()},
+        variant, *this);
     show();
     session_->start();
 }
@@ -112,6 +144,40 @@ void Abfragedialog::showFields(const ExamFields& fields) {
     for (QLineEdit* e : {question_, info_, lesson_}) e->setCursorPosition(0);
     answer_->clear();
     answer_->setFocus();
+    if (ui_.state.settings.speakAloud) speakQuestion();
+}
+
+void Abfragedialog::offerRetry() {
+    feedback_->setText(tr("Nearly right: one letter seems wrong. Please correct your answer."));
+    feedback_->setAccessibleName(feedback_->text());
+    answer_->setFocus();
+    answer_->selectAll();
+}
+
+void Abfragedialog::answerJudged(std::string_view typed, std::string_view answer,
+                                 Verdict verdict) {
+    if (verdict == Verdict::right) {
+        feedback_->clear();
+        feedback_->setAccessibleName(QString());
+    } else {
+        const AnswerDiff diff = closestMeaningDiff(typed, answer, ui_.codec.encoding());
+        feedback_->setText(tr("Your answer: %1<br>Right: %2")
+                               .arg(markedTyped(diff, ui_.codec), markedExpected(diff, ui_.codec)));
+        feedback_->setAccessibleName(differencesInWords(diff, ui_.codec));
+    }
+    if (ui_.state.settings.speakAloud && canSpeak_)
+        ui_.speech->say(ui_.codec.toUnicode(answer), QString::fromStdString(languages().answer));
+}
+
+ListLanguages Abfragedialog::languages() const {
+    const auto& all = ui_.state.settings.listLanguages;
+    const auto found = all.find(ui_.state.currentFileName);
+    return found == all.end() ? ListLanguages{} : found->second;
+}
+
+void Abfragedialog::speakQuestion() {
+    if (!canSpeak_ || session_ == nullptr || session_->currentCard() == nullptr) return;
+    ui_.speech->say(question_->text(), QString::fromStdString(languages().question));
 }
 
 void Abfragedialog::closeWindow() {

@@ -8,7 +8,9 @@
 #include "exam/exam_variants.h"
 #include "ui/qt_ui_context.h"
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace glossik {
 
@@ -23,6 +25,8 @@ constexpr int info = 1007;
 constexpr int lesson = 1008;
 constexpr int ok = 3;
 constexpr int close = 4;
+constexpr int speak = 1020;
+constexpr int feedback = 1021;  // the last answer's differences, or the near-miss note
 }  // namespace examWindow
 
 // The examination window (dialog 103), modeless beside the main window. The
@@ -38,6 +42,8 @@ public:
     void setTitle(const Text& title) override;
     void showFields(const ExamFields& fields) override;
     void closeWindow() override;
+    void offerRetry() override;
+    void answerJudged(std::string_view typed, std::string_view answer, Verdict verdict) override;
 
     // Escape and the close box end here: they close as the Close button does.
     void reject() override;
@@ -55,6 +61,9 @@ private:
     std::vector<Placed> moving_;
 
     void judge();
+    void speakQuestion();
+    // The voices' languages the list's questions and answers were given.
+    ListLanguages languages() const;
 
     UiContext& ui_;
     QLineEdit* question_ = nullptr;
@@ -63,6 +72,9 @@ private:
     QLineEdit* level_ = nullptr;
     QLineEdit* info_ = nullptr;
     QLineEdit* lesson_ = nullptr;
+    QPushButton* speak_ = nullptr;
+    QLabel* feedback_ = nullptr;
+    bool canSpeak_ = false;
     std::unique_ptr<ExamPrompts> prompts_;  // outlives the session that asks it
     std::unique_ptr<ExamSession> session_;
 };

@@ -4,6 +4,7 @@
 
 #include "base/texts.h"
 #include "session/commands.h"
+#include "ui/editing/languages_dialog.h"
 #include "ui/editing/lesson_dialog.h"
 #include "ui/editing/level_dialog.h"
 #include "ui/editing/modify_card_dialog.h"
@@ -80,6 +81,11 @@ std::span<const MenuRow> menuRows() {
          .menu = Menu::file,
          .text = QT_TRANSLATE_NOOP("Menu", "Pr&int Preview..."),
          .opens = previewCards},
+        {.command = cmd::listLanguages,
+         .menu = Menu::file,
+         .text = QT_TRANSLATE_NOOP("Menu", "&Languages..."),
+         .separatorBefore = true,
+         .opens = runLanguagesDialog},
         {.command = cmd::preferences,
          .menu = Menu::file,
          .text = QT_TRANSLATE_NOOP("Menu", "P&references..."),

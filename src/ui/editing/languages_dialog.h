@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+#include "ui/qt_ui_context.h"
+
+class QComboBox;
+
+namespace glossik {
+
+namespace languagesDialog {
+constexpr int question = 1001;
+constexpr int answer = 1002;
+constexpr int note = 1003;
+}  // namespace languagesDialog
+
+// "Languages": the voices that speak the open list's questions and its answers, from
+// the voices installed. Kept in the program's settings by the list's file, never in
+// the list. Modal.
+class LanguagesDialog final : public QDialog {
+    Q_OBJECT
+public:
+    explicit LanguagesDialog(UiContext& ui);
+    void accept() override;
+
+private:
+    UiContext& ui_;
+    QComboBox* question_ = nullptr;
+    QComboBox* answer_ = nullptr;
+};
+
+void runLanguagesDialog(UiContext& ui);
+
+}  // namespace glossik
