@@ -317,6 +317,18 @@
         <source>&amp;Languages...</source>
         <translation>Sp&amp;rachen...</translation>
     </message>
+    <message>
+        <source>&amp;History as CSV...</source>
+        <translation>Ver&amp;lauf als CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Due Cards</source>
+        <translation>Fällige &amp;Karten</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics...</source>
+        <translation>Statis&amp;tik...</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>
@@ -1487,6 +1499,124 @@
     <message>
         <source>&amp;Search</source>
         <translation>&amp;Suchen</translation>
+    </message>
+</context>
+<context>
+    <name>glossik::StatisticsModel</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Still to learn</source>
+        <translation>Noch zu lernen</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Bekannt</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Share known</source>
+        <translation>Anteil bekannt</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Share right</source>
+        <translation>Anteil richtig</translation>
+    </message>
+</context>
+<context>
+    <name>glossik::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Days practised in a row: %1</source>
+        <translation>Tage in Folge geübt: %1</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 still to learn, %3 known. </source>
+        <translation>Stufe %1: %2 noch zu lernen, %3 bekannt. </translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 known. </source>
+        <translation>%1: %2 von %3 bekannt. </translation>
+    </message>
+    <message>
+        <source>%1 answers in the last 30 days, %2 of them right.</source>
+        <translation>%1 Antworten in den letzten 30 Tagen, davon %2 richtig.</translation>
+    </message>
+    <message>
+        <source>Cards per level</source>
+        <translation>Karten je Stufe</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Bekannt</translation>
+    </message>
+    <message>
+        <source>Still to learn</source>
+        <translation>Noch zu lernen</translation>
+    </message>
+    <message>
+        <source>Share known per lesson</source>
+        <translation>Anteil bekannt je Lektion</translation>
+    </message>
+    <message>
+        <source>Answers per day in the last 30 days</source>
+        <translation>Antworten je Tag in den letzten 30 Tagen</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>&amp;Charts</source>
+        <translation>&amp;Diagramme</translation>
+    </message>
+    <message>
+        <source>Cards per &amp;level</source>
+        <translation>Karten je &amp;Stufe</translation>
+    </message>
+    <message>
+        <source>Share known per l&amp;esson</source>
+        <translation>Anteil bekannt je &amp;Lektion</translation>
+    </message>
+    <message>
+        <source>Answers per &amp;day</source>
+        <translation>Antworten je &amp;Tag</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>T&amp;abelle</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include <string>
+
+#include "files/list_file.h"
+#include "history/statistics.h"
 #include "store/card.h"
 #include "store/card_store.h"
 
@@ -40,6 +44,22 @@ public:
     virtual void answerJudged(const JudgedAnswer& answer) = 0;
     // The cards of allCards that are due for review, in list order.
     virtual std::vector<Card*> dueCards(const OpenList& list) = 0;
+    virtual ListStatistics statistics(const OpenList& list) = 0;
+    // The answers recorded for the list, oldest first, as CSV below a header row.
+    virtual std::string csv(const OpenList& list) = 0;
 };
+
+// The first row of the history as CSV, CR LF included; without a log, the whole file.
+inline constexpr std::string_view historyCsvHeader =
+    "answered at (UTC),card number,question,answer,examination,answer mode,result,"
+    "level before,level after\r\n";
+
+// The statistics as the log tells them; without a log, the cards' counts alone.
+ListStatistics statisticsOf(AnswerLog* log, const OpenList& list);
+
+// Writes the list's history as CSV through the safe writer (a device or pipe in
+// place); status 1 and the reason when that fails.
+void exportHistoryCsv(AnswerLog* log, const OpenList& list, const std::string& fileName,
+                      FileResult& result);
 
 }  // namespace glossik

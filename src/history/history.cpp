@@ -174,13 +174,6 @@ bool isDamage(int code) {
 
 }  // namespace
 
-Moment systemMoment() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {static_cast<std::int64_t>(now), static_cast<std::int32_t>(local.tm_gmtoff)};
-}
-
 std::string historyFile(const std::string& dataHome, const std::string& home) {
     // A relative $XDG_DATA_HOME is to be ignored, as if it were not set.
     fs::path base;
@@ -559,11 +552,8 @@ int History::readDays(std::int64_t list, ListStatistics& statistics, const Momen
 }
 
 ListStatistics History::statistics(const OpenList& list) {
-    ListStatistics statistics;
-    countCards(list.store, statistics);
     const Moment now = clock_();
-    const std::int64_t first = localDay(now.utcSeconds, now.utcOffsetSeconds) - (statisticsDays - 1);
-    for (int i = 0; i < statisticsDays; ++i) statistics.days.push_back({first + i, 0, 0});
+    ListStatistics statistics = countCards(list.store, now);
     database();
     for (int attempt = 0; db_ != nullptr && attempt < 2; ++attempt) {
         int code = SQLITE_OK;
@@ -576,9 +566,7 @@ ListStatistics History::statistics(const OpenList& list) {
 }
 
 std::string History::csv(const OpenList& list) {
-    std::string out =
-        "answered at (UTC),card number,question,answer,examination,answer mode,result,"
-        "level before,level after\r\n";
+    std::string out(historyCsvHeader);
     if (database() == nullptr) return out;
     int code = SQLITE_OK;
     const std::int64_t id = listId(list, false, code);

@@ -16,13 +16,6 @@ struct sqlite3_stmt;
 
 namespace glossik {
 
-// The time now in UTC and how far local time is ahead of it.
-struct Moment {
-    std::int64_t utcSeconds = 0;
-    std::int32_t utcOffsetSeconds = 0;
-};
-Moment systemMoment();
-
 // glossik/history.sqlite under dataHome ($XDG_DATA_HOME), or under
 // home/.local/share when dataHome is empty.
 std::string historyFile(const std::string& dataHome, const std::string& home);
@@ -50,9 +43,8 @@ public:
 
     void answerJudged(const JudgedAnswer& answer) override;
     std::vector<Card*> dueCards(const OpenList& list) override;
-    ListStatistics statistics(const OpenList& list);
-    // The answers recorded for the list, oldest first, as CSV below a header row.
-    std::string csv(const OpenList& list);
+    ListStatistics statistics(const OpenList& list) override;
+    std::string csv(const OpenList& list) override;
 
     // Whether answers are being kept, as far as the database was used.
     bool keeping() const { return !failed_; }

@@ -1,6 +1,7 @@
 #include "history/statistics.h"
 
 #include <algorithm>
+#include <ctime>
 #include <map>
 #include <string_view>
 
@@ -18,7 +19,10 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
 
 }  // namespace
 
-void countCards(const CardStore& store, ListStatistics& statistics) {
+ListStatistics countCards(const CardStore& store, const Moment& now) {
+    ListStatistics statistics;
+    const std::int64_t first = localDay(now.utcSeconds, now.utcOffsetSeconds) - (statisticsDays - 1);
+    for (int i = 0; i < statisticsDays; ++i) statistics.days.push_back({first + i, 0, 0});
     std::map<std::int32_t, LevelCount> levels;
     std::map<std::string_view, LessonShare> lessons;
     const auto count = [&](const Card& c, bool known) {
@@ -43,6 +47,14 @@ void countCards(const CardStore& store, ListStatistics& statistics) {
               [](const LessonShare& a, const LessonShare& b) {
                   return compareBytes(a.lesson, b.lesson) < 0;
               });
+    return statistics;
+}
+
+Moment systemMoment() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {static_cast<std::int64_t>(now), static_cast<std::int32_t>(local.tm_gmtoff)};
 }
 
 std::int64_t localDay(std::int64_t utcSeconds, std::int32_t utcOffsetSeconds) {

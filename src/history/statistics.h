@@ -34,6 +34,13 @@ struct DayCount {
 
 inline constexpr int statisticsDays = 30;
 
+// The time now in UTC and how far local time is ahead of it.
+struct Moment {
+    std::int64_t utcSeconds = 0;
+    std::int32_t utcOffsetSeconds = 0;
+};
+Moment systemMoment();
+
 struct ListStatistics {
     std::vector<LevelCount> levels;   // every level that holds a card, ascending
     std::vector<LessonShare> lessons;  // in byte order of the lesson
@@ -41,8 +48,9 @@ struct ListStatistics {
     int streak = 0;                    // days practised in a row up to today or yesterday
 };
 
-// The levels and lessons of the open list's cards.
-void countCards(const CardStore& store, ListStatistics& statistics);
+// The levels and lessons of the open list's cards, and the days up to now's
+// without answers.
+ListStatistics countCards(const CardStore& store, const Moment& now);
 
 // The local day of a UTC time; times beyond any calendar are held at its ends.
 std::int64_t localDay(std::int64_t utcSeconds, std::int32_t utcOffsetSeconds);

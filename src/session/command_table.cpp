@@ -11,7 +11,8 @@ std::span<const int> stateCommands() {
         cmd::orderExam,      cmd::randomExam,     cmd::wrongWordsExam,  cmd::newCards,
         cmd::modifyCards,    cmd::sort,           cmd::exchange,        cmd::overview,
         cmd::knownWordsExam, cmd::chooseLesson,   cmd::lessonOrderExam, cmd::lessonRandomExam,
-        cmd::lessonSystematicExam, cmd::chooseLevel, cmd::levelOrderExam, cmd::listLanguages};
+        cmd::lessonSystematicExam, cmd::chooseLevel, cmd::levelOrderExam, cmd::listLanguages,
+        cmd::dueCardsExam,   cmd::statistics,     cmd::exportHistory};
     return commands;
 }
 
@@ -42,10 +43,11 @@ void applyOpenListState(CommandState& s, int n, int k) {
     for (int c :
          {cmd::closeList, cmd::saveList, cmd::saveListAs, cmd::exportCards, cmd::exportQuestions,
           cmd::exportAnswers, cmd::exportCsv, cmd::exportKvtml, cmd::exportAnkiText,
-          cmd::preferences, cmd::quit, cmd::newCards, cmd::overview, cmd::listLanguages})
+          cmd::preferences, cmd::quit, cmd::newCards, cmd::overview, cmd::listLanguages,
+          cmd::statistics, cmd::exportHistory})
         s.setCommand(c, true);
     for (int c : {cmd::print, cmd::printPreview, cmd::orderExam, cmd::randomExam, cmd::modifyCards,
-                  cmd::sort, cmd::exchange, cmd::chooseLesson, cmd::chooseLevel})
+                  cmd::sort, cmd::exchange, cmd::chooseLesson, cmd::chooseLevel, cmd::dueCardsExam})
         s.setCommand(c, cards);
     s.setCommand(cmd::systematicExam, n > 10);
     s.setCommand(cmd::knownWordsExam, k > 0);
@@ -62,7 +64,8 @@ void applyCardEnteredState(CommandState& s, int n) {
     for (int c : {cmd::closeList, cmd::saveList, cmd::saveListAs, cmd::exportCards,
                   cmd::exportQuestions, cmd::exportAnswers, cmd::exportCsv, cmd::exportKvtml,
                   cmd::exportAnkiText, cmd::print, cmd::printPreview, cmd::sort, cmd::exchange,
-                  cmd::modifyCards, cmd::chooseLesson, cmd::chooseLevel})
+                  cmd::modifyCards, cmd::chooseLesson, cmd::chooseLevel, cmd::statistics,
+                  cmd::exportHistory})
         s.setCommand(c, true);
     // Only the count that a list reaches one card at a time enables an examination;
     // a longer list keeps what Open List set.
@@ -72,6 +75,7 @@ void applyCardEnteredState(CommandState& s, int n) {
         s.setButton(examButton, true);
     };
     reach(1, cmd::orderExam, button::orderExam);
+    if (n == 1) s.setCommand(cmd::dueCardsExam, true);
     reach(4, cmd::randomExam, button::randomExam);
     reach(11, cmd::systematicExam, button::systematicExam);
 }

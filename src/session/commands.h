@@ -41,8 +41,11 @@ constexpr int lessonRandomExam = 40025;
 constexpr int lessonSystematicExam = 32773;
 constexpr int chooseLevel = 40026;
 constexpr int levelOrderExam = 40027;
-// The cards due for review, by the history of their answers.
+// The cards due for review, by the history of their answers; the open list's
+// statistics; its history as CSV.
 constexpr int dueCardsExam = 40050;
+constexpr int statistics = 40051;
+constexpr int exportHistory = 40052;
 // The Edit menu's items, which no command stands behind.
 constexpr int undo = 40010;
 constexpr int cut = 40011;

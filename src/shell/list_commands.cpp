@@ -11,6 +11,7 @@
 #include "files/kvtml_file.h"
 #include "files/regular_file.h"
 #include "files/text_export.h"
+#include "history/due_cards.h"
 #include "session/command_table.h"
 #include "base/texts.h"
 #include "store/sort.h"
@@ -47,6 +48,7 @@ FileRequest ListCommands::saveRequest(SaveType type) {
                 {}};
     switch (type) {
         case SaveType::csv:
+        case SaveType::history:
             return {tableText(exportTitleText),
                     {{{coreText("FileFilter", "CSV Files")}, "*.csv"}, allFiles},
                     "csv",
@@ -92,6 +94,7 @@ constexpr ListCommand listCommands[] = {
     {cmd::exportCsv, [](ListCommands& c) { c.saveListAs(SaveType::csv); }},
     {cmd::exportKvtml, [](ListCommands& c) { c.saveListAs(SaveType::kvtml); }},
     {cmd::exportAnkiText, [](ListCommands& c) { c.saveListAs(SaveType::ankiText); }},
+    {cmd::exportHistory, [](ListCommands& c) { c.saveListAs(SaveType::history); }},
     {cmd::quit, [](ListCommands& c) { c.quit(); }},
     {cmd::sort, [](ListCommands& c) { c.sortList(); }},
     {cmd::exchange, [](ListCommands& c) { c.exchangeQuestionsAndAnswers(); }},
@@ -270,6 +273,10 @@ bool ListCommands::saveListAs(SaveType type) {
         case SaveType::ankiText:
             exportAnkiText(state_.store, ports_.messages, *path, result);
             break;
+        case SaveType::history:
+            exportHistoryCsv(state_.answerLog, {state_.store, state_.currentFileName}, *path,
+                             result);
+            break;
     }
     if (result.status == 1) reportSaveFailure(result);
     return result.status == 0;
@@ -367,6 +374,12 @@ void ListCommands::listButton() {
 }
 
 void ListCommands::examButton() {
+    // Cards due for review come before every other examination.
+    if (state_.commands.command(DueCardsExam.command) &&
+        !dueCardsOf(state_.answerLog, {state_.store, state_.currentFileName}).empty()) {
+        ports_.launcher.startExam(DueCardsExam);
+        return;
+    }
     for (const ExamVariant* v : {&SystematicExam, &RandomExam, &OrderExam}) {
         if (state_.commands.command(v->command)) {
             ports_.launcher.startExam(*v);

@@ -84,7 +84,8 @@ enum class SaveType {
     answers = 3,
     csv = 4,
     kvtml = 5,
-    ankiText = 6
+    ankiText = 6,
+    history = 7  // the answers recorded for the list, as CSV
 };
 
 // The commands of the main window that have rules of their own, each run to its

@@ -49,11 +49,11 @@ TEST(CommandTable, OpenListFollowsTheCardCounts) {
         cmd::closeList,       cmd::saveList,      cmd::saveListAs,  cmd::exportCards,
         cmd::exportQuestions, cmd::exportAnswers, cmd::exportCsv,   cmd::exportKvtml,
         cmd::exportAnkiText,  cmd::preferences, cmd::quit,        cmd::newCards,
-        cmd::overview,        cmd::listLanguages};
+        cmd::overview,        cmd::listLanguages, cmd::statistics, cmd::exportHistory};
     const std::set<int> withCards = {cmd::print,        cmd::printPreview, cmd::orderExam,
                                      cmd::randomExam,
                                      cmd::modifyCards,  cmd::sort,       cmd::exchange,
-                                     cmd::chooseLesson, cmd::chooseLevel};
+                                     cmd::chooseLesson, cmd::chooseLevel, cmd::dueCardsExam};
     const std::set<int> buttonsWithCards = {button::orderExam, button::randomExam,
                                             button::modifyCard, button::exchange};
     struct Case {
@@ -106,12 +106,16 @@ TEST(CommandTable, EnteredCardsEnableExaminationsAtOneFourAndEleven) {
         cmd::exportQuestions, cmd::exportAnswers, cmd::exportCsv,    cmd::exportKvtml,
         cmd::exportAnkiText,  cmd::print,        cmd::printPreview, cmd::sort,
         cmd::exchange,        cmd::modifyCards,   cmd::chooseLesson, cmd::chooseLevel,
-        cmd::overview,        cmd::preferences,   cmd::quit,         cmd::listLanguages};
+        cmd::overview,        cmd::preferences,   cmd::quit,         cmd::listLanguages,
+        cmd::statistics,      cmd::exportHistory};
     std::set<int> exams;
     std::set<int> examButtons;
     for (int n = 1; n <= 12; ++n) {
         applyCardEnteredState(s, n);
-        if (n == 1) exams.insert(cmd::orderExam), examButtons.insert(button::orderExam);
+        if (n == 1) {
+            exams.insert({cmd::orderExam, cmd::dueCardsExam});
+            examButtons.insert(button::orderExam);
+        }
         if (n == 4) exams.insert(cmd::randomExam), examButtons.insert(button::randomExam);
         if (n == 11) exams.insert(cmd::systematicExam), examButtons.insert(button::systematicExam);
         std::set<int> expected = fileAndCards;

@@ -6,7 +6,7 @@
 
 #include "core/exam_test_support.h"
 #include "exam/exam_session.h"
-#include "history/answer_log.h"
+#include "support/fake_answer_log.h"
 
 namespace glossik {
 namespace {
@@ -14,27 +14,7 @@ namespace {
 using namespace glossik::testing;
 using B = AnswerDiffersButton;
 
-struct Logged {
-    std::string file;
-    std::string question;
-    std::string exam;
-    JudgingMode mode;
-    AnswerVerdict verdict;
-    std::int32_t levelBefore;
-    std::int32_t levelAfter;
-    bool operator==(const Logged&) const = default;
-};
-
-class FakeAnswerLog final : public AnswerLog {
-public:
-    std::vector<Logged> logged;
-    std::vector<Card*> due;
-    void answerJudged(const JudgedAnswer& a) override {
-        logged.push_back({std::string(a.list.fileName), std::string(a.card.question.view()),
-                          std::string(a.exam), a.mode, a.verdict, a.levelBefore, a.levelAfter});
-    }
-    std::vector<Card*> dueCards(const OpenList&) override { return due; }
-};
+using Logged = LoggedAnswer;
 
 class ExamHistoryTest : public ::testing::Test {
 protected:

@@ -16,6 +16,7 @@
 #include "exam_test_support.h"
 #include "session/command_table.h"
 #include "base/texts.h"
+#include "support/fake_answer_log.h"
 #include "support/fakes.h"
 #include "support/files.h"
 
@@ -839,6 +840,56 @@ TEST_F(ListCommandsTest, AnImportWithTextsTooLongEndsWithOneBoxCountingThem) {
     EXPECT_EQ(messages.texts(), std::vector<std::string>{loadText(cutTextsText) + " 3"});
     EXPECT_EQ(state.store.allCards.countCards(), 3);
     EXPECT_EQ(info.shown.size(), 1u);
+}
+
+TEST_F(ListCommandsTest, ExaminationButtonStartsTheDueCardsFirstWhileAnyIsDue) {
+    glossik::testing::FakeAnswerLog log;
+    listOf(state.store, state.store.allCards, {{"dog", "Hund"}, {"cat", "Katze"}});
+    struct Case {
+        bool withLog;
+        bool dueCommand;
+        int due;  // cards the log calls due
+        int launched;
+    };
+    const Case cases[] = {
+        {true, true, 1, cmd::dueCardsExam},
+        {true, true, 0, cmd::orderExam},
+        // Open already: the next choice.
+        {true, false, 2, cmd::orderExam},
+        // Without a history every card is due.
+        {false, true, 0, cmd::dueCardsExam},
+    };
+    for (const Case& c : cases) {
+        launcher.launched.clear();
+        state.answerLog = c.withLog ? &log : nullptr;
+        log.due.assign(static_cast<std::size_t>(c.due), state.store.allCards.cardAt(0));
+        state.commands.setCommand(cmd::dueCardsExam, c.dueCommand);
+        state.commands.setCommand(cmd::orderExam, true);
+        commands.dispatch(button::examButton);
+        EXPECT_EQ(launcher.launched, std::vector<int>{c.launched}) << c.due;
+    }
+    state.answerLog = nullptr;
+}
+
+TEST_F(ListCommandsTest, HistoryExportWritesTheListsAnswersAsCsvOrSaysWhyNot) {
+    glossik::testing::FakeAnswerLog log;
+    state.answerLog = &log;
+    log.csvText = std::string(historyCsvHeader) + "2027-01-15T08:00:00Z,1,dog,Hund,OrderExam,"
+                                                  "exact,right,0,1\r\n";
+    const std::string path = (dir / "history.csv").string();
+    choose(Outcome::chosen, path);
+    commands.dispatch(cmd::exportHistory);
+    ASSERT_EQ(files.saved.size(), 1u);
+    EXPECT_EQ(files.saved[0].defaultExtension, "csv");
+    EXPECT_EQ(files.saved[0].filters[0].label.english(), "CSV Files");
+    EXPECT_EQ(readBytes(path), log.csvText);
+    EXPECT_TRUE(messages.boxes.empty());
+
+    choose(Outcome::chosen, (dir / "no folder" / "history.csv").string());
+    commands.dispatch(cmd::exportHistory);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_NE(messages.boxes[0].text.find("no folder"), std::string::npos);
+    state.answerLog = nullptr;
 }
 
 }  // namespace

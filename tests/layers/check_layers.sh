@@ -15,7 +15,7 @@ rank_of() {
         session/*) echo 4 ;;
         exam/* | editing/*) echo 5 ;;
         shell/*) echo 6 ;;
-        ui/exam/* | ui/editing/*) echo 8 ;;
+        ui/exam/* | ui/editing/* | ui/history/*) echo 8 ;;
         ui/shell/*) echo 9 ;;
         ui/*) echo 7 ;;
         app/*) echo 10 ;;

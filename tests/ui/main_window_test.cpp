@@ -240,7 +240,7 @@ TEST_F(MainWindowTest, OpenListSetsTheTableOnTheRealCommands) {
         cmd::closeList,       cmd::saveList,      cmd::saveListAs, cmd::exportCards,
         cmd::exportQuestions, cmd::exportAnswers, cmd::exportCsv,  cmd::exportKvtml,
         cmd::exportAnkiText,  cmd::preferences,   cmd::quit,       cmd::newCards,
-        cmd::overview,        cmd::listLanguages};
+        cmd::overview,        cmd::listLanguages, cmd::statistics,  cmd::exportHistory};
     // Only known cards: the commands that need cards stay grayed, no examination starts.
     openList(writeFile("known.glk", listFileBytes(0, 5)), 0, 5);
     std::set<int> expected = always;
@@ -696,6 +696,8 @@ TEST_F(MainWindowTest, EachCommandAndButtonOpensItsWindow) {
         {cmd::lessonRandomExam, false, "glossik::Abfragedialog", &LessonRandomExam},
         {cmd::lessonSystematicExam, false, "glossik::Abfragedialog", &LessonSystematicExam},
         {cmd::levelOrderExam, false, "glossik::Abfragedialog", &LevelOrderExam},
+        {cmd::dueCardsExam, false, "glossik::Abfragedialog", &DueCardsExam},
+        {cmd::statistics, false, "glossik::StatisticsWindow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);

@@ -79,6 +79,7 @@ QList<QKeySequence> standardKey(Shortcut shortcut) {
         case Shortcut::quit: return desktop(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
         case Shortcut::preferences: return desktop(QKeySequence::Preferences);
         case Shortcut::help: return desktop(QKeySequence::HelpContents);
+        case Shortcut::statistics: return {QKeySequence(Qt::CTRL | Qt::Key_T)};
     }
     return {};
 }

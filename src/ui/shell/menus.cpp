@@ -13,6 +13,7 @@
 #include "ui/editing/preferences_dialog.h"
 #include "ui/editing/print_dialog.h"
 #include "ui/exam/exam_dialog.h"
+#include "ui/history/statistics_window.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/help_window.h"
 
@@ -71,6 +72,9 @@ std::span<const MenuRow> menuRows() {
         {.command = cmd::exportAnkiText,
          .menu = Menu::file,
          .text = QT_TRANSLATE_NOOP("Menu", "Anki &text...")},
+        {.command = cmd::exportHistory,
+         .menu = Menu::file,
+         .text = QT_TRANSLATE_NOOP("Menu", "&History as CSV...")},
         {.command = cmd::print,
          .menu = Menu::file,
          .text = QT_TRANSLATE_NOOP("Menu", "&Print..."),
@@ -111,10 +115,15 @@ std::span<const MenuRow> menuRows() {
          .menu = Menu::edit,
          .text = QT_TRANSLATE_NOOP("Menu", "Select A&ll")},
 
+        {.command = cmd::dueCardsExam,
+         .menu = Menu::examination,
+         .text = QT_TRANSLATE_NOOP("Menu", "&Due Cards"),
+         .opens = [](UiContext& ui) { openExam(ui, DueCardsExam); }},
         {.command = cmd::systematicExam,
          .menu = Menu::examination,
          .text = QT_TRANSLATE_NOOP("Menu", "&Systematic Examination..."),
          .button = button::systematicExam,
+         .separatorBefore = true,
          .opens = [](UiContext& ui) { openExam(ui, SystematicExam); }},
         {.command = cmd::orderExam,
          .menu = Menu::examination,
@@ -157,6 +166,11 @@ std::span<const MenuRow> menuRows() {
          .text = QT_TRANSLATE_NOOP("Menu", "&Overview..."),
          .separatorBefore = true,
          .opens = openOverviewDialog},
+        {.command = cmd::statistics,
+         .menu = Menu::cards,
+         .text = QT_TRANSLATE_NOOP("Menu", "S&tatistics..."),
+         .shortcut = Shortcut::statistics,
+         .opens = openStatisticsWindow},
 
         {.command = cmd::knownWordsExam,
          .menu = Menu::specialExamination,

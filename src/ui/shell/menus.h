@@ -27,7 +27,8 @@ enum class Shortcut {
     print,
     quit,
     preferences,
-    help
+    help,
+    statistics  // no desktop key means statistics: Ctrl+T
 };
 
 // One menu item or main-window button. A row either opens its window or runs the
