@@ -11,14 +11,41 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
+#include <optional>
 
 #include "base/texts.h"
 
 namespace glossik {
 namespace {
 
-WriteOutcome failure(int error) { return {false, std::strerror(error), {}}; }
+WriteOutcome failure(int error) {
+    return {false, std::strerror(error), {}};
+}
+
+// FNV-1a, 64 bits; `hash` carries on from an earlier piece of the same file.
+constexpr std::uint64_t hashStart = 14695981039346656037ull;
+std::uint64_t hashBytes(std::string_view bytes, std::uint64_t hash = hashStart) {
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+// The hash of the whole file behind fd, or nullopt when it cannot be read.
+std::optional<std::uint64_t> hashOfFile(int fd) {
+    std::uint64_t hash = hashStart;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) return hash;
+        hash = hashBytes(std::string_view(buffer, static_cast<std::size_t>(n)), hash);
+    }
+}
 
 bool writeAll(int fd, std::string_view bytes) {
     const char* p = bytes.data();
@@ -61,13 +88,16 @@ std::string resolveLink(const std::string& path) {
 
 }  // namespace
 
-FileIdentity identityOf(const struct stat& st) {
+FileIdentity identityOf(const struct stat& st, std::string_view bytes) {
     return {true,
             static_cast<std::uint64_t>(st.st_dev),
             static_cast<std::uint64_t>(st.st_ino),
             static_cast<std::int64_t>(st.st_size),
             static_cast<std::int64_t>(st.st_mtim.tv_sec),
-            static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
+            static_cast<std::int64_t>(st.st_mtim.tv_nsec),
+            static_cast<std::int64_t>(st.st_ctim.tv_sec),
+            static_cast<std::int64_t>(st.st_ctim.tv_nsec),
+            hashBytes(bytes)};
 }
 
 namespace {
@@ -92,29 +122,20 @@ WriteOutcome writeInPlace(const std::string& path, std::string_view bytes) {
     return ok ? WriteOutcome{true, {}, {}} : failure(error);
 }
 
-bool writerIsAlive(long pid) {
-    if (pid <= 0 || pid == ::getpid()) return true;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-}
-
-// The process number in "<prefix><pid>-<counter>.tmp", or 0 when the name is not
-// of that form.
-long writerOf(std::string_view name, std::string_view prefix) {
-    if (name.substr(0, prefix.size()) != prefix) return 0;
+// Whether name is "<prefix><pid>-<counter>.tmp".
+bool isTemporaryName(std::string_view name, std::string_view prefix) {
+    if (name.substr(0, prefix.size()) != prefix) return false;
     name.remove_prefix(prefix.size());
-    char* end = nullptr;
-    const std::string rest(name);
-    const long pid = std::strtol(rest.c_str(), &end, 10);
-    if (end == rest.c_str() || *end != '-') return 0;
-    const std::string_view tail(end + 1);
-    const std::size_t digits = tail.find_first_not_of("0123456789");
-    return digits != 0 && digits != std::string_view::npos && tail.substr(digits) == ".tmp" ? pid
-                                                                                            : 0;
+    const std::size_t dash = name.find_first_not_of("0123456789");
+    if (dash == 0 || dash == std::string_view::npos || name[dash] != '-') return false;
+    name.remove_prefix(dash + 1);
+    const std::size_t dot = name.find_first_not_of("0123456789");
+    return dot != 0 && dot != std::string_view::npos && name.substr(dot) == ".tmp";
 }
 
-// A kill during an earlier save leaves its temporary file behind; remove those of
-// this file whose writer is gone. A writer holds a lock on its file while it
-// works, which a process in another namespace sharing the folder shows too.
+// A kill during an earlier save leaves its temporary file behind. A writer holds
+// its lock throughout, but one between creating and locking its file, or on a file
+// system without locks, holds none: only what is also old enough is left over.
 void removeStaleTemporaries(const std::string& folder, const std::string& prefix) {
     struct DirCloser {
         void operator()(DIR* d) const { ::closedir(d); }
@@ -122,20 +143,26 @@ void removeStaleTemporaries(const std::string& folder, const std::string& prefix
     std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
     if (!dir) return;
     const int dirFd = ::dirfd(dir.get());
+    const std::time_t now = std::time(nullptr);
     while (const dirent* entry = ::readdir(dir.get())) {
-        const std::string_view name(entry->d_name);
-        if (writerIsAlive(writerOf(name, prefix))) continue;
+        if (!isTemporaryName(entry->d_name, prefix)) continue;
         const int fd =
             ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        struct stat named {};
+        // Young files are not even locked, so that a writer never finds its own
+        // fresh file held by someone else. The name must still be that file.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+            now - st.st_mtim.tv_sec >= staleTemporaryAge && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == st.st_dev && named.st_ino == st.st_ino)
             ::unlinkat(dirFd, entry->d_name, 0);
         ::close(fd);
     }
 }
 
-// A fresh temporary file beside the target, locked while it is written.
+// A fresh temporary file beside the target, locked before anything is written.
 int makeTemporary(const std::string& folder, const std::string& prefix, mode_t mode,
                   std::string& tempPath) {
     static unsigned counter = 0;
@@ -145,7 +172,10 @@ int makeTemporary(const std::string& folder, const std::string& prefix, mode_t m
         const int fd =
             ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
-            ::flock(fd, LOCK_EX | LOCK_NB);
+            // Waits only for an older program's clean-up looking at it; without
+            // locks on this file system the file's youth protects it.
+            while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
             return fd;
         }
         if (errno != EEXIST && errno != EINTR) return -1;
@@ -169,10 +199,18 @@ std::string temporaryPrefix(const std::string& path) {
     return std::string(".glossik-") + tag + '-';
 }
 
-FileIdentity identityOf(const std::string& path) {
+bool changedSince(const FileIdentity& known, const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return {};
-    return identityOf(st);
+    if (::stat(path.c_str(), &st) != 0) return false;
+    FileIdentity now = identityOf(st, {});
+    now.contentHash = known.contentHash;
+    if (now != known) return true;
+    // Reading the whole file only when everything else agrees.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const std::optional<std::uint64_t> hash = hashOfFile(fd);
+    ::close(fd);
+    return hash && *hash != known.contentHash;
 }
 
 WriteOutcome replaceFile(const std::string& requested, std::string_view bytes,
@@ -206,28 +244,30 @@ WriteOutcome replaceFile(const std::string& requested, std::string_view bytes,
         if (ok && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
         }
     }
-    struct stat written {};
-    ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0 && ::fstat(fd, &written) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && ok && errno != EINTR) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && ::rename(tempPath.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
+    // The lock stays until the file has its name: a clean-up by another instance
+    // that cannot see this process must not take the file for a leftover.
+    ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0 &&
+         ::rename(tempPath.c_str(), path.c_str()) == 0;
     if (!ok) {
+        const int error = errno;
         ::unlink(tempPath.c_str());
+        ::close(fd);
         return failure(error);
     }
+    // After the rename, which sets the change time on some file systems. Without
+    // it the next save asks, rather than overwrite unseen.
+    struct stat written {};
+    const FileIdentity identity =
+        ::fstat(fd, &written) == 0 ? identityOf(written, bytes) : FileIdentity{};
+    // The bytes are synced, so a failing close loses nothing.
+    ::close(fd);
     // The rename itself must survive a crash too.
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
-    return {true, {}, identityOf(written)};
+    return {true, {}, identity};
 }
 
 }  // namespace glossik

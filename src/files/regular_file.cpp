@@ -52,7 +52,6 @@ WholeFile readRegularFile(const std::string& path) {
     struct stat st {};
     const Descriptor opened{openRegular(path, file, st)};
     if (opened.fd < 0) return file;
-    file.identity = identityOf(st);
     // One byte beyond the size, so that the read that sees the end needs no growth.
     std::string bytes(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1, '\0');
     std::size_t used = 0;
@@ -68,6 +67,7 @@ WholeFile readRegularFile(const std::string& path) {
         used += static_cast<std::size_t>(n);
     }
     bytes.resize(used);
+    file.identity = identityOf(st, bytes);
     file.bytes = std::move(bytes);
     return file;
 }

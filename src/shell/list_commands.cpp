@@ -219,8 +219,7 @@ bool ListCommands::saveList() {
     if (state_.currentFileName == untitled) return saveListAs(SaveType::list);
     // Another program wrote the file since it was opened or saved: its changes
     // would be lost without a word.
-    const FileIdentity now = identityOf(state_.currentFileName);
-    if (now.exists && now != state_.currentFileIdentity &&
+    if (changedSince(state_.currentFileIdentity, state_.currentFileName) &&
         askYesNo(ports_.messages, cautionText, changedElsewhereText) != Reply::yes)
         return false;
     return writeList(state_.currentFileName);

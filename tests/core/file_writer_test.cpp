@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,13 +12,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <thread>
 #include <vector>
 
 #include "base/texts.h"
+#include "files/regular_file.h"
 #include "files_test_support.h"
 
 namespace glossik {
@@ -47,7 +51,7 @@ TEST(FileWriterTest, ReplacesARegularFileKeepingItsPermissionBits) {
     const struct stat st = statOf(target);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_NE(st.st_ino, oldInode) << "expected a rename over the old file";
-    EXPECT_EQ(outcome.written, identityOf(target));
+    EXPECT_FALSE(changedSince(outcome.written, target));
     EXPECT_EQ(folder.listing(), "list.glk\n") << "no temporary file may stay behind";
 }
 
@@ -193,32 +197,143 @@ pid_t deadProcess() {
     return pid;
 }
 
-TEST(FileWriterTest, ASaveRemovesOnlyItsOwnStaleTemporaries) {
+// Sets a file's modification time this many seconds into the past.
+void ageBy(const std::string& path, int seconds) {
+    timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+// Only leftovers of this file's saves go, and only those that no writer holds
+// locked and that are old enough: a writer's process number means nothing to a
+// program in another namespace.
+TEST(FileWriterTest, ASaveRemovesOnlyItsOwnUnlockedTemporariesOlderThanAMinute) {
     TempFolder folder;
     const std::string target = folder.file("list.glk");
-    const std::string other = folder.file("other.glk");
     writeBytes(target, "old");
-    const std::string dead = std::to_string(deadProcess());
-    const std::string alive = std::to_string(::getppid());
-    const std::string own = temporaryPrefix(target), others = temporaryPrefix(other);
+    const std::string own = temporaryPrefix(target), others = temporaryPrefix(folder.file("o.glk"));
     ASSERT_NE(own, others);
     ASSERT_LT(own.size(), 20u);
-    writeBytes(folder.file(own + dead + "-0.tmp"), "stale");
-    writeBytes(folder.file(own + dead + "-7.tmp"), "stale");
-    writeBytes(folder.file(own + alive + "-0.tmp"), "a save still at work");
-    writeBytes(folder.file(others + dead + "-0.tmp"), "another list's");
-    writeBytes(folder.file(own + dead + "-0.tmp.keep"), "not of the pattern");
+    const std::string dead = std::to_string(deadProcess());
+    const struct {
+        std::string name;
+        int age;
+        bool locked;
+        bool stays;
+    } cases[] = {
+        {own + dead + "-0.tmp", 120, false, false},
+        {own + "1-3.tmp", 120, false, false},  // a process of that number runs here
+        {own + dead + "-1.tmp", staleTemporaryAge + 1, false, false},
+        {own + dead + "-2.tmp", staleTemporaryAge - 5, false, true},
+        {own + dead + "-4.tmp", 0, false, true},
+        {own + dead + "-5.tmp", 3600, true, true},
+        {others + dead + "-0.tmp", 120, false, true},
+        {own + dead + "-0.tmp.keep", 120, false, true},
+        {own + "-0.tmp", 120, false, true},
+    };
+    std::vector<int> locks;
+    for (const auto& c : cases) {
+        const std::string path = folder.file(c.name);
+        writeBytes(path, "left over");
+        ageBy(path, c.age);
+        if (!c.locked) continue;
+        locks.push_back(::open(path.c_str(), O_RDONLY));
+        ASSERT_EQ(::flock(locks.back(), LOCK_EX | LOCK_NB), 0);
+    }
 
     ASSERT_TRUE(replaceFile(target, "new").ok);
 
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder.path()))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    std::vector<std::string> expected = {own + alive + "-0.tmp", others + dead + "-0.tmp",
-                                         own + dead + "-0.tmp.keep", "list.glk"};
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(names, expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(std::filesystem::exists(folder.file(c.name)), c.stays) << c.name;
+    for (const int fd : locks) ::close(fd);
+}
+
+// Two instances saving the same list at once, the second where it cannot see the
+// first's process where the system allows it: every save succeeds and the list is
+// always one of them whole.
+TEST(FileWriterTest, TwoWritersOfOneFileNeverFailEachOther) {
+    TempFolder folder;
+    const std::string target = folder.file("list.glk");
+    const std::string mine(3000, 'm'), theirs(2000, 't');
+    writeBytes(target, mine);
+    constexpr int saves = 400;
+    const pid_t other = ::fork();
+    if (other == 0) {
+        // In a process-number namespace of its own the writer is number 1 and
+        // sees no process of its parent's.
+        if (::unshare(CLONE_NEWPID) != 0) ::unshare(CLONE_NEWUSER | CLONE_NEWPID);
+        const int result = inChild([&] {
+            for (int i = 0; i < saves; ++i)
+                if (!replaceFile(target, theirs).ok) return 1;
+            return 0;
+        });
+        ::_exit(result);
+    }
+    int failures = 0;
+    for (int i = 0; i < saves; ++i) {
+        if (!replaceFile(target, mine).ok) ++failures;
+        const std::string now = readBytes(target);
+        if (now != mine && now != theirs) ++failures;
+    }
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other writer failed";
+    EXPECT_EQ(folder.listing(), "list.glk\n");
+}
+
+// What another program may do to a list after it was read or written, and
+// whether the next save notices it.
+TEST(FileWriterTest, AChangeByAnotherProgramShowsAlsoWithSizeAndTimeRestored) {
+    const auto rewriteInPlace = [](const std::string& path, const std::string& bytes) {
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        writeBytes(path, bytes);
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> change;
+        bool changed;
+    } cases[] = {
+        {"nothing", [](const std::string&) {}, false},
+        {"read by another program", [](const std::string& p) { readBytes(p); }, false},
+        {"removed", [](const std::string& p) { std::filesystem::remove(p); }, false},
+        {"rewritten in place, same size, time restored",
+         [&](const std::string& p) { rewriteInPlace(p, "Maus\tmause\n"); }, true},
+        {"replaced by a copy of the same bytes",
+         [](const std::string& p) {
+             writeBytes(p + ".new", "Haus\thouse\n");
+             std::filesystem::rename(p + ".new", p);
+         },
+         true},
+        {"longer", [](const std::string& p) { writeBytes(p, "Haus\thouse\nx"); }, true},
+    };
+    for (const auto& c : cases) {
+        for (const bool byReading : {false, true}) {
+            TempFolder folder;
+            const std::string path = folder.file("list.glk");
+            FileIdentity known;
+            if (byReading) {
+                writeBytes(path, "Haus\thouse\n");
+                known = readRegularFile(path).identity;
+            } else {
+                known = replaceFile(path, "Haus\thouse\n").written;
+            }
+            c.change(path);
+            EXPECT_EQ(changedSince(known, path), c.changed)
+                << c.what << (byReading ? " after reading" : " after writing");
+        }
+    }
+    // Status values that agree leave the bytes to tell.
+    TempFolder folder;
+    const std::string path = folder.file("list.glk");
+    FileIdentity known = replaceFile(path, "Haus\thouse\n").written;
+    ++known.contentHash;
+    EXPECT_TRUE(changedSince(known, path));
 }
 
 // Killed at any moment of a save, the list is the old one or the new one, whole,
@@ -242,6 +357,9 @@ TEST(FileWriterTest, AKilledSaveNeverDamagesTheListNorLeavesFilesBehind) {
         const std::string now = readBytes(target);
         ASSERT_TRUE(now == oldBytes || now == newBytes) << "round " << round;
     }
+    // The killed saves' leftovers stay until they are old enough.
+    for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+        ageBy(e.path().string(), staleTemporaryAge);
     ASSERT_TRUE(replaceFile(target, "done").ok);
     EXPECT_EQ(folder.listing(), std::string(250, 'k') + "\n");
 }

@@ -787,10 +787,12 @@ TEST_F(ListCommandsTest, SaveAsksBeforeOverwritingAChangeByAnotherProgram) {
 
 TEST_F(ListCommandsTest, AFailedSaveSaysWhyAndWhere) {
     const std::string path = writeList(2, 0);
+    // Before opening: a change of the permissions afterwards is a change by another
+    // program, which Save asks about first.
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     choose(Outcome::chosen, path);
     commands.openList();
     messages.boxes.clear();
-    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     state.store.setListModified(true);
     commands.saveList();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{loadText(131) + "\n\n" + path + "\n" +
