@@ -26,7 +26,7 @@ QToolButton* rowButton(QWidget& parent, const QString& text) {
 
 CharacterRow::CharacterRow(UiContext& ui, QLineEdit& field, QWidget* parent)
     : QWidget(parent), ui_(ui), field_(field) {
-    setObjectName(QString::number(specialCharacters::row));
+    nameControl(*this, specialCharacters::row);
     setAccessibleName(tr("Special characters"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -63,7 +63,7 @@ void CharacterRow::refresh() {
         buttons_.push_back(b);
     }
     QToolButton* other = rowButton(*this, tr("other..."));
-    other->setObjectName(QString::number(specialCharacters::other));
+    nameControl(*other, specialCharacters::other);
     other->setToolTip(tr("Pick another character"));
     connect(other, &QToolButton::clicked, this, &CharacterRow::pickOther);
     layout->addWidget(other);
@@ -97,11 +97,11 @@ void CharacterRow::pickOther() {
 
 CharacterPicker::CharacterPicker(const QStringList& characters, QWidget* parent)
     : QDialog(parent) {
-    setObjectName(QString::number(specialCharacters::picker));
+    nameControl(*this, specialCharacters::picker);
     setWindowTitle(tr("Special Characters"));
     auto* layout = new QVBoxLayout(this);
     list_ = new QListWidget(this);
-    list_->setObjectName(QString::number(specialCharacters::pickerList));
+    nameControl(*list_, specialCharacters::pickerList);
     list_->setAccessibleName(tr("Characters"));
     list_->setViewMode(QListView::IconMode);
     list_->setFlow(QListView::LeftToRight);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/qt_ui_context.h"
+#include "ui/qt_control.h"
 
 class QLineEdit;
 class QListWidget;
@@ -13,10 +14,10 @@ class QListWidget;
 namespace glossik {
 
 namespace specialCharacters {
-constexpr int row = 1095;
-constexpr int other = 1096;
-constexpr int picker = 1097;
-constexpr int pickerList = 1098;
+constexpr Control row{1095, "characterRow"};
+constexpr Control other{1096, "otherCharacters"};
+constexpr Control picker{1097, "characterPicker"};
+constexpr Control pickerList{1098, "characterList"};
 }  // namespace specialCharacters
 
 // The buttons of the open list's special characters under an answer field: a click,

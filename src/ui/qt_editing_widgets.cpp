@@ -133,27 +133,28 @@ QString plainText(const QString& text) {
     return shown;
 }
 
-QPushButton* numberedButton(QWidget& parent, int number, const QString& text) {
+QPushButton* namedButton(QWidget& parent, const Control& control, const QString& text) {
     auto* b = new QPushButton(text, &parent);
-    b->setObjectName(QString::number(number));
+    nameControl(*b, control);
     return b;
 }
 
 OkCancelButtons okCancelButtons(QDialog& dialog) {
     auto* ok =
-        numberedButton(dialog, standardButton::ok, QCoreApplication::translate("Buttons", "&OK"));
+        namedButton(dialog, standardButton::ok, QCoreApplication::translate("Buttons", "&OK"));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    auto* cancel = numberedButton(dialog, standardButton::cancel,
+    auto* cancel = namedButton(dialog, standardButton::cancel,
                                   QCoreApplication::translate("Buttons", "&Cancel"));
     cancel->setAutoDefault(false);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     return {ok, cancel};
 }
 
-QLineEdit* numberedField(QWidget& parent, int number, const TextCodec& codec, int byteLimit) {
+QLineEdit* namedField(QWidget& parent, const Control& control, const TextCodec& codec,
+                      int byteLimit) {
     auto* field = new QLineEdit(&parent);
-    field->setObjectName(QString::number(number));
+    nameControl(*field, control);
     field->setValidator(new ByteLimitValidator(codec, byteLimit, field));
     return field;
 }
@@ -164,7 +165,7 @@ std::string fieldBytes(const TextCodec& codec, const QLineEdit& field) {
 
 QLabel* noteLine(QWidget& parent) {
     auto* note = new QLabel(&parent);
-    note->setObjectName(QString::number(noteLineNumber));
+    nameControl(*note, noteLineControl);
     note->setWordWrap(true);
     // Room for the line from the start, so the window does not jump when it appears.
     note->setMinimumHeight(note->fontMetrics().lineSpacing());

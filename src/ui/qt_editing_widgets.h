@@ -11,13 +11,14 @@
 
 #include "base/ports.h"
 #include "ui/qt_text_codec.h"
+#include "ui/qt_control.h"
 
 namespace glossik {
 
 // The OK and Cancel buttons of the dialogs that have them.
 namespace standardButton {
-constexpr int ok = 1;
-constexpr int cancel = 2;
+constexpr Control ok{1, "ok"};
+constexpr Control cancel{2, "cancel"};
 }  // namespace standardButton
 
 // Title bar with system menu and close box, as the editing dialogs have.
@@ -27,8 +28,8 @@ inline constexpr Qt::WindowFlags titleBarFlags =
 // A control's text as it is shown: its mnemonic marks taken out.
 QString plainText(const QString& text);
 
-// A push button with its control number as objectName.
-QPushButton* numberedButton(QWidget& parent, int number, const QString& text);
+// A push button named as its control.
+QPushButton* namedButton(QWidget& parent, const Control& control, const QString& text);
 
 struct OkCancelButtons {
     QPushButton* ok;
@@ -36,9 +37,10 @@ struct OkCancelButtons {
 };
 // The default button "OK" accepting and the button "Cancel" rejecting the dialog.
 OkCancelButtons okCancelButtons(QDialog& dialog);
-// An edit field with its control number; Qt refuses what the list's encoding cannot
+// An edit field named as its control; Qt refuses what the list's encoding cannot
 // hold and anything beyond byteLimit bytes.
-QLineEdit* numberedField(QWidget& parent, int number, const TextCodec& codec, int byteLimit);
+QLineEdit* namedField(QWidget& parent, const Control& control, const TextCodec& codec,
+                         int byteLimit);
 
 // Pasting more than the field's byte limit lets in (Ctrl+V, the context menu or
 // the middle button) puts in as much as fits, cut after a whole character, and then
@@ -54,7 +56,7 @@ std::string fieldBytes(const TextCodec& codec, const QLineEdit& field);
 
 // The line under a window's controls that says what an action did where its only
 // other answer is a tone; empty until then.
-inline constexpr int noteLineNumber = 1090;
+inline constexpr Control noteLineControl{1090, "noteLine"};
 QLabel* noteLine(QWidget& parent);
 
 // A field that only shows: it looks read-only (the window's background, not a

@@ -6,9 +6,9 @@
 
 namespace glossik::testing {
 
-int pressButton(QDialog& dialog, int number) {
-    auto* b = control<QAbstractButton>(dialog, number);
-    if (b == nullptr) throw std::runtime_error("no button " + std::to_string(number));
+int pressButton(QDialog& dialog, const Control& button) {
+    auto* b = control<QAbstractButton>(dialog, button);
+    if (b == nullptr) throw std::runtime_error(std::string("no button ") + button.name);
     b->click();
     return dialog.result();
 }

@@ -16,15 +16,14 @@
 
 namespace glossik::testing {
 
-// The control with that control number as objectName, or nullptr.
+// The control of that name, or nullptr.
 template <class T>
-T* control(QWidget& parent, int number) {
-    return parent.findChild<T*>(QString::number(number));
+T* control(QWidget& parent, const Control& c) {
+    return parent.findChild<T*>(QString::fromLatin1(c.name));
 }
 
-// Presses the button with that control number of a dialog and returns what the
-// dialog was closed with.
-int pressButton(QDialog& dialog, int number);
+// Presses that button of a dialog and returns what the dialog was closed with.
+int pressButton(QDialog& dialog, const Control& button);
 // The same for the OK and Cancel of a dialog that has them.
 inline int pressOk(QDialog& dialog) {
     return pressButton(dialog, standardButton::ok);

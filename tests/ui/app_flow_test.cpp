@@ -29,9 +29,11 @@ class AppFlowTest : public ShellFixture {
 protected:
     AppFlowTest() : ShellFixture(true) {}
 
-    QDialog* exam() { return window->findChild<QDialog*>(QStringLiteral("103")); }
+    QDialog* exam() {
+        return window->findChild<QDialog*>(QString::fromLatin1(examWindow::dialog.name));
+    }
     int shownCard() {
-        const QString q = control<QLineEdit>(*exam(), 1005)->text();
+        const QString q = control<QLineEdit>(*exam(), examWindow::question)->text();
         EXPECT_TRUE(q.startsWith(u'q')) << q.toStdString();
         return q.mid(1).toInt();
     }
@@ -47,7 +49,7 @@ protected:
         if (how != Answer::right) {
             modal.expect([how](QDialog& d) {
                 EXPECT_EQ(d.windowTitle(), QStringLiteral("Is your answer right?"));
-                return pressButton(d, how == Answer::wrong ? 2 : 3);
+                return pressButton(d, how == Answer::wrong ? answerDiffersDialog::no : answerDiffersDialog::yes);
             });
         }
         level = right ? level + 1 : 0;
@@ -55,17 +57,17 @@ protected:
             const bool move = knownCard < 0;
             modal.expect([move](QDialog& d) {
                 EXPECT_EQ(d.windowTitle(), QStringLiteral("Do you really know that word?"));
-                return pressButton(d, move ? 2 : 1);
+                return pressButton(d, move ? knownWordDialog::knownCards : knownWordDialog::keepIt);
             });
             if (move)
                 knownCard = card;
             else
                 level = 3;
         }
-        control<QLineEdit>(*exam(), 1006)
+        control<QLineEdit>(*exam(), examWindow::answerField)
             ->setText(right && how == Answer::right ? QStringLiteral("a%1").arg(card)
                                                     : QStringLiteral("wrong"));
-        pressButton(*exam(), 3);
+        pressButton(*exam(), examWindow::ok);
     }
 
     std::map<int, int> levels;
@@ -82,12 +84,12 @@ TEST_F(AppFlowTest, OpenExamineSaveAndCloseAList) {
     ASSERT_NE(exam(), nullptr);
     EXPECT_EQ(exam()->windowTitle(), QStringLiteral("Systematic examination"));
     EXPECT_FALSE(action(cmd::systematicExam)->isEnabled());
-    EXPECT_EQ(counter(1018), QStringLiteral("25"));
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("25"));
 
     answer(Answer::right);  // level 5: moved to the known cards
     ASSERT_GE(knownCard, 0);
-    EXPECT_EQ(counter(1018), QStringLiteral("24"));
-    EXPECT_EQ(counter(1019), QStringLiteral("1"));
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("24"));
+    EXPECT_EQ(counter(counterLabel::knownCards), QStringLiteral("1"));
     EXPECT_TRUE(action(cmd::knownWordsExam)->isEnabled());
     answer(Answer::wrong);
     EXPECT_TRUE(action(cmd::wrongWordsExam)->isEnabled());
@@ -108,7 +110,7 @@ TEST_F(AppFlowTest, OpenExamineSaveAndCloseAList) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(exam(), nullptr);
     EXPECT_EQ(readBytes(path), fileWith(levels, knownCard));
-    EXPECT_EQ(counter(1018), QStringLiteral("0"));
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("0"));
     EXPECT_TRUE(action(cmd::openList)->isEnabled());
     EXPECT_FALSE(action(cmd::wrongWordsExam)->isEnabled());
 }

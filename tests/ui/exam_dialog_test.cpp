@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ui/exam/answer_differs_dialog.h"
+#include "ui/exam/known_word_dialog.h"
 #include "ui/exam/qt_exam_prompts.h"
 #include "support/fakes.h"
 #include "support/qt_widget_support.h"
@@ -36,12 +38,12 @@ protected:
     }
     void TearDown() override { EXPECT_TRUE(modal.steps.empty()) << "modal steps left over"; }
 
-    static QString text(QWidget& w, int number) { return control<QLineEdit>(w, number)->text(); }
+    static QString text(QWidget& w, const Control& c) { return control<QLineEdit>(w, c)->text(); }
     static void answer(QWidget& dialog, const QString& typed) {
-        auto* field = control<QLineEdit>(dialog, 1006);
+        auto* field = control<QLineEdit>(dialog, examWindow::answerField);
         field->clear();
         QTest::keyClicks(field, typed);
-        control<QPushButton>(dialog, 3)->click();
+        control<QPushButton>(dialog, examWindow::ok)->click();
     }
     static void flushDeletes() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
@@ -55,28 +57,28 @@ TEST_F(ExamDialogTest, ShowsTheCardAndJudgesRightAndWrongAnswers) {
     ASSERT_TRUE(exam);
     EXPECT_TRUE(exam->isVisible());
     EXPECT_EQ(exam->windowTitle(), QStringLiteral("Examination in order"));
-    EXPECT_EQ(text(*exam, 1005), QStringLiteral("dog"));
-    EXPECT_EQ(text(*exam, 1004), QString::number(made[0]->id));
-    EXPECT_EQ(text(*exam, 1012), QStringLiteral("0"));
-    EXPECT_EQ(text(*exam, 1007), QStringLiteral("an animal"));
-    EXPECT_EQ(text(*exam, 1008), QStringLiteral("L1"));
+    EXPECT_EQ(text(*exam, examWindow::question), QStringLiteral("dog"));
+    EXPECT_EQ(text(*exam, examWindow::cardId), QString::number(made[0]->id));
+    EXPECT_EQ(text(*exam, examWindow::level), QStringLiteral("0"));
+    EXPECT_EQ(text(*exam, examWindow::info), QStringLiteral("an animal"));
+    EXPECT_EQ(text(*exam, examWindow::lesson), QStringLiteral("L1"));
     EXPECT_FALSE(state.commands.command(cmd::orderExam));
     EXPECT_FALSE(state.commands.button(button::orderExam));
 
     answer(*exam, QStringLiteral("Hund"));
     EXPECT_EQ(made[0]->level, 1);
     EXPECT_TRUE(tone.played.empty());
-    EXPECT_EQ(text(*exam, 1005), QStringLiteral("cat"));
-    EXPECT_EQ(text(*exam, 1006), QString());
-    EXPECT_EQ(text(*exam, 1007), QStringLiteral("-"));
+    EXPECT_EQ(text(*exam, examWindow::question), QStringLiteral("cat"));
+    EXPECT_EQ(text(*exam, examWindow::answerField), QString());
+    EXPECT_EQ(text(*exam, examWindow::info), QStringLiteral("-"));
 
     modal.expect([&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Is your answer right?"));
         EXPECT_EQ(d.parentWidget(), exam.data());
-        EXPECT_EQ(text(d, 1006), QStringLiteral("Katz"));
-        EXPECT_EQ(text(d, 1007), QStringLiteral("Katze"));
-        EXPECT_EQ(text(d, 1005), QStringLiteral("cat"));
-        return pressButton(d, 2);
+        EXPECT_EQ(text(d, answerDiffersDialog::yourAnswer), QStringLiteral("Katz"));
+        EXPECT_EQ(text(d, answerDiffersDialog::storedAnswer), QStringLiteral("Katze"));
+        EXPECT_EQ(text(d, answerDiffersDialog::question), QStringLiteral("cat"));
+        return pressButton(d, answerDiffersDialog::no);
     });
     answer(*exam, QStringLiteral("Katz"));
     EXPECT_EQ(tone.played, (std::vector<std::pair<int, int>>{{440, 50}}));
@@ -88,9 +90,9 @@ TEST_F(ExamDialogTest, ShowsTheCardAndJudgesRightAndWrongAnswers) {
 TEST_F(ExamDialogTest, YesAddAndReplaceOverruleTheJudgement) {
     auto made = listOf(state.store, state.store.allCards,
                        {{"go", "gehen"}, {"run", "rennen"}, {"walk", "gehen"}});
-    modal.expect([](QDialog& d) { return pressButton(d, 3); });
-    modal.expect([](QDialog& d) { return pressButton(d, 1000); });
-    modal.expect([](QDialog& d) { return pressButton(d, 1001); });
+    modal.expect([](QDialog& d) { return pressButton(d, answerDiffersDialog::yes); });
+    modal.expect([](QDialog& d) { return pressButton(d, answerDiffersDialog::addMyAnswer); });
+    modal.expect([](QDialog& d) { return pressButton(d, answerDiffersDialog::replaceAnswer); });
     QPointer<Abfragedialog> exam = openExam(ui, OrderExam);
     answer(*exam, QStringLiteral("laufen"));
     answer(*exam, QStringLiteral("laufen"));
@@ -129,7 +131,7 @@ TEST_F(ExamDialogTest, EnterOnAButtonTheUserMovedToPressesThatButton) {
     made[0]->level = 3;
     modal.expect([](QDialog& d) {
         d.show();
-        QPushButton* yes = control<QPushButton>(d, 3);
+        QPushButton* yes = control<QPushButton>(d, answerDiffersDialog::yes);
         yes->setFocus();
         QTest::keyClick(yes, Qt::Key_Return);
         return d.result();
@@ -149,8 +151,8 @@ TEST_F(ExamDialogTest, KnownCardsMovesTheCard) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Do you really know that word?"));
         // Over its examination, as the window manager keeps a dialog over its parent.
         EXPECT_EQ(d.parentWidget(), exam.data());
-        EXPECT_TRUE(control<QPushButton>(d, 1)->isDefault());
-        return pressButton(d, 2);
+        EXPECT_TRUE(control<QPushButton>(d, knownWordDialog::keepIt)->isDefault());
+        return pressButton(d, knownWordDialog::knownCards);
     });
     exam = openExam(ui, OrderExam);
     answer(*exam, QStringLiteral("gehen"));
@@ -159,14 +161,14 @@ TEST_F(ExamDialogTest, KnownCardsMovesTheCard) {
     EXPECT_TRUE(state.commands.command(cmd::knownWordsExam));
     EXPECT_EQ(shell.refreshes, 1);
     // The other card keeps its slot and comes next.
-    EXPECT_EQ(text(*exam, 1005), QStringLiteral("run"));
+    EXPECT_EQ(text(*exam, examWindow::question), QStringLiteral("run"));
     exam->reject();
 }
 
 TEST_F(ExamDialogTest, AnswerFieldTakesAtMostSixtyBytes) {
     listOf(state.store, state.store.allCards, {{"go", "gehen"}});
     QPointer<Abfragedialog> exam = openExam(ui, OrderExam);
-    auto* field = control<QLineEdit>(*exam, 1006);
+    auto* field = control<QLineEdit>(*exam, examWindow::answerField);
     QTest::keyClicks(field, QString(70, QLatin1Char('x')));
     EXPECT_EQ(field->text().size(), 60);
     field->clear();
@@ -229,14 +231,14 @@ TEST_F(ExamDialogTest, WiderWindowGivesTheTextsTheRoom) {
     listOf(state.store, state.store.allCards, {{"dog", "Hund"}, {"cat", "Katze"}});
     QPointer<Abfragedialog> exam = openExam(ui, OrderExam);
     ASSERT_TRUE(exam);
-    auto* answerField = control<QLineEdit>(*exam, 1006);
-    auto* ok = control<QPushButton>(*exam, 3);
+    auto* answerField = control<QLineEdit>(*exam, examWindow::answerField);
+    auto* ok = control<QPushButton>(*exam, examWindow::ok);
     const QRect field = answerField->geometry(), button = ok->geometry();
     const int height = exam->height();
     exam->resize(exam->width() + 200, exam->height() + 200);
     QApplication::processEvents();
     EXPECT_EQ(answerField->width(), field.width() + 200);
-    EXPECT_EQ(control<QLineEdit>(*exam, 1005)->width(), field.width() + 200);
+    EXPECT_EQ(control<QLineEdit>(*exam, examWindow::question)->width(), field.width() + 200);
     EXPECT_EQ(ok->geometry(), button.translated(200, 0));  // stays at the right edge
     EXPECT_EQ(exam->height(), height);
     exam->close();
@@ -247,15 +249,16 @@ TEST_F(ExamDialogTest, ShownFieldsLookReadOnlyAndTabSkipsThem) {
     listOf(state.store, state.store.allCards, {{"dog", "Hund"}, {"cat", "Katze"}});
     QPointer<Abfragedialog> exam = openExam(ui, OrderExam);
     ASSERT_TRUE(exam);
-    for (int number : {1005, 1004, 1012, 1007, 1008}) {
+    for (const Control& number : {examWindow::question, examWindow::cardId, examWindow::level,
+                                  examWindow::info, examWindow::lesson}) {
         auto* f = control<QLineEdit>(*exam, number);
-        EXPECT_TRUE(f->isReadOnly()) << number;
-        EXPECT_FALSE(f->focusPolicy() & Qt::TabFocus) << number;
+        EXPECT_TRUE(f->isReadOnly()) << number.name;
+        EXPECT_FALSE(f->focusPolicy() & Qt::TabFocus) << number.name;
         EXPECT_EQ(f->palette().color(QPalette::Base), f->palette().color(QPalette::Window))
-            << number;
+            << number.name;
     }
     // From the answer, Tab runs over the buttons only and comes back to the answer.
-    auto* answerField = control<QLineEdit>(*exam, 1006);
+    auto* answerField = control<QLineEdit>(*exam, examWindow::answerField);
     QWidget* w = answerField;
     for (int i = 0; i < 3; ++i) {
         w = w->nextInFocusChain();

@@ -35,7 +35,7 @@ protected:
         });
     }
     // True once the field of that window has the keyboard.
-    static bool typingIn(QWidget& dialog, int field) {
+    static bool typingIn(QWidget& dialog, const Control& field) {
         auto* f = control<QLineEdit>(dialog, field);
         return QTest::qWaitFor([&] {
             return QApplication::activeWindow() == &dialog && QApplication::focusWidget() == f;
@@ -45,7 +45,9 @@ protected:
         QTest::keyClicks(&field, text);
         QTest::keyClick(&field, Qt::Key_Return);
     }
-    QDialog* exam() { return window->findChild<QDialog*>(QStringLiteral("103")); }
+    QDialog* exam() {
+        return window->findChild<QDialog*>(QString::fromLatin1(examWindow::dialog.name));
+    }
 };
 
 TEST_F(FocusTest, ExaminationKeepsTheKeyboardAfterEachPrompt) {
@@ -56,26 +58,26 @@ TEST_F(FocusTest, ExaminationKeepsTheKeyboardAfterEachPrompt) {
     openList(writeFile("four.glk", bytes), 4, 0);
     ASSERT_NE(exam(), nullptr);
     exam()->activateWindow();
-    ASSERT_TRUE(typingIn(*exam(), 1006));
+    ASSERT_TRUE(typingIn(*exam(), examWindow::answerField));
 
     // Right: "Do you really know that word?"; Keep It.
     expectShown([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Do you really know that word?"));
-        return pressButton(d, 1);
+        return pressButton(d, knownWordDialog::keepIt);
     });
-    typeAndEnter(*control<QLineEdit>(*exam(), 1006), QStringLiteral("a0"));
-    EXPECT_TRUE(typingIn(*exam(), 1006));
+    typeAndEnter(*control<QLineEdit>(*exam(), examWindow::answerField), QStringLiteral("a0"));
+    EXPECT_TRUE(typingIn(*exam(), examWindow::answerField));
 
     // Wrong: "Is your answer right?"; No.
     expectShown([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Is your answer right?"));
-        return pressButton(d, 2);
+        return pressButton(d, answerDiffersDialog::no);
     });
-    typeAndEnter(*control<QLineEdit>(*exam(), 1006), QStringLiteral("wrong"));
-    EXPECT_TRUE(typingIn(*exam(), 1006));
+    typeAndEnter(*control<QLineEdit>(*exam(), examWindow::answerField), QStringLiteral("wrong"));
+    EXPECT_TRUE(typingIn(*exam(), examWindow::answerField));
     // A space typed now goes into the answer, not onto a main-window button.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(control<QLineEdit>(*exam(), 1006)->text(), QStringLiteral(" "));
+    EXPECT_EQ(control<QLineEdit>(*exam(), examWindow::answerField)->text(), QStringLiteral(" "));
     EXPECT_EQ(state.dialogs.dialogs().size(), 1u);
 }
 
@@ -84,11 +86,11 @@ TEST_F(FocusTest, NewCardWindowTakesTheMissingFieldAfterItsErrorBox) {
     auto* dialog = window->findChild<NewCardDialog*>();
     ASSERT_NE(dialog, nullptr);
     dialog->activateWindow();
-    ASSERT_TRUE(typingIn(*dialog, 1004));
+    ASSERT_TRUE(typingIn(*dialog, newCardDialog::question));
     expectShownBox(QStringLiteral("Your answer does not make sense"));
-    typeAndEnter(*control<QLineEdit>(*dialog, 1004), QStringLiteral("dog"));
-    EXPECT_TRUE(typingIn(*dialog, 1005));
-    control<QLineEdit>(*dialog, 1004)->clear();  // closes without asking about "dog"
+    typeAndEnter(*control<QLineEdit>(*dialog, newCardDialog::question), QStringLiteral("dog"));
+    EXPECT_TRUE(typingIn(*dialog, newCardDialog::answer));
+    control<QLineEdit>(*dialog, newCardDialog::question)->clear();  // closes without asking about "dog"
     dialog->close();
 }
 
@@ -97,7 +99,7 @@ TEST_F(FocusTest, ABoxRightAfterAnotherSendsTheKeyboardBackAsWell) {
     auto* dialog = window->findChild<NewCardDialog*>();
     ASSERT_NE(dialog, nullptr);
     dialog->activateWindow();
-    ASSERT_TRUE(typingIn(*dialog, 1004));
+    ASSERT_TRUE(typingIn(*dialog, newCardDialog::question));
     expectShownBox(QString());
     expectShownBox(QString());
     QMessageBox first(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok);
@@ -107,7 +109,7 @@ TEST_F(FocusTest, ABoxRightAfterAnotherSendsTheKeyboardBackAsWell) {
     ASSERT_EQ(QApplication::focusWidget(), nullptr);
     QMessageBox second(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok);
     modal.run(second);
-    EXPECT_TRUE(typingIn(*dialog, 1004));
+    EXPECT_TRUE(typingIn(*dialog, newCardDialog::question));
     dialog->close();
 }
 
@@ -117,15 +119,15 @@ TEST_F(FocusTest, ModifyWindowOpensOnItsQuestionAndGetsTheKeyboardBackAfterNotFo
     auto* dialog = window->findChild<ModifyCardDialog*>();
     ASSERT_NE(dialog, nullptr);
     dialog->activateWindow();
-    EXPECT_TRUE(typingIn(*dialog, 1007));
+    EXPECT_TRUE(typingIn(*dialog, modifyCardDialog::question));
 
     expectShown([](QDialog& d) {
-        control<QLineEdit>(d, 1022)->setText(QStringLiteral("nothing like it"));
-        return pressButton(d, 1);
+        control<QLineEdit>(d, searchDialog::field)->setText(QStringLiteral("nothing like it"));
+        return pressButton(d, searchDialog::search);
     });
     expectShownBox(QStringLiteral("The card was not found."));
-    control<QPushButton>(*dialog, 1009)->setFocus();
-    control<QPushButton>(*dialog, 1009)->click();
+    control<QPushButton>(*dialog, modifyCardDialog::searchQuestion)->setFocus();
+    control<QPushButton>(*dialog, modifyCardDialog::searchQuestion)->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }));
     EXPECT_EQ(QApplication::focusWidget()->window(), dialog);
     dialog->close();
@@ -133,7 +135,7 @@ TEST_F(FocusTest, ModifyWindowOpensOnItsQuestionAndGetsTheKeyboardBackAfterNotFo
 
 TEST_F(FocusTest, PreferencesOpenOnTheirFieldReadyToBeTypedOver) {
     expectShown([](QDialog& d) {
-        auto* field = control<QLineEdit>(d, 1012);
+        auto* field = control<QLineEdit>(d, prefs::maxLevel);
         EXPECT_EQ(d.focusWidget(), field);
         EXPECT_EQ(field->selectedText(), field->text());
         return pressCancel(d);

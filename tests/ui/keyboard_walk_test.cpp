@@ -245,8 +245,8 @@ TEST_P(KeyboardWalk, EveryWindowHasUniqueMnemonicsNamedControlsAndTheDesktopFont
 
     auto* exam = window->findChild<Abfragedialog*>();
     ASSERT_NE(exam, nullptr);
-    control<QLineEdit>(*exam, 1006)->setText(QStringLiteral("wrong"));
-    pressButton(*exam, 3);  // "Is your answer right?"
+    control<QLineEdit>(*exam, examWindow::answerField)->setText(QStringLiteral("wrong"));
+    pressButton(*exam, examWindow::ok);  // "Is your answer right?"
 
     for (int command : {cmd::newCards, cmd::modifyCards, cmd::overview, cmd::chooseLesson,
                         cmd::chooseLevel, cmd::preferences, cmd::print, cmd::printPreview,
@@ -254,7 +254,7 @@ TEST_P(KeyboardWalk, EveryWindowHasUniqueMnemonicsNamedControlsAndTheDesktopFont
         trigger(command);
     auto* modify = window->findChild<ModifyCardDialog*>();
     ASSERT_NE(modify, nullptr);
-    pressButton(*modify, 1011);  // the search dialog
+    pressButton(*modify, modifyCardDialog::searchId);  // the search dialog
     checkNewWindows();
     KnownWordDialog known(window.get());
     check(known);

@@ -37,7 +37,7 @@ protected:
         if (open.isEmpty()) throw std::runtime_error("no lesson dialog");
         return *open.back();
     }
-    static QListView& lessons(LessonDialog& d) { return *control<QListView>(d, 1046); }
+    static QListView& lessons(LessonDialog& d) { return *control<QListView>(d, lessonDialog::lessons); }
     static QStringList items(LessonDialog& d) {
         QStringList out;
         for (int r = 0; r < lessons(d).model()->rowCount(); ++r)
@@ -210,7 +210,7 @@ TEST_F(LessonDialogTest, LevelDialogValidatesTheFieldAndChoosesTheLevel) {
     listOf(fx.state.store, fx.state.store.allCards, {{"a", "1"}, {"b", "2", "-", 3}});
     fx.modal.expect([this](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Choose a level"));
-        auto* field = control<QLineEdit>(d, 1012);
+        auto* field = control<QLineEdit>(d, levelDialog::level);
         EXPECT_EQ(field->text(), QStringLiteral("0"));
         const std::pair<QString, std::string> refused[] = {
             {QStringLiteral("x1"), "Please enter an integer."},
@@ -239,7 +239,7 @@ TEST_F(LessonDialogTest, LevelDialogValidatesTheFieldAndChoosesTheLevel) {
     EXPECT_TRUE(fx.state.commands.command(cmd::levelOrderExam));
 
     fx.modal.expect([](QDialog& d) {
-        control<QLineEdit>(d, 1012)->setText(QStringLiteral("0"));
+        control<QLineEdit>(d, levelDialog::level)->setText(QStringLiteral("0"));
         return pressCancel(d);  // Cancel changes nothing
     });
     runLevelDialog(fx.ui);

@@ -46,8 +46,8 @@ protected:
         auto* modify = window->findChild<ModifyCardDialog*>();
         if (modify == nullptr) return nullptr;
         modal.expect([](QDialog& d) {
-            control<QLineEdit>(d, 1022)->setText(QStringLiteral("q1"));
-            return pressButton(d, 1);
+            control<QLineEdit>(d, searchDialog::field)->setText(QStringLiteral("q1"));
+            return pressButton(d, searchDialog::search);
         });
         pressButton(*modify, modifyCardDialog::searchQuestion);
         return modify;
@@ -55,8 +55,8 @@ protected:
 };
 
 TEST_F(MainWindowTest, StartsEmptyWithFourCommandsAndTheEmptyBox) {
-    EXPECT_EQ(counter(1018), QStringLiteral("0"));
-    EXPECT_EQ(counter(1019), QStringLiteral("0"));
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("0"));
+    EXPECT_EQ(counter(counterLabel::knownCards), QStringLiteral("0"));
     EXPECT_EQ(enabled(), (std::set<int>{cmd::newList, cmd::openList, cmd::preferences, cmd::quit}));
     EXPECT_TRUE(enabledButtons().empty());
     EXPECT_TRUE(button(button::listButton)->isEnabled());
@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, StartsEmptyWithFourCommandsAndTheEmptyBox) {
     EXPECT_EQ(button(button::examButton)->toolTip(), QStringLiteral("Start the best examination"));
     for (QMenu* menu : window->findChildren<QMenu*>())
         EXPECT_EQ(menu->isEnabled(), menu->title() != QStringLiteral("&Edit"));
-    EXPECT_EQ(plainText(button(1016)->text()), QStringLiteral("Examintation in Order"));
+    EXPECT_EQ(plainText(button(button::orderExam)->text()), QStringLiteral("Examintation in Order"));
     EXPECT_EQ(plainText(action(cmd::levelOrderExam)->text()),
               QStringLiteral("Stufe  nach Reihenfolge..."));
 
@@ -247,7 +247,7 @@ TEST_F(MainWindowTest, OpenListSetsTheTableOnTheRealCommands) {
     expected.insert(cmd::knownWordsExam);
     EXPECT_EQ(enabled(), expected);
     EXPECT_EQ(enabledButtons(), std::set<int>{button::newCard});
-    EXPECT_EQ(counter(1019), QStringLiteral("5"));
+    EXPECT_EQ(counter(counterLabel::knownCards), QStringLiteral("5"));
     EXPECT_TRUE(showsPicture(button(button::listButton), picture::fullBox));
     EXPECT_EQ(button(button::listButton)->toolTip(), QStringLiteral("Save the list"));
     EXPECT_EQ(button(button::listButton)->accessibleName(), QStringLiteral("Save the list"));
@@ -262,13 +262,13 @@ TEST_F(MainWindowTest, OpenListSetsTheTableOnTheRealCommands) {
     EXPECT_EQ(enabledButtons(),
               (std::set<int>{button::orderExam, button::randomExam, button::newCard,
                              button::modifyCard, button::exchange}));
-    EXPECT_EQ(counter(1018), QStringLiteral("3"));
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("3"));
     expectMirrored();
     closeList();
 
     EXPECT_EQ(enabled(), (std::set<int>{cmd::newList, cmd::openList, cmd::preferences, cmd::quit}));
     EXPECT_TRUE(enabledButtons().empty());
-    EXPECT_EQ(counter(1018), QStringLiteral("0"));
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("0"));
     EXPECT_TRUE(showsPicture(button(button::listButton), picture::emptyBox));
 }
 
@@ -302,7 +302,7 @@ TEST_F(MainWindowTest, SavePromptYesWritesTheListToItsOwnFileThenCloses) {
     expectBox(QStringLiteral("You have entered new cards"), QMessageBox::Yes);
     expectDocumentInfo(2, 0);  // saved straight to its file: no file dialog
     closeList();
-    EXPECT_EQ(counter(1018), QStringLiteral("0"));
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("0"));
     EXPECT_NE(readBytes(path).find("a0\tq0\t"), std::string::npos);
 
     // Sort through the menu is a change too.
@@ -310,7 +310,7 @@ TEST_F(MainWindowTest, SavePromptYesWritesTheListToItsOwnFileThenCloses) {
     action(cmd::sort)->trigger();
     expectBox(QStringLiteral("You have entered new cards"), QMessageBox::Cancel);
     closeList();
-    EXPECT_EQ(counter(1018), QStringLiteral("2"));
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("2"));
 }
 
 TEST_F(MainWindowTest, SavePromptKeepsTheListWhenTheSaveIsCancelledOrFails) {
@@ -382,16 +382,16 @@ TEST_F(MainWindowTest, ImportedTextIsSavedUnderAListNameOfItsOwn) {
 }
 
 TEST_F(MainWindowTest, CountersShowEveryDigitOfTenMillionCards) {
-    for (int number : {1018, 1019}) {
+    for (const Control& number : {counterLabel::cards, counterLabel::knownCards}) {
         auto* count = control<QLabel>(*window, number);
         count->setText(QStringLiteral("10000000"));
         const QRect shown = count->contentsRect();
-        EXPECT_GE(shown.width(), count->fontMetrics().horizontalAdvance(count->text())) << number;
+        EXPECT_GE(shown.width(), count->fontMetrics().horizontalAdvance(count->text())) << number.name;
         // Its label stands beside it, not over its digits.
         for (QLabel* label : count->parentWidget()->findChildren<QLabel*>()) {
             if (label == count) continue;
             EXPECT_FALSE(label->geometry().intersects(count->geometry()))
-                << number << " " << label->text().toStdString();
+                << number.name << " " << label->text().toStdString();
         }
     }
 }
@@ -400,8 +400,8 @@ TEST_F(MainWindowTest, DeletingACardCountsOneLess) {
     ModifyCardDialog* modify = modifyWindowOnFirstCard();
     ASSERT_NE(modify, nullptr);
     expectBox(QStringLiteral("You are trying to delete a card."), QMessageBox::Yes);
-    pressButton(*modify, 1020);
-    EXPECT_EQ(counter(1018), QStringLiteral("2"));
+    pressButton(*modify, modifyCardDialog::deleteCard);
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("2"));
     modify->close();
 }
 
@@ -480,7 +480,7 @@ TEST_F(MainWindowTest, PathsOfAnyLengthAreOpenedAndSavedWhole) {
     const std::string copy = (folder / "copy.glk").string();
     expectFileDialog(QStringLiteral("Save this file as:"), copy);
     modal.expect([&copy](QDialog& d) {
-        EXPECT_EQ(control<QLineEdit>(d, 1012)->text().toStdString(), copy);
+        EXPECT_EQ(control<QLineEdit>(d, documentInfoDialog::fileName)->text().toStdString(), copy);
         return pressOk(d);
     });
     action(cmd::saveListAs)->trigger();
@@ -508,7 +508,7 @@ TEST_F(MainWindowTest, ExaminationButtonBeepsWhenNoExaminationIsEnabled) {
     EXPECT_EQ(tone.played, (std::vector<std::pair<int, int>>{{400, 100}}));
     // Without sound the user still learns why nothing happened; the next command
     // takes the line away.
-    auto* note = control<QLabel>(*window, noteLineNumber);
+    auto* note = control<QLabel>(*window, noteLineControl);
     EXPECT_EQ(note->text(),
               QStringLiteral("No examination can start: there are no cards to examine."));
     EXPECT_TRUE(note->isVisible());
@@ -559,14 +559,14 @@ TEST_F(MainWindowTest, HelpWindowShowsHowTheProgramIsUsedOnceAtATime) {
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_FALSE(help->isModal());
-    const QString text = control<QTextBrowser>(*help, HelpWindow::textNumber)->toPlainText();
+    const QString text = control<QTextBrowser>(*help, HelpWindow::helpText)->toPlainText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Using it"))) << text.left(40).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("The card box opens a list while none is open")));
     EXPECT_TRUE(text.contains(QStringLiteral("A list opened and saved unchanged keeps every")));
     EXPECT_FALSE(text.contains(QStringLiteral("Set-up on a fresh Debian")));
     openHelpWindow(window.get());
     EXPECT_EQ(window->findChildren<HelpWindow*>().size(), 1);
-    pressButton(*help, 2);
+    pressButton(*help, HelpWindow::closeButton);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window->findChild<HelpWindow*>(), nullptr);
 }

@@ -22,8 +22,8 @@ using testing::control;
 using testing::EditingUi;
 using testing::pressButton;
 
-QString fieldText(QWidget& dialog, int number) {
-    return control<QLineEdit>(dialog, number)->text();
+QString fieldText(QWidget& dialog, const Control& field) {
+    return control<QLineEdit>(dialog, field)->text();
 }
 
 class ModifyCardDialogTest : public ::testing::Test {
@@ -45,8 +45,8 @@ protected:
     // The next search dialog gets this text typed over its field and "Search" pressed.
     void searchWith(const QString& text) {
         fx.modal.expect([text](QDialog& d) {
-            control<QLineEdit>(d, 1022)->setText(text);
-            return pressButton(d, 1);
+            control<QLineEdit>(d, searchDialog::field)->setText(text);
+            return pressButton(d, searchDialog::search);
         });
     }
     Card* card(const char* question, const char* answer, int id, int level = 0) {
@@ -62,7 +62,7 @@ protected:
 TEST_F(ModifyCardDialogTest, GraysItsCommandAndButtonUntilClosedAnyWay) {
     using Close = std::function<void(ModifyCardDialog&)>;
     const std::pair<const char*, Close> ways[] = {
-        {"Close", [](ModifyCardDialog& d) { control<QPushButton>(d, 4)->click(); }},
+        {"Close", [](ModifyCardDialog& d) { control<QPushButton>(d, modifyCardDialog::close)->click(); }},
         {"Escape", [](ModifyCardDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"close box", [](ModifyCardDialog& d) { d.close(); }},
     };
@@ -88,38 +88,38 @@ TEST_F(ModifyCardDialogTest, QuestionSearchShowsTheCardAndRunsOnWhenRepeated) {
     ModifyCardDialog& d = openDialog();
     fx.modal.expect([](QDialog& s) {
         EXPECT_EQ(s.windowTitle(), QStringLiteral("Search for..."));
-        EXPECT_EQ(control<QLabel>(s, 1021)->text(),
+        EXPECT_EQ(control<QLabel>(s, searchDialog::prompt)->text(),
                   QStringLiteral("Please enter the question to search. - unused string"));
-        EXPECT_EQ(control<QLineEdit>(s, 1022)->text(), QString());
-        control<QLineEdit>(s, 1022)->setText(QStringLiteral("dog"));
-        return pressButton(s, 1);
+        EXPECT_EQ(control<QLineEdit>(s, searchDialog::field)->text(), QString());
+        control<QLineEdit>(s, searchDialog::field)->setText(QStringLiteral("dog"));
+        return pressButton(s, searchDialog::search);
     });
-    pressButton(d, 1009);
-    EXPECT_EQ(fieldText(d, 1006), QStringLiteral("Hund"));
-    EXPECT_EQ(fieldText(d, 1008), QStringLiteral("L1"));
-    EXPECT_EQ(fieldText(d, 1013), QStringLiteral("i"));
-    EXPECT_EQ(fieldText(d, 1012), QStringLiteral("3"));
-    EXPECT_EQ(fieldText(d, 1004), QStringLiteral("2"));
+    pressButton(d, modifyCardDialog::searchQuestion);
+    EXPECT_EQ(fieldText(d, modifyCardDialog::answer), QStringLiteral("Hund"));
+    EXPECT_EQ(fieldText(d, modifyCardDialog::lesson), QStringLiteral("L1"));
+    EXPECT_EQ(fieldText(d, modifyCardDialog::info), QStringLiteral("i"));
+    EXPECT_EQ(fieldText(d, modifyCardDialog::cardId), QStringLiteral("3"));
+    EXPECT_EQ(fieldText(d, modifyCardDialog::level), QStringLiteral("2"));
     // The search dialog starts from the question field; unsaved edits are lost.
-    control<QLineEdit>(d, 1006)->setText(QStringLiteral("edited"));
+    control<QLineEdit>(d, modifyCardDialog::answer)->setText(QStringLiteral("edited"));
     fx.modal.expect([](QDialog& s) {
-        EXPECT_EQ(control<QLineEdit>(s, 1022)->text(), QStringLiteral("dog"));
-        return pressButton(s, 1);
+        EXPECT_EQ(control<QLineEdit>(s, searchDialog::field)->text(), QStringLiteral("dog"));
+        return pressButton(s, searchDialog::search);
     });
-    pressButton(d, 1009);
-    EXPECT_EQ(fieldText(d, 1012), QStringLiteral("7"));
-    EXPECT_EQ(fieldText(d, 1006), QStringLiteral("Hund2"));
+    pressButton(d, modifyCardDialog::searchQuestion);
+    EXPECT_EQ(fieldText(d, modifyCardDialog::cardId), QStringLiteral("7"));
+    EXPECT_EQ(fieldText(d, modifyCardDialog::answer), QStringLiteral("Hund2"));
     EXPECT_TRUE(fx.messages.boxes.empty());
 }
 
 TEST_F(ModifyCardDialogTest, SearchTextBeyond59BytesIsWarnedAndTheSearchDialogStays) {
     card(std::string(59, 'q').c_str(), "a", 1);
     ModifyCardDialog& d = openDialog();
-    control<QLineEdit>(d, 1007)->setText(QString(70, QLatin1Char('q')));
+    control<QLineEdit>(d, modifyCardDialog::question)->setText(QString(70, QLatin1Char('q')));
     fx.modal.expect([this](QDialog& s) {
-        auto* field = control<QLineEdit>(s, 1022);
+        auto* field = control<QLineEdit>(s, searchDialog::field);
         EXPECT_EQ(field->text().size(), 70);  // filled in although it is too long
-        pressButton(s, 1);
+        pressButton(s, searchDialog::search);
         EXPECT_EQ(fx.messages.warnings,
                   std::vector<std::string>{"Please enter no more than 59 characters."});
         EXPECT_FALSE(s.result() == QDialog::Accepted);
@@ -130,10 +130,10 @@ TEST_F(ModifyCardDialogTest, SearchTextBeyond59BytesIsWarnedAndTheSearchDialogSt
         field->setCursorPosition(58);
         QTest::keyClicks(field, QStringLiteral("qqq"));
         EXPECT_EQ(field->text(), QString(59, QLatin1Char('q')));
-        return pressButton(s, 1);
+        return pressButton(s, searchDialog::search);
     });
-    pressButton(d, 1009);
-    EXPECT_EQ(fieldText(d, 1012), QStringLiteral("1"));
+    pressButton(d, modifyCardDialog::searchQuestion);
+    EXPECT_EQ(fieldText(d, modifyCardDialog::cardId), QStringLiteral("1"));
     EXPECT_EQ(fx.messages.warnings.size(), 1u);
 }
 
@@ -141,17 +141,17 @@ TEST_F(ModifyCardDialogTest, EscapeInTheSearchDialogStillSearchesWithTheStarting
     card("dog", "Hund", 5);
     ModifyCardDialog& d = openDialog();
     searchWith(QStringLiteral("5"));
-    pressButton(d, 1011);
-    EXPECT_EQ(fieldText(d, 1012), QStringLiteral("5"));
-    control<QLineEdit>(d, 1007)->setText(QStringLiteral("typed"));
+    pressButton(d, modifyCardDialog::searchId);
+    EXPECT_EQ(fieldText(d, modifyCardDialog::cardId), QStringLiteral("5"));
+    control<QLineEdit>(d, modifyCardDialog::question)->setText(QStringLiteral("typed"));
     fx.modal.expect([](QDialog& s) {
-        EXPECT_EQ(control<QLineEdit>(s, 1022)->text(), QStringLiteral("5"));
-        control<QLineEdit>(s, 1022)->setText(QStringLiteral("99"));
+        EXPECT_EQ(control<QLineEdit>(s, searchDialog::field)->text(), QStringLiteral("5"));
+        control<QLineEdit>(s, searchDialog::field)->setText(QStringLiteral("99"));
         QTest::keyClick(&s, Qt::Key_Escape);
         return s.result();
     });
-    pressButton(d, 1011);
-    EXPECT_EQ(fieldText(d, 1007), QStringLiteral("dog"));  // found again, fields shown anew
+    pressButton(d, modifyCardDialog::searchId);
+    EXPECT_EQ(fieldText(d, modifyCardDialog::question), QStringLiteral("dog"));  // found again, fields shown anew
     EXPECT_TRUE(fx.messages.boxes.empty());
 }
 
@@ -159,23 +159,23 @@ TEST_F(ModifyCardDialogTest, OkWritesTheFieldsBeepsAndRefusesTooLongTexts) {
     Card* c = card("dog", "Hund", 2, 4);
     ModifyCardDialog& d = openDialog();
     searchWith(QStringLiteral("dog"));
-    pressButton(d, 1009);
+    pressButton(d, modifyCardDialog::searchQuestion);
     fx.state.store.setListModified(false);
-    control<QLineEdit>(d, 1007)->setText(QStringLiteral("cat"));
-    control<QLineEdit>(d, 1006)->setText(QStringLiteral("K\u00e4tzchen"));
-    QTest::keyClick(control<QLineEdit>(d, 1006), Qt::Key_Return);  // Enter presses OK
+    control<QLineEdit>(d, modifyCardDialog::question)->setText(QStringLiteral("cat"));
+    control<QLineEdit>(d, modifyCardDialog::answer)->setText(QStringLiteral("K\u00e4tzchen"));
+    QTest::keyClick(control<QLineEdit>(d, modifyCardDialog::answer), Qt::Key_Return);  // Enter presses OK
     EXPECT_EQ(c->question, "cat");
     EXPECT_EQ(c->answer, "K\xc3\xa4tzchen");
     EXPECT_EQ(c->level, 4);
     EXPECT_TRUE(fx.state.store.listModified());
     EXPECT_EQ(fx.tone.played, (std::vector<std::pair<int, int>>{{440, 50}}));
-    auto* note = control<QLabel>(d, noteLineNumber);
+    auto* note = control<QLabel>(d, noteLineControl);
     EXPECT_EQ(note->text(), QStringLiteral("The card was changed."));  // not the tone alone
     EXPECT_TRUE(note->isVisible());
 
-    auto* lesson = control<QLineEdit>(d, 1008);
+    auto* lesson = control<QLineEdit>(d, modifyCardDialog::lesson);
     lesson->setText(QStringLiteral("\u00e4\u00e4\u00e4\u00e4\u00e41"));  // 11 bytes in UTF-8
-    pressButton(d, 3);
+    pressButton(d, modifyCardDialog::ok);
     EXPECT_EQ(fx.messages.warnings, std::vector<std::string>{lengthWarning(10).english()});
     EXPECT_EQ(d.focusWidget(), lesson);
     EXPECT_EQ(lesson->selectedText(), lesson->text());
@@ -190,15 +190,15 @@ TEST_F(ModifyCardDialogTest, ClosingWithTypedChangesAsksWhetherToTakeThemOver) {
     card("cat", "Katze", 3);
     ModifyCardDialog* d = &openDialog();
     searchWith(QStringLiteral("dog"));
-    pressButton(*d, 1009);
-    auto* answer = control<QLineEdit>(*d, 1006);
+    pressButton(*d, modifyCardDialog::searchQuestion);
+    auto* answer = control<QLineEdit>(*d, modifyCardDialog::answer);
     answer->end(false);
     QTest::keyClicks(answer, QStringLiteral("e"));
     // Cancel keeps the window and the typing; Yes takes it over, then the window goes.
     fx.messages.replies = {Reply::cancel, Reply::yes};
     QTest::keyClick(d, Qt::Key_Escape);
     ASSERT_TRUE(d->isVisible());
-    EXPECT_EQ(fieldText(*d, 1006), QStringLiteral("Hunde"));
+    EXPECT_EQ(fieldText(*d, modifyCardDialog::answer), QStringLiteral("Hunde"));
     EXPECT_EQ(c->answer, "Hund");
     QTest::keyClick(d, Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
@@ -211,13 +211,13 @@ TEST_F(ModifyCardDialogTest, ClosingWithTypedChangesAsksWhetherToTakeThemOver) {
     fx.messages.questions.clear();
     d = &openDialog();
     searchWith(QStringLiteral("dog"));
-    pressButton(*d, 1009);
-    QTest::keyClicks(control<QLineEdit>(*d, 1008), QStringLiteral("2"));
-    pressButton(*d, 3);
+    pressButton(*d, modifyCardDialog::searchQuestion);
+    QTest::keyClicks(control<QLineEdit>(*d, modifyCardDialog::lesson), QStringLiteral("2"));
+    pressButton(*d, modifyCardDialog::ok);
     EXPECT_EQ(c->lesson, "L12");
-    QTest::keyClicks(control<QLineEdit>(*d, 1007), QStringLiteral("x"));
+    QTest::keyClicks(control<QLineEdit>(*d, modifyCardDialog::question), QStringLiteral("x"));
     searchWith(QStringLiteral("cat"));
-    pressButton(*d, 1009);
+    pressButton(*d, modifyCardDialog::searchQuestion);
     QTest::keyClick(d, Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(fx.messages.questions.empty());
@@ -228,8 +228,8 @@ TEST_F(ModifyCardDialogTest, ClosingWithTypedChangesAsksWhetherToTakeThemOver) {
     // then drops the typing.
     d = &openDialog();
     searchWith(QStringLiteral("dog"));
-    pressButton(*d, 1009);
-    auto* question = control<QLineEdit>(*d, 1007);
+    pressButton(*d, modifyCardDialog::searchQuestion);
+    auto* question = control<QLineEdit>(*d, modifyCardDialog::question);
     question->selectAll();
     QTest::keyClick(question, Qt::Key_Delete);
     fx.messages.replies = {Reply::yes, Reply::no};
@@ -259,10 +259,10 @@ TEST_F(ModifyCardDialogTest, DeleteConfirmsInACautionBoxAndEmptiesTheFields) {
         QTest::keyClick(&b, Qt::Key_Return);
         return b.result();
     });
-    pressButton(d, 1010);
-    pressButton(d, 1020);
+    pressButton(d, modifyCardDialog::searchAnswer);
+    pressButton(d, modifyCardDialog::deleteCard);
     EXPECT_EQ(fx.state.store.allCards.countCards(), 2);
-    EXPECT_EQ(fieldText(d, 1007), QStringLiteral("cat"));
+    EXPECT_EQ(fieldText(d, modifyCardDialog::question), QStringLiteral("cat"));
     fx.modal.expect([](QDialog& box) {
         auto& b = dynamic_cast<QMessageBox&>(box);
         EXPECT_EQ(b.windowTitle(), QStringLiteral("Caution:"));
@@ -271,17 +271,17 @@ TEST_F(ModifyCardDialogTest, DeleteConfirmsInACautionBoxAndEmptiesTheFields) {
         b.button(QMessageBox::Yes)->click();
         return b.result();
     });
-    pressButton(d, 1020);
+    pressButton(d, modifyCardDialog::deleteCard);
     EXPECT_EQ(fx.state.store.allCards.countCards(), 1);
-    EXPECT_EQ(fieldText(d, 1007), QString());
-    EXPECT_EQ(fieldText(d, 1006), QString());
-    EXPECT_EQ(fieldText(d, 1012), QStringLiteral("0"));
-    EXPECT_EQ(fieldText(d, 1004), QStringLiteral("0"));
+    EXPECT_EQ(fieldText(d, modifyCardDialog::question), QString());
+    EXPECT_EQ(fieldText(d, modifyCardDialog::answer), QString());
+    EXPECT_EQ(fieldText(d, modifyCardDialog::cardId), QStringLiteral("0"));
+    EXPECT_EQ(fieldText(d, modifyCardDialog::level), QStringLiteral("0"));
     fx.modal.expect([](QDialog& box) {
         EXPECT_EQ(dynamic_cast<QMessageBox&>(box).text().toStdString(), loadText(143));
         return QMessageBox::Ok;
     });
-    pressButton(d, 3);
+    pressButton(d, modifyCardDialog::ok);
     EXPECT_TRUE(fx.modal.steps.empty());
 }
 
@@ -289,12 +289,12 @@ TEST_F(ModifyCardDialogTest, AfterCloseListTheChosenCardIsGone) {
     card("dog", "Hund", 0);
     ModifyCardDialog& d = openDialog();
     searchWith(QStringLiteral("dog"));
-    pressButton(d, 1009);
+    pressButton(d, modifyCardDialog::searchQuestion);
     fx.state.store.closeCardStore();
-    pressButton(d, 3);
-    pressButton(d, 1020);
+    pressButton(d, modifyCardDialog::ok);
+    pressButton(d, modifyCardDialog::deleteCard);
     EXPECT_EQ(fx.messages.texts(), (std::vector<std::string>{loadText(143), loadText(130)}));
-    EXPECT_EQ(fieldText(d, 1007), QStringLiteral("dog"));  // the dialog stays as it was
+    EXPECT_EQ(fieldText(d, modifyCardDialog::question), QStringLiteral("dog"));  // the dialog stays as it was
     EXPECT_TRUE(fx.tone.played.empty());
 }
 

@@ -12,22 +12,22 @@ namespace {
 class NewCardDialogTest : public ShellFixture {
 protected:
     NewCardDialog* dialog() { return window->findChild<NewCardDialog*>(); }
-    QLineEdit* field(int number) { return control<QLineEdit>(*dialog(), number); }
+    QLineEdit* field(const Control& c) { return control<QLineEdit>(*dialog(), c); }
     void newList() {
         action(cmd::newList)->trigger();
         ASSERT_NE(dialog(), nullptr);
     }
     // Typed key by key, as a keyboard with any layout would send it.
-    void type(int number, const QString& text) {
+    void type(const Control& number, const QString& text) {
         for (QChar c : text) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
             QApplication::sendEvent(field(number), &press);
         }
     }
     void enterCard(const QString& question, const QString& answer) {
-        type(1004, question);
-        type(1005, answer);
-        QTest::keyClick(field(1005), Qt::Key_Return);
+        type(newCardDialog::question, question);
+        type(newCardDialog::answer, answer);
+        QTest::keyClick(field(newCardDialog::answer), Qt::Key_Return);
     }
     void closeDialog() {
         QTest::keyClick(dialog(), Qt::Key_Escape);
@@ -39,7 +39,7 @@ TEST_F(NewCardDialogTest, NewListOpensItAndClosingGivesBackNewCardsOnlyOnceACard
     newList();
     EXPECT_TRUE(dialog()->isVisible());
     EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("New vocabulary card"));
-    EXPECT_EQ(dialog()->focusWidget(), field(1004));
+    EXPECT_EQ(dialog()->focusWidget(), field(newCardDialog::question));
     EXPECT_FALSE(action(cmd::newList)->isEnabled());
     EXPECT_FALSE(action(cmd::newCards)->isEnabled());
     EXPECT_FALSE(button(button::newCard)->isEnabled());
@@ -60,8 +60,8 @@ TEST_F(NewCardDialogTest, NewListOpensItAndClosingGivesBackNewCardsOnlyOnceACard
 
 TEST_F(NewCardDialogTest, EnterAddsTheCardKeepsTheLessonAndReturnsToTheQuestion) {
     newList();
-    type(1008, QStringLiteral("L7"));
-    type(1007, QStringLiteral("note"));
+    type(newCardDialog::lesson, QStringLiteral("L7"));
+    type(newCardDialog::info, QStringLiteral("note"));
     enterCard(QStringLiteral("   "), QStringLiteral("a"));
     ASSERT_EQ(state.store.allCards.countCards(), 1);
     const Card* card = state.store.allCards.cardAt(0);
@@ -69,22 +69,22 @@ TEST_F(NewCardDialogTest, EnterAddsTheCardKeepsTheLessonAndReturnsToTheQuestion)
     EXPECT_EQ(card->answer, "a");
     EXPECT_EQ(card->lesson, "L7");
     EXPECT_EQ(card->info, "note");
-    EXPECT_EQ(field(1008)->text(), QStringLiteral("L7"));
-    EXPECT_TRUE(field(1004)->text().isEmpty());
-    EXPECT_TRUE(field(1005)->text().isEmpty());
-    EXPECT_TRUE(field(1007)->text().isEmpty());
-    EXPECT_EQ(dialog()->focusWidget(), field(1004));
-    EXPECT_EQ(counter(1018), QStringLiteral("1"));
+    EXPECT_EQ(field(newCardDialog::lesson)->text(), QStringLiteral("L7"));
+    EXPECT_TRUE(field(newCardDialog::question)->text().isEmpty());
+    EXPECT_TRUE(field(newCardDialog::answer)->text().isEmpty());
+    EXPECT_TRUE(field(newCardDialog::info)->text().isEmpty());
+    EXPECT_EQ(dialog()->focusWidget(), field(newCardDialog::question));
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("1"));
     closeDialog();
 }
 
 TEST_F(NewCardDialogTest, AnEmptyFieldShowsText127OnceAndKeepsTheFields) {
     newList();
     expectBox(QStringLiteral("Your answer does not make sense"), QMessageBox::Ok);
-    type(1007, QStringLiteral("kept"));
-    QTest::keyClick(field(1004), Qt::Key_Return);
+    type(newCardDialog::info, QStringLiteral("kept"));
+    QTest::keyClick(field(newCardDialog::question), Qt::Key_Return);
     EXPECT_EQ(state.store.allCards.countCards(), 0);
-    EXPECT_EQ(field(1007)->text(), QStringLiteral("kept"));
+    EXPECT_EQ(field(newCardDialog::info)->text(), QStringLiteral("kept"));
     EXPECT_FALSE(action(cmd::saveList)->isEnabled());
     closeDialog();
 }
@@ -100,7 +100,7 @@ TEST_F(NewCardDialogTest, CardsOneFourAndElevenEnableTheExaminationButtons) {
             button(button::modifyCard)->isEnabled());  // only the examination buttons follow
         expectMirrored();
     }
-    EXPECT_EQ(counter(1018), QStringLiteral("11"));
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("11"));
     EXPECT_TRUE(showsPicture(button(button::listButton), picture::fullBox));
     closeDialog();
 }
@@ -108,30 +108,31 @@ TEST_F(NewCardDialogTest, CardsOneFourAndElevenEnableTheExaminationButtons) {
 TEST_F(NewCardDialogTest, FieldsRefuseTypingBeyondTheirLimitInBytes) {
     newList();
     struct Case {
-        int field, limit;
+        Control field;
+        int limit;
     };
-    for (const Case c : {Case{1004, 59}, Case{1005, 59}, Case{1007, 100}, Case{1008, 9}}) {
+    for (const Case c : {Case{newCardDialog::question, 59}, Case{newCardDialog::answer, 59}, Case{newCardDialog::info, 100}, Case{newCardDialog::lesson, 9}}) {
         type(c.field, QString(c.limit + 1, QLatin1Char('x')));
-        EXPECT_EQ(field(c.field)->text().size(), c.limit) << c.field;
+        EXPECT_EQ(field(c.field)->text().size(), c.limit) << c.field.name;
     }
     // In a new list an umlaut takes two bytes of the lesson's nine.
-    field(1008)->clear();
-    type(1008, QStringLiteral("\u00e4\u00e4\u00e4\u00e4\u00e4"));
-    EXPECT_EQ(field(1008)->text(), QStringLiteral("\u00e4\u00e4\u00e4\u00e4"));
+    field(newCardDialog::lesson)->clear();
+    type(newCardDialog::lesson, QStringLiteral("\u00e4\u00e4\u00e4\u00e4\u00e4"));
+    EXPECT_EQ(field(newCardDialog::lesson)->text(), QStringLiteral("\u00e4\u00e4\u00e4\u00e4"));
     expectBox(QStringLiteral("The card you typed has not been entered"), QMessageBox::No);
     closeDialog();
 }
 
 TEST_F(NewCardDialogTest, ClosingWithACardTypedButNotEnteredAsksFirst) {
     newList();
-    type(1008, QStringLiteral("L1"));
-    type(1004, QStringLiteral("dog"));
-    type(1005, QStringLiteral("Hund"));
+    type(newCardDialog::lesson, QStringLiteral("L1"));
+    type(newCardDialog::question, QStringLiteral("dog"));
+    type(newCardDialog::answer, QStringLiteral("Hund"));
     // Escape by reflex: Cancel keeps the window and what was typed.
     expectBox(QStringLiteral("The card you typed has not been entered"), QMessageBox::Cancel);
     closeDialog();
     ASSERT_NE(dialog(), nullptr);
-    EXPECT_EQ(field(1005)->text(), QStringLiteral("Hund"));
+    EXPECT_EQ(field(newCardDialog::answer)->text(), QStringLiteral("Hund"));
     EXPECT_EQ(state.store.allCards.countCards(), 0);
 
     // Yes enters the card, then the window closes.
@@ -141,20 +142,20 @@ TEST_F(NewCardDialogTest, ClosingWithACardTypedButNotEnteredAsksFirst) {
     ASSERT_EQ(state.store.allCards.countCards(), 1);
     EXPECT_EQ(state.store.allCards.cardAt(0)->answer, "Hund");
     EXPECT_EQ(state.store.allCards.cardAt(0)->lesson, "L1");
-    EXPECT_EQ(counter(1018), QStringLiteral("1"));
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("1"));
     EXPECT_TRUE(action(cmd::newCards)->isEnabled());
 
     // The close box asks too; Yes with the answer missing is refused and the window
     // stays, with the typing in the missing field; No then drops the question.
     action(cmd::newCards)->trigger();
     ASSERT_NE(dialog(), nullptr);
-    type(1004, QStringLiteral("cat"));
+    type(newCardDialog::question, QStringLiteral("cat"));
     expectBox(QStringLiteral("The card you typed has not been entered"), QMessageBox::Yes);
     expectBox(QStringLiteral("Your answer does not make sense"), QMessageBox::Ok);
     dialog()->close();
     ASSERT_NE(dialog(), nullptr);
     EXPECT_TRUE(dialog()->isVisible());
-    EXPECT_EQ(dialog()->focusWidget(), field(1005));
+    EXPECT_EQ(dialog()->focusWidget(), field(newCardDialog::answer));
     expectBox(QStringLiteral("The card you typed has not been entered"), QMessageBox::No);
     control<QPushButton>(*dialog(), newCardDialog::close)->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -165,12 +166,12 @@ TEST_F(NewCardDialogTest, ClosingWithACardTypedButNotEnteredAsksFirst) {
 
 TEST_F(NewCardDialogTest, QuitAsksAboutTheTypedCardBeforeTheList) {
     newList();
-    type(1004, QStringLiteral("dog"));
-    type(1005, QStringLiteral("Hund"));
+    type(newCardDialog::question, QStringLiteral("dog"));
+    type(newCardDialog::answer, QStringLiteral("Hund"));
     expectBox(QStringLiteral("The card you typed has not been entered"), QMessageBox::Cancel);
     action(cmd::quit)->trigger();
     ASSERT_NE(dialog(), nullptr);
-    EXPECT_EQ(field(1004)->text(), QStringLiteral("dog"));
+    EXPECT_EQ(field(newCardDialog::question)->text(), QStringLiteral("dog"));
 
     // Yes enters it, so the save prompt that follows asks about it; Cancel there
     // keeps the program with the card in its list.
@@ -215,8 +216,8 @@ TEST_F(NewCardDialogTest, AWindows1252ListTakesItsOwnBytes) {
     EXPECT_EQ(state.store.allCards.cardAt(1)->question, "\x80");
     EXPECT_EQ(state.store.allCards.cardAt(1)->answer, "\xe4");
     // A character the list's encoding cannot hold is refused.
-    type(1004, QStringLiteral("\u0416"));
-    EXPECT_TRUE(field(1004)->text().isEmpty());
+    type(newCardDialog::question, QStringLiteral("\u0416"));
+    EXPECT_TRUE(field(newCardDialog::question)->text().isEmpty());
     // The button was clicked again while the dialog is open: still one dialog.
     action(cmd::newCards)->setEnabled(true);
     action(cmd::newCards)->trigger();

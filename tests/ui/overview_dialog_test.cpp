@@ -41,7 +41,7 @@ protected:
         if (d == nullptr) throw std::runtime_error("no overview");
         return *d;
     }
-    static QTableView& table(OverviewDialog& d) { return *control<QTableView>(d, 1046); }
+    static QTableView& table(OverviewDialog& d) { return *control<QTableView>(d, overviewDialog::table); }
     static QStringList column(OverviewDialog& d, int c) {
         QStringList out;
         const auto* m = table(d).model();
@@ -100,12 +100,12 @@ TEST_F(OverviewDialogTest, LaterChangesShowOnlyAfterRefresh) {
     cards[0]->question.assign("wolf");
     fx.state.store.addNewCard(fx.state.store.allCards, "cat", "Katze", "-", "-");
     EXPECT_EQ(column(d, 0), texts({"dog"}));
-    pressButton(d, 1009);
+    pressButton(d, overviewDialog::refresh);
     EXPECT_EQ(column(d, 0), texts({"wolf", "cat"}));
     // Close List leaves the rows; Refresh List then empties the table.
     fx.state.store.closeCardStore();
     EXPECT_EQ(column(d, 0), texts({"wolf", "cat"}));
-    pressButton(d, 1009);
+    pressButton(d, overviewDialog::refresh);
     EXPECT_EQ(table(d).model()->rowCount(), 0);
 }
 
@@ -254,8 +254,8 @@ TEST_F(OverviewDialogTest, GrowsWithTheWindowSortsBothWaysAndOpensARowInTheModif
     QTest::mouseDClick(table(d).viewport(), Qt::LeftButton, {}, cell.center());
     auto* modify = fx.open<ModifyCardDialog>();
     ASSERT_NE(modify, nullptr);
-    EXPECT_EQ(control<QLineEdit>(*modify, 1007)->text(), QStringLiteral("b"));
-    EXPECT_EQ(control<QLineEdit>(*modify, 1012)->text(), QStringLiteral("7"));
+    EXPECT_EQ(control<QLineEdit>(*modify, modifyCardDialog::question)->text(), QStringLiteral("b"));
+    EXPECT_EQ(control<QLineEdit>(*modify, modifyCardDialog::cardId)->text(), QStringLiteral("7"));
     modify->close();
 }
 

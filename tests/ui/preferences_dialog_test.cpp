@@ -43,11 +43,11 @@ struct PreferencesUi : ::testing::Test {
 };
 
 QLineEdit* maxLevel(QDialog& d) {
-    return control<QLineEdit>(d, 1012);
+    return control<QLineEdit>(d, prefs::maxLevel);
 }
 int checkedRadio(QDialog& d) {
-    for (int n : {1031, 1032, 1033})
-        if (control<QRadioButton>(d, n)->isChecked()) return n;
+    for (const Control& radio : {prefs::exactOrder, prefs::allMeanings, prefs::anyMeaning})
+        if (control<QRadioButton>(d, radio)->isChecked()) return radio.number;
     return 0;
 }
 
@@ -57,21 +57,21 @@ TEST_F(PreferencesUi, OpensWithTheSettingsAndTheLayoutsTexts) {
     settings().exactOrder = true;
     modal.expect([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Preferences"));
-        EXPECT_EQ(d.objectName(), QStringLiteral("137"));
-        const std::pair<int, const char*> texts[] = {
-            {1, "OK"},
-            {2, "Cancel"},
-            {1009, "Default Values"},
-            {1030, "Show additional information during an examination"},
-            {1031, "Meanings (answers) have to be entered int the right order."},
-            {1032,
+        EXPECT_EQ(d.objectName(), QString::fromLatin1(prefs::dialog.name));
+        const std::pair<Control, const char*> texts[] = {
+            {prefs::ok, "OK"},
+            {prefs::cancel, "Cancel"},
+            {prefs::defaultValues, "Default Values"},
+            {prefs::showInfo, "Show additional information during an examination"},
+            {prefs::exactOrder, "Meanings (answers) have to be entered int the right order."},
+            {prefs::allMeanings,
              "The meanings do not need to be entered in the right order, but you have to enter "
              "all words."},
-            {1033, "You do not need to enter all meanings of a word"},
+            {prefs::anyMeaning, "You do not need to enter all meanings of a word"},
         };
         for (const auto& [n, text] : texts)
             EXPECT_EQ(plainText(control<QAbstractButton>(d, n)->text()), QString::fromUtf8(text))
-                << n;
+                << n.name;
         EXPECT_TRUE(control<QPushButton>(d, standardButton::ok)->isDefault());
         const auto labels = d.findChildren<QLabel*>();
         EXPECT_EQ(labels.size(), 1);
@@ -79,13 +79,13 @@ TEST_F(PreferencesUi, OpensWithTheSettingsAndTheLayoutsTexts) {
                   QStringLiteral("MAXLEVEL: You have to enter your word so often correctly as "
                                  "you choose here:"));
         // the radio buttons share one group box without caption
-        auto* group = qobject_cast<QGroupBox*>(control<QRadioButton>(d, 1032)->parentWidget());
+        auto* group = qobject_cast<QGroupBox*>(control<QRadioButton>(d, prefs::allMeanings)->parentWidget());
         EXPECT_TRUE(group != nullptr && group->title().isEmpty());
-        EXPECT_EQ(control<QRadioButton>(d, 1031)->parentWidget(), group);
+        EXPECT_EQ(control<QRadioButton>(d, prefs::exactOrder)->parentWidget(), group);
 
         EXPECT_EQ(maxLevel(d)->text(), QStringLiteral("-4"));
-        EXPECT_TRUE(control<QCheckBox>(d, 1030)->isChecked());
-        EXPECT_EQ(checkedRadio(d), 1031);
+        EXPECT_TRUE(control<QCheckBox>(d, prefs::showInfo)->isChecked());
+        EXPECT_EQ(checkedRadio(d), prefs::exactOrder.number);
         return pressCancel(d);
     });
     runPreferencesDialog(ui);
@@ -105,7 +105,7 @@ TEST_F(PreferencesUi, AnOutOfRangeLevelWarnsOnceAndKeepsTheDialogOpen) {
         d.show();
         d.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-        control<QCheckBox>(d, 1030)->setChecked(true);
+        control<QCheckBox>(d, prefs::showInfo)->setChecked(true);
         maxLevel(d)->setFocus();
         maxLevel(d)->selectAll();
         QTest::keyClicks(maxLevel(d), QStringLiteral("150"));
@@ -140,10 +140,10 @@ TEST_F(PreferencesUi, DefaultValuesHoldEvenWhenCancelled) {
     settings().allMeanings = false;
     settings().exactOrder = true;
     modal.expect([](QDialog& d) {
-        pressButton(d, 1009);
+        pressButton(d, prefs::defaultValues);
         EXPECT_EQ(maxLevel(d)->text(), QStringLiteral("5"));
-        EXPECT_FALSE(control<QCheckBox>(d, 1030)->isChecked());
-        EXPECT_EQ(checkedRadio(d), 1032);
+        EXPECT_FALSE(control<QCheckBox>(d, prefs::showInfo)->isChecked());
+        EXPECT_EQ(checkedRadio(d), prefs::allMeanings.number);
         QTest::keyClick(&d, Qt::Key_Escape);
         return d.result();
     });
@@ -157,14 +157,15 @@ TEST_F(PreferencesUi, DefaultValuesHoldEvenWhenCancelled) {
 TEST_F(PreferencesUi, OkAppliesTheChosenModeAndLevel) {
     struct Case {
         QString level;
-        int radio;
+        Control radio;
         std::int32_t maxLevel;
         bool allMeanings, exactOrder;
     };
     const Case cases[] = {
-        {QStringLiteral("99"), 1033, 99, false, false},
-        {QStringLiteral("100"), 1031, 7, false, true},  // 100 leaves MAXLEVEL and allMeanings
-        {QStringLiteral("1"), 1032, 1, true, false},
+        {QStringLiteral("99"), prefs::anyMeaning, 99, false, false},
+        // 100 leaves MAXLEVEL and allMeanings
+        {QStringLiteral("100"), prefs::exactOrder, 7, false, true},
+        {QStringLiteral("1"), prefs::allMeanings, 1, true, false},
     };
     for (const auto& c : cases) {
         AppState fresh;
@@ -178,9 +179,9 @@ TEST_F(PreferencesUi, OkAppliesTheChosenModeAndLevel) {
             return pressOk(d);
         });
         runPreferencesDialog(local);
-        EXPECT_EQ(fresh.settings.MAXLEVEL, c.maxLevel) << c.radio;
-        EXPECT_EQ(fresh.settings.allMeanings, c.allMeanings) << c.radio;
-        EXPECT_EQ(fresh.settings.exactOrder, c.exactOrder) << c.radio;
+        EXPECT_EQ(fresh.settings.MAXLEVEL, c.maxLevel) << c.radio.name;
+        EXPECT_EQ(fresh.settings.allMeanings, c.allMeanings) << c.radio.name;
+        EXPECT_EQ(fresh.settings.exactOrder, c.exactOrder) << c.radio.name;
     }
     EXPECT_TRUE(modal.steps.empty());
 }

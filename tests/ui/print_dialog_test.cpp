@@ -61,10 +61,10 @@ struct PrintUi : ::testing::Test {
         });
     }
     // Chooses a radio button, presses Print and checks that the dialog closed.
-    void expectChoice(int radio) {
+    void expectChoice(const Control& radio) {
         modal.expect([radio](QDialog& d) {
             control<QRadioButton>(d, radio)->click();
-            return pressButton(d, 1);
+            return pressButton(d, printChoice::print);
         });
     }
     // Accepts the print dialog with PDF output to the file.
@@ -87,36 +87,38 @@ struct PrintUi : ::testing::Test {
 TEST_F(PrintUi, TheChoiceOpensWithNothingChosenAtItsPositions) {
     modal.expect([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Choose a list..."));
-        EXPECT_EQ(d.objectName(), QStringLiteral("154"));
+        EXPECT_EQ(d.objectName(), QString::fromLatin1(printChoice::dialog.name));
         EXPECT_EQ(d.size(), dialogUnitsToPixels(d, 270, 149));
         struct Expected {
-            int number;
+            Control control;
             const char* text;
             int x, y, w, h;
         };
+        using namespace printChoice;
         const Expected controls[] = {
-            {1031, "Print all cards", 20, 47, 58, 10},
-            {1032, "Print cards on level", 20, 67, 76, 10},
-            {1033, "Prin cards of lesson", 20, 85, 77, 10},
-            {1034, "Print all cards you entered wrong during this examination", 20, 101, 243, 10},
-            {1035, "Print all known cards", 20, 119, 81, 10},
-            {1, "Print", 213, 7, 50, 14},
-            {2, "Cancel", 213, 26, 50, 14},
+            {allCards, "Print all cards", 20, 47, 58, 10},
+            {level, "Print cards on level", 20, 67, 76, 10},
+            {lesson, "Prin cards of lesson", 20, 85, 77, 10},
+            {wrongCards, "Print all cards you entered wrong during this examination", 20, 101, 243,
+             10},
+            {knownCards, "Print all known cards", 20, 119, 81, 10},
+            {print, "Print", 213, 7, 50, 14},
+            {cancel, "Cancel", 213, 26, 50, 14},
         };
         for (const auto& c : controls) {
-            auto* b = control<QAbstractButton>(d, c.number);
+            auto* b = control<QAbstractButton>(d, c.control);
             EXPECT_EQ(plainText(b->text()), QString::fromUtf8(c.text));
-            EXPECT_EQ(b->geometry(), dialogUnitsRect(d, c.x, c.y, c.w, c.h)) << c.number;
-            EXPECT_FALSE(b->isChecked()) << c.number;
+            EXPECT_EQ(b->geometry(), dialogUnitsRect(d, c.x, c.y, c.w, c.h)) << c.control.name;
+            EXPECT_FALSE(b->isChecked()) << c.control.name;
         }
-        EXPECT_TRUE(control<QPushButton>(d, 1)->isDefault());
-        EXPECT_EQ(control<QLineEdit>(d, 1012)->text(), QStringLiteral("0"));
-        EXPECT_EQ(control<QLineEdit>(d, 1012)->geometry(), dialogUnitsRect(d, 104, 67, 40, 14));
-        EXPECT_TRUE(control<QLineEdit>(d, 1004)->text().isEmpty());
-        EXPECT_EQ(control<QLineEdit>(d, 1004)->geometry(), dialogUnitsRect(d, 104, 85, 40, 14));
+        EXPECT_TRUE(control<QPushButton>(d, printChoice::print)->isDefault());
+        EXPECT_EQ(control<QLineEdit>(d, printChoice::levelEdit)->text(), QStringLiteral("0"));
+        EXPECT_EQ(control<QLineEdit>(d, printChoice::levelEdit)->geometry(), dialogUnitsRect(d, 104, 67, 40, 14));
+        EXPECT_TRUE(control<QLineEdit>(d, printChoice::lessonEdit)->text().isEmpty());
+        EXPECT_EQ(control<QLineEdit>(d, printChoice::lessonEdit)->geometry(), dialogUnitsRect(d, 104, 85, 40, 14));
         EXPECT_EQ(d.findChild<QLabel*>()->text(),
                   QStringLiteral("Please choose the list to print"));
-        return pressButton(d, 2);
+        return pressButton(d, printChoice::cancel);
     });
     printCards(ui);
     EXPECT_TRUE(modal.steps.empty());
@@ -124,10 +126,10 @@ TEST_F(PrintUi, TheChoiceOpensWithNothingChosenAtItsPositions) {
 
 TEST_F(PrintUi, NoChoiceOrNoCardsKeepTheChoiceOpen) {
     modal.expect([](QDialog& d) {
-        pressButton(d, 1);  // nothing chosen
+        pressButton(d, printChoice::print);  // nothing chosen
         EXPECT_EQ(d.result(), 0);
-        control<QRadioButton>(d, 1035)->click();
-        pressButton(d, 1);  // no known cards
+        control<QRadioButton>(d, printChoice::knownCards)->click();
+        pressButton(d, printChoice::print);  // no known cards
         EXPECT_EQ(d.result(), 0);
         QTest::keyClick(&d, Qt::Key_Escape);
         return d.result();
@@ -144,18 +146,18 @@ TEST_F(PrintUi, RefusedEditsWarnAndSelectTheField) {
         d.show();
         d.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-        auto* lesson = control<QLineEdit>(d, 1004);
+        auto* lesson = control<QLineEdit>(d, printChoice::lessonEdit);
         QTest::keyClicks(lesson, QStringLiteral("L1234567890"));
         EXPECT_EQ(lesson->text(), QStringLiteral("L123456789"));  // ten bytes at most
-        auto* level = control<QLineEdit>(d, 1012);
+        auto* level = control<QLineEdit>(d, printChoice::levelEdit);
         level->setText(QStringLiteral("101"));
-        control<QRadioButton>(d, 1032)->click();
-        control<QPushButton>(d, 1)->setFocus();
-        pressButton(d, 1);
+        control<QRadioButton>(d, printChoice::level)->click();
+        control<QPushButton>(d, printChoice::print)->setFocus();
+        pressButton(d, printChoice::print);
         EXPECT_EQ(d.result(), 0);
         EXPECT_EQ(QApplication::focusWidget(), level);
         EXPECT_EQ(level->selectedText(), QStringLiteral("101"));
-        return pressButton(d, 2);
+        return pressButton(d, printChoice::cancel);
     });
     QString warning;
     modal.expect([&](QDialog& d) {
@@ -173,7 +175,7 @@ TEST_F(PrintUi, SeventyCardsPrintOnTwoPagesOfAPdfFile) {
                                "a" + std::to_string(100 + i), "L1", "-");
     state.currentFileName = "deck.glk";
     const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("cards.pdf"));
-    expectChoice(1031);
+    expectChoice(printChoice::allCards);
     expectPrintToPdf(pdf);
     printCards(ui);
     EXPECT_TRUE(modal.steps.empty());
@@ -207,7 +209,7 @@ TEST_F(PrintUi, LongTextsWrapWithinTheirColumn) {
     state.store.addNewCard(state.store.allCards, question, "short", "L1", "-");
     state.store.addNewCard(state.store.allCards, "after", "x", "L1", "-");
     const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("wrap.pdf"));
-    expectChoice(1031);
+    expectChoice(printChoice::allCards);
     expectPrintToPdf(pdf);
     printCards(ui);
 
@@ -237,7 +239,7 @@ TEST_F(PrintUi, LongTextsWrapWithinTheirColumn) {
 
 TEST_F(PrintUi, AFailedDocumentStartShowsText139) {
     state.store.addNewCard(state.store.allCards, "q", "a", "L1", "-");
-    expectChoice(1031);
+    expectChoice(printChoice::allCards);
     expectPrintToPdf(QDir::current().absoluteFilePath(QStringLiteral("missing/folder/x.pdf")));
     expectBox();
     printCards(ui);
@@ -263,15 +265,15 @@ TEST_F(PrintUi, PreviewShowsThePagesOfThePrintedPdf) {
             state.store.addNewCard(state.store.allCards, "q" + std::to_string(cards),
                                    "a" + std::to_string(cards), "L1", "-");
         const QString pdf = QDir::current().absoluteFilePath(QString::number(total) + QStringLiteral(".pdf"));
-        expectChoice(1031);
+        expectChoice(printChoice::allCards);
         expectPrintToPdf(pdf);
         printCards(ui);
 
         int shown = -1;
         modal.expect([](QDialog& d) {
-            EXPECT_EQ(d.objectName(), QStringLiteral("154"));
-            control<QRadioButton>(d, 1031)->click();
-            return pressButton(d, 1);
+            EXPECT_EQ(d.objectName(), QString::fromLatin1(printChoice::dialog.name));
+            control<QRadioButton>(d, printChoice::allCards)->click();
+            return pressButton(d, printChoice::print);
         });
         modal.expect([&shown](QDialog& d) {
             EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(&d), nullptr);
@@ -291,14 +293,14 @@ TEST_F(PrintUi, PreviewShowsThePagesOfThePrintedPdf) {
 
 TEST_F(PrintUi, CancellingTheChoiceShowsNoPreview) {
     state.store.addNewCard(state.store.allCards, "q", "a", "L1", "-");
-    modal.expect([](QDialog& d) { return pressButton(d, 2); });
+    modal.expect([](QDialog& d) { return pressButton(d, printChoice::cancel); });
     previewCards(ui);
     EXPECT_TRUE(modal.steps.empty());
 }
 
 TEST_F(PrintUi, CancellingThePrintDialogPrintsNothing) {
     state.store.addNewCard(state.store.allCards, "q", "a", "L1", "-");
-    expectChoice(1031);
+    expectChoice(printChoice::allCards);
     modal.expect([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
     printCards(ui);
     EXPECT_TRUE(modal.steps.empty());

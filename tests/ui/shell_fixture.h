@@ -18,6 +18,17 @@
 #include "exam/exam_prompts.h"
 #include "ui/exam/qt_exam_prompts.h"
 #include "session/command_table.h"
+#include "ui/editing/lesson_dialog.h"
+#include "ui/editing/level_dialog.h"
+#include "ui/editing/modify_card_dialog.h"
+#include "ui/editing/new_card_dialog.h"
+#include "ui/editing/overview_dialog.h"
+#include "ui/editing/preferences_dialog.h"
+#include "ui/editing/print_dialog.h"
+#include "ui/editing/search_dialog.h"
+#include "ui/exam/answer_differs_dialog.h"
+#include "ui/exam/exam_dialog.h"
+#include "ui/exam/known_word_dialog.h"
 #include "ui/shell/main_window.h"
 #include "ui/qt_messages.h"
 #include "ui/qt_pictures.h"
@@ -68,11 +79,11 @@ protected:
         return a;
     }
     QPushButton* button(int number) {
-        auto* b = control<QPushButton>(*window, number);
+        auto* b = control<QPushButton>(*window, mainWindowButton(number));
         EXPECT_NE(b, nullptr) << number;
         return b;
     }
-    QString counter(int number) { return control<QLabel>(*window, number)->text(); }
+    QString counter(const Control& c) { return control<QLabel>(*window, c)->text(); }
 
     static std::string writeFile(const std::string& name, const std::string& bytes) {
         std::ofstream(name, std::ios::binary) << bytes;
@@ -127,8 +138,10 @@ protected:
     void expectDocumentInfo(int cards, int known) {
         modal.expect([cards, known](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Document - Information"));
-            EXPECT_EQ(control<QLineEdit>(d, 1015)->text(), QString::number(cards));
-            EXPECT_EQ(control<QLineEdit>(d, 1013)->text(), QString::number(known));
+            EXPECT_EQ(control<QLineEdit>(d, documentInfoDialog::cardCount)->text(),
+                      QString::number(cards));
+            EXPECT_EQ(control<QLineEdit>(d, documentInfoDialog::knownCount)->text(),
+                      QString::number(known));
             return pressOk(d);
         });
     }

@@ -44,7 +44,7 @@ TEST_F(StartUpTest, AListOnTheCommandLineOpensAsOpenListOpensIt) {
     EXPECT_EQ(state.store.allCards.countCards(), 0);  // not before the window runs
     runScript();
     EXPECT_EQ(state.currentFileName, (std::filesystem::current_path() / "words.glk").string());
-    EXPECT_EQ(counter(1018), QStringLiteral("25"));
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("25"));
     // The examination Open starts for more than 20 cards.
     EXPECT_EQ(state.dialogs.dialogs().size(), 1u);
     EXPECT_FALSE(action(cmd::systematicExam)->isEnabled());
@@ -64,7 +64,7 @@ TEST_F(StartUpTest, AListThatCannotBeReadGivesTheBoxesOfOpen) {
     start({QStringLiteral("missing.glk")});
     runScript();
     EXPECT_EQ(state.currentFileName, "UNTITLED");
-    EXPECT_EQ(counter(1018), QStringLiteral("0"));
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("0"));
     EXPECT_TRUE(action(cmd::openList)->isEnabled());
     EXPECT_FALSE(action(cmd::closeList)->isEnabled());
 }

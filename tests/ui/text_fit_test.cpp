@@ -154,18 +154,18 @@ TEST_P(TextFitTest, EveryWindowShowsEveryTextWhole) {
     expectFileDialog(translatedText(openListTitleText), writeFile("five.glk", bytes));
     expectChecked(QDialog::Accepted);  // the document information
     action(cmd::openList)->trigger();
-    QDialog* exam = window->findChild<QDialog*>(QStringLiteral("103"));
+    QDialog* exam = window->findChild<QDialog*>(QString::fromLatin1(examWindow::dialog.name));
     ASSERT_NE(exam, nullptr);
     expectWholeTexts(*exam);
-    expectChecked(1);  // "Do you really know that word?": Keep It
-    control<QLineEdit>(*exam, 1006)->setText(QStringLiteral("a0"));
-    pressButton(*exam, 3);
+    expectChecked(knownWordDialog::keepIt.number);  // "Do you really know that word?": Keep It
+    control<QLineEdit>(*exam, examWindow::answerField)->setText(QStringLiteral("a0"));
+    pressButton(*exam, examWindow::ok);
     modal.expect([](QDialog& d) {  // "Is your answer right?"
         expectWholeTexts(d);
-        return pressButton(d, 2);
+        return pressButton(d, answerDiffersDialog::no);
     });
-    control<QLineEdit>(*exam, 1006)->setText(QStringLiteral("wrong"));
-    pressButton(*exam, 3);
+    control<QLineEdit>(*exam, examWindow::answerField)->setText(QStringLiteral("wrong"));
+    pressButton(*exam, examWindow::ok);
 
     action(cmd::newCards)->trigger();
     expectWholeTexts(modeless<NewCardDialog>());
@@ -177,7 +177,7 @@ TEST_P(TextFitTest, EveryWindowShowsEveryTextWhole) {
         EXPECT_EQ(dynamic_cast<QMessageBox&>(d).text(), translatedText(cardNotFoundText));
         return QMessageBox::Ok;
     });
-    pressButton(modify, 1009);
+    pressButton(modify, modifyCardDialog::searchQuestion);
     action(cmd::overview)->trigger();
     expectWholeTexts(modeless<OverviewDialog>());
     // The five cards as the last lesson choice: the window says they are too few.

@@ -134,7 +134,7 @@ TEST(Translation, TheMainWindowItsDialogsAndBoxesSpeakTheLocalesLanguage) {
         shell.modal.expect([&](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), l.infoTitle);
             EXPECT_EQ(labelTexts(d), l.infoLabels);
-            return pressButton(d, 1);
+            return pressButton(d, documentInfoDialog::ok);
         });
         shell.window->findChild<QAction*>(QString::number(cmd::openList))->trigger();
         EXPECT_TRUE(shell.modal.steps.empty());
@@ -142,7 +142,7 @@ TEST(Translation, TheMainWindowItsDialogsAndBoxesSpeakTheLocalesLanguage) {
         openHelpWindow(shell.window.get());
         auto* help = shell.window->findChild<HelpWindow*>();
         ASSERT_NE(help, nullptr);
-        const QString text = control<QTextBrowser>(*help, HelpWindow::textNumber)->toPlainText();
+        const QString text = control<QTextBrowser>(*help, HelpWindow::helpText)->toPlainText();
         EXPECT_EQ(text.section(QLatin1Char('\n'), 0, 0), l.helpHeading);
         // The menus the help names are the ones the window shows.
         for (const QString& menu : l.menus) EXPECT_TRUE(text.contains(menu)) << menu.toStdString();

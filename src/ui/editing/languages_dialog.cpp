@@ -12,10 +12,10 @@
 namespace glossik {
 namespace {
 
-QComboBox* languageChoice(QWidget& parent, int number, const QList<QLocale>& voices,
+QComboBox* languageChoice(QWidget& parent, const Control& control, const QList<QLocale>& voices,
                           const std::string& chosen) {
     auto* box = new QComboBox(&parent);
-    box->setObjectName(QString::number(number));
+    nameControl(*box, control);
     box->addItem(LanguagesDialog::tr("The desktop's language"), QString());
     for (const QLocale& l : voices)
         box->addItem(QStringLiteral("%1 (%2)").arg(l.nativeLanguageName(), l.name()), l.name());
@@ -52,7 +52,7 @@ LanguagesDialog::LanguagesDialog(UiContext& ui) : QDialog(ui.mainWindow, titleBa
     form->addRow(tr("&Answers:"), answer_);
     layout->addLayout(form);
     auto* note = new QLabel(silence, this);
-    note->setObjectName(QString::number(languagesDialog::note));
+    nameControl(*note, languagesDialog::note);
     note->setWordWrap(true);
     note->setVisible(!silence.isEmpty());
     layout->addWidget(note);

@@ -3,15 +3,16 @@
 #include <QDialog>
 
 #include "ui/qt_ui_context.h"
+#include "ui/qt_control.h"
 
 class QComboBox;
 
 namespace glossik {
 
 namespace languagesDialog {
-constexpr int question = 1001;
-constexpr int answer = 1002;
-constexpr int note = 1003;
+constexpr Control question{1001, "question"};
+constexpr Control answer{1002, "answer"};
+constexpr Control note{1003, "note"};
 }  // namespace languagesDialog
 
 // "Languages": the voices that speak the open list's questions and its answers, from

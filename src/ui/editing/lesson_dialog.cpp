@@ -84,7 +84,7 @@ LessonDialog::LessonDialog(UiContext& ui) : ModelessDialog(ui.mainWindow, titleB
                                  ui_.codec, this);
 
     lessons_ = new QListView(this);
-    lessons_->setObjectName(QString::number(lessonDialog::lessons));
+    nameControl(*lessons_, lessonDialog::lessons);
     intro->setBuddy(lessons_);
     lessons_->setAccessibleName(tr("Lessons"));
     lessons_->setViewMode(QListView::ListMode);
@@ -111,7 +111,7 @@ LessonDialog::LessonDialog(UiContext& ui) : ModelessDialog(ui.mainWindow, titleB
     }
 
     systematicNote_ = new QLabel(this);
-    systematicNote_->setObjectName(QString::number(lessonDialog::systematicNote));
+    nameControl(*systematicNote_, lessonDialog::systematicNote);
     systematicNote_->setWordWrap(true);
     // Room for the note from the start, so the list keeps its size when it comes.
     systematicNote_->setMinimumHeight(2 * systematicNote_->fontMetrics().lineSpacing());

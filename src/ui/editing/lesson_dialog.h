@@ -10,13 +10,14 @@
 #include "ui/qt_modeless.h"
 #include "ui/qt_text_codec.h"
 #include "ui/qt_ui_context.h"
+#include "ui/qt_control.h"
 
 namespace glossik {
 
 // Control numbers of the lesson choice, beside its OK and Cancel.
 namespace lessonDialog {
-constexpr int lessons = 1046;
-constexpr int systematicNote = 1047;
+constexpr Control lessons{1046, "lessons"};
+constexpr Control systematicNote{1047, "systematicNote"};
 }  // namespace lessonDialog
 
 // The lessons' own bytes by row, so the choice does not depend on how a text was

@@ -18,7 +18,7 @@ LevelDialog::LevelDialog(UiContext& ui) : QDialog(ui.mainWindow, titleBarFlags),
     auto* prompt = new QLabel(tr("Please choose a &level:"), this);
     // No length limit: the text is judged by OK alone; the check is on ASCII.
     level_ = new QLineEdit(QStringLiteral("0"), this);
-    level_->setObjectName(QString::number(levelDialog::level));
+    nameControl(*level_, levelDialog::level);
     prompt->setBuddy(level_);
 
     auto* layout = new QGridLayout(this);

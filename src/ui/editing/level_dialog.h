@@ -4,12 +4,13 @@
 #include <QLineEdit>
 
 #include "ui/qt_ui_context.h"
+#include "ui/qt_control.h"
 
 namespace glossik {
 
 // Control numbers of the level choice, beside its OK and Cancel.
 namespace levelDialog {
-constexpr int level = 1012;
+constexpr Control level{1012, "level"};
 }  // namespace levelDialog
 
 // "Choose a level": one level; OK fills the level selection. Modal.

@@ -20,9 +20,9 @@ namespace {
 // at OK, where the user sees why.
 constexpr int unlimited = 32767;
 
-QLineEdit* readOnlyNumber(QWidget& parent, int number) {
+QLineEdit* readOnlyNumber(QWidget& parent, const Control& control) {
     auto* field = new QLineEdit(&parent);
-    field->setObjectName(QString::number(number));
+    nameControl(*field, control);
     field->setReadOnly(true);
     field->setFrame(false);
     field->setFocusPolicy(Qt::NoFocus);
@@ -42,14 +42,14 @@ ModifyCardDialog::ModifyCardDialog(UiContext& ui)
     setWindowTitle(tr("Change that card"));
     setFixedSize(dialogUnitsToPixels(*this, 341, 154));
 
-    auto* ok = numberedButton(*this, modifyCardDialog::ok, tr("&OK"));
+    auto* ok = namedButton(*this, modifyCardDialog::ok, tr("&OK"));
     ok->setDefault(true);
-    auto* close = numberedButton(*this, modifyCardDialog::close, tr("&Close"));
-    auto* byId = numberedButton(*this, modifyCardDialog::searchId, tr("Search &ID..."));
+    auto* close = namedButton(*this, modifyCardDialog::close, tr("&Close"));
+    auto* byId = namedButton(*this, modifyCardDialog::searchId, tr("Search &ID..."));
     auto* byQuestion =
-        numberedButton(*this, modifyCardDialog::searchQuestion, tr("&Search Question..."));
-    auto* byAnswer = numberedButton(*this, modifyCardDialog::searchAnswer, tr("Search Ans&wer..."));
-    auto* remove = numberedButton(*this, modifyCardDialog::deleteCard, tr("&Delete Card..."));
+        namedButton(*this, modifyCardDialog::searchQuestion, tr("&Search Question..."));
+    auto* byAnswer = namedButton(*this, modifyCardDialog::searchAnswer, tr("Search Ans&wer..."));
+    auto* remove = namedButton(*this, modifyCardDialog::deleteCard, tr("&Delete Card..."));
     for (QPushButton* b : {close, byId, byQuestion, byAnswer, remove}) b->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &ModifyCardDialog::ok);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -58,10 +58,10 @@ ModifyCardDialog::ModifyCardDialog(UiContext& ui)
     connect(byAnswer, &QPushButton::clicked, this, &ModifyCardDialog::searchAnswer);
     connect(remove, &QPushButton::clicked, this, &ModifyCardDialog::deleteCard);
 
-    question_ = numberedField(*this, modifyCardDialog::question, ui_.codec, unlimited);
-    answer_ = numberedField(*this, modifyCardDialog::answer, ui_.codec, unlimited);
-    lesson_ = numberedField(*this, modifyCardDialog::lesson, ui_.codec, unlimited);
-    info_ = numberedField(*this, modifyCardDialog::info, ui_.codec, unlimited);
+    question_ = namedField(*this, modifyCardDialog::question, ui_.codec, unlimited);
+    answer_ = namedField(*this, modifyCardDialog::answer, ui_.codec, unlimited);
+    lesson_ = namedField(*this, modifyCardDialog::lesson, ui_.codec, unlimited);
+    info_ = namedField(*this, modifyCardDialog::info, ui_.codec, unlimited);
     id_ = readOnlyNumber(*this, modifyCardDialog::cardId);
     level_ = readOnlyNumber(*this, modifyCardDialog::level);
 

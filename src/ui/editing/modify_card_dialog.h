@@ -10,23 +10,24 @@
 #include "editing/modify_card.h"
 #include "ui/qt_modeless.h"
 #include "ui/qt_ui_context.h"
+#include "ui/qt_control.h"
 
 namespace glossik {
 
 // Control numbers of the modify window.
 namespace modifyCardDialog {
-constexpr int ok = 3;
-constexpr int close = 4;
-constexpr int searchId = 1011;
-constexpr int searchQuestion = 1009;
-constexpr int searchAnswer = 1010;
-constexpr int deleteCard = 1020;
-constexpr int question = 1007;
-constexpr int answer = 1006;
-constexpr int lesson = 1008;
-constexpr int info = 1013;
-constexpr int cardId = 1012;
-constexpr int level = 1004;
+constexpr Control ok{3, "ok"};
+constexpr Control close{4, "close"};
+constexpr Control searchId{1011, "searchId"};
+constexpr Control searchQuestion{1009, "searchQuestion"};
+constexpr Control searchAnswer{1010, "searchAnswer"};
+constexpr Control deleteCard{1020, "deleteCard"};
+constexpr Control question{1007, "question"};
+constexpr Control answer{1006, "answer"};
+constexpr Control lesson{1008, "lesson"};
+constexpr Control info{1013, "info"};
+constexpr Control cardId{1012, "cardId"};
+constexpr Control level{1004, "level"};
 }  // namespace modifyCardDialog
 
 // "Change that card": finds a card by number, question or answer, changes or

@@ -20,12 +20,12 @@ NewCardDialog::NewCardDialog(UiContext& ui)
     setFixedSize(dialogUnitsToPixels(*this, 345, 182));
 
     auto* enter = new QPushButton(tr("&Enter this word"), this);
-    enter->setObjectName(QString::number(newCardDialog::enter));
+    nameControl(*enter, newCardDialog::enter);
     enter->setDefault(true);
     placeInDialogUnits(*enter, 280, 40, 58, 14);
     connect(enter, &QPushButton::clicked, this, &NewCardDialog::enterThisWord);
     auto* close = new QPushButton(tr("&Close"), this);
-    close->setObjectName(QString::number(newCardDialog::close));
+    nameControl(*close, newCardDialog::close);
     close->setAutoDefault(false);
     placeInDialogUnits(*close, 147, 158, 50, 14);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -50,11 +50,12 @@ NewCardDialog::NewCardDialog(UiContext& ui)
     setTabOrder(info_, lesson_);
 }
 
-QLineEdit* NewCardDialog::addField(int number, const QString& label, int y, int limit) {
+QLineEdit* NewCardDialog::addField(const Control& control, const QString& label, int y,
+                                   int limit) {
     auto* text = new QLabel(label, this);
     placeInDialogUnits(*text, 7, y + 3, 96, 8);
     auto* field = new QLineEdit(this);
-    field->setObjectName(QString::number(number));
+    nameControl(*field, control);
     field->setValidator(new ByteLimitValidator(ui_.codec, limit, field));
     cutPastesToFit(*field, ui_.messages);
     placeInDialogUnits(*field, 105, y, 170, 14);
@@ -105,7 +106,8 @@ void openNewCardDialog(UiContext& ui) {
         return new NewCardDialog(ui);
     });
     if (opened.made)
-        opened.window->findChild<QLineEdit*>(QString::number(newCardDialog::question))->setFocus();
+        opened.window->findChild<QLineEdit*>(QString::fromLatin1(newCardDialog::question.name))
+            ->setFocus();
 }
 
 }  // namespace glossik

@@ -8,6 +8,7 @@
 #include "editing/new_card.h"
 #include "ui/qt_modeless.h"
 #include "ui/qt_ui_context.h"
+#include "ui/qt_control.h"
 
 namespace glossik {
 
@@ -15,12 +16,12 @@ class CharacterRow;
 
 // Control numbers of the new-card dialog.
 namespace newCardDialog {
-constexpr int enter = 1;
-constexpr int close = 2;
-constexpr int question = 1004;
-constexpr int answer = 1005;
-constexpr int info = 1007;
-constexpr int lesson = 1008;
+constexpr Control enter{1, "enter"};
+constexpr Control close{2, "close"};
+constexpr Control question{1004, "question"};
+constexpr Control answer{1005, "answer"};
+constexpr Control info{1007, "info"};
+constexpr Control lesson{1008, "lesson"};
 }  // namespace newCardDialog
 
 // The modeless window in which new cards are typed one after another.
@@ -46,7 +47,7 @@ private:
     Typed typed() const;
     // Typing goes on in the field that is still missing.
     void focusMissingField(const Typed& typed);
-    QLineEdit* addField(int number, const QString& label, int y, int limit);
+    QLineEdit* addField(const Control& control, const QString& label, int y, int limit);
 
     UiContext& ui_;
     QLineEdit* question_ = nullptr;

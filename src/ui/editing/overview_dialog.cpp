@@ -109,10 +109,10 @@ OverviewDialog::OverviewDialog(UiContext& ui)
     setWindowTitle(tr("Contents of your vocabulary list:"));
     setSizeGripEnabled(true);
 
-    auto* ok = numberedButton(*this, overviewDialog::ok, tr("&OK"));
+    auto* ok = namedButton(*this, overviewDialog::ok, tr("&OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* refreshButton = numberedButton(*this, overviewDialog::refresh, tr("&Refresh List"));
+    auto* refreshButton = namedButton(*this, overviewDialog::refresh, tr("&Refresh List"));
     refreshButton->setAutoDefault(false);
     connect(refreshButton, &QPushButton::clicked, this, &OverviewDialog::refresh);
     auto* intro =
@@ -122,7 +122,7 @@ OverviewDialog::OverviewDialog(UiContext& ui)
 
     model_ = new OverviewModel(ui_.codec, this);
     table_ = new QTableView(this);
-    table_->setObjectName(QString::number(overviewDialog::table));
+    nameControl(*table_, overviewDialog::table);
     table_->setModel(model_);
     intro->setBuddy(table_);
     table_->setAccessibleName(tr("Cards"));

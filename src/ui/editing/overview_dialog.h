@@ -10,14 +10,15 @@
 #include "editing/overview.h"
 #include "ui/qt_modeless.h"
 #include "ui/qt_ui_context.h"
+#include "ui/qt_control.h"
 
 namespace glossik {
 
 // Control numbers of the overview.
 namespace overviewDialog {
-constexpr int ok = 1;
-constexpr int refresh = 1009;
-constexpr int table = 1046;
+constexpr Control ok{1, "ok"};
+constexpr Control refresh{1009, "refresh"};
+constexpr Control table{1046, "table"};
 }  // namespace overviewDialog
 
 // The overview's rows for the table view: a thin layer over the snapshot that turns

@@ -52,8 +52,8 @@ protected:
 };
 
 template <class T>
-T* numbered(T* widget, int number) {
-    widget->setObjectName(QString::number(number));
+T* named(T* widget, const Control& control) {
+    nameControl(*widget, control);
     return widget;
 }
 
@@ -61,18 +61,18 @@ T* numbered(T* widget, int number) {
 
 PreferencesDialog::PreferencesDialog(Settings& settings, Messages& messages, QWidget* parent)
     : QDialog(parent), settings_(settings), messages_(messages) {
-    setObjectName(QString::number(prefs::dialog));
+    nameControl(*this, prefs::dialog);
     setWindowTitle(tr("Preferences"));
 
-    auto* ok = numbered(new QPushButton(tr("&OK"), this), prefs::ok);
-    auto* cancel = numbered(new QPushButton(tr("&Cancel"), this), prefs::cancel);
+    auto* ok = named(new QPushButton(tr("&OK"), this), prefs::ok);
+    auto* cancel = named(new QPushButton(tr("&Cancel"), this), prefs::cancel);
     auto* defaults =
-        numbered(new QPushButton(tr("&Default Values"), this), prefs::defaultValues);
+        named(new QPushButton(tr("&Default Values"), this), prefs::defaultValues);
     ok->setDefault(true);
     ok->setAutoDefault(true);
-    maxLevel_ = numbered(new QLineEdit(this), prefs::maxLevel);
+    maxLevel_ = named(new QLineEdit(this), prefs::maxLevel);
     showInfo_ =
-        numbered(new QCheckBox(tr("&Show additional information during an examination"), this),
+        named(new QCheckBox(tr("&Show additional information during an examination"), this),
                  prefs::showInfo);
     typoRetry_ = numbered(new QCheckBox(tr("Treat one wrong letter as a &typo"), this),
                           prefs::typoRetry);
@@ -89,16 +89,16 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Messages& messages, QWi
     prompt->setBuddy(maxLevel_);
 
     auto* group = new QGroupBox(this);
-    exactOrder_ = numbered(
+    exactOrder_ = named(
         new QRadioButton(tr("&Meanings (answers) have to be entered int the right order."), group),
         prefs::exactOrder);
     allMeanings_ =
-        numbered(new WrappingRadioButton(tr("The meanings do &not need to be entered in the right "
+        named(new WrappingRadioButton(tr("The meanings do &not need to be entered in the right "
                                             "order, but you have to enter all words."),
                                          group),
                  prefs::allMeanings);
     anyMeaning_ =
-        numbered(new QRadioButton(tr("&You do not need to enter all meanings of a word"), group),
+        named(new QRadioButton(tr("&You do not need to enter all meanings of a word"), group),
                  prefs::anyMeaning);
     auto* radios = new QVBoxLayout(group);
     radios->addWidget(exactOrder_);

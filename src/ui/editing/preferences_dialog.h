@@ -4,6 +4,7 @@
 
 #include "editing/preferences.h"
 #include "ui/qt_ui_context.h"
+#include "ui/qt_control.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -13,18 +14,18 @@ namespace glossik {
 
 // Control numbers of the preferences dialog.
 namespace prefs {
-constexpr int dialog = 137;
-constexpr int ok = 1;
-constexpr int cancel = 2;
-constexpr int defaultValues = 1009;
-constexpr int maxLevel = 1012;
-constexpr int showInfo = 1030;
-constexpr int exactOrder = 1031;
-constexpr int allMeanings = 1032;
-constexpr int anyMeaning = 1033;
-constexpr int typoRetry = 1034;
-constexpr int characterRow = 1035;
-constexpr int speakAloud = 1036;
+constexpr Control dialog{137, "preferencesDialog"};
+constexpr Control ok{1, "ok"};
+constexpr Control cancel{2, "cancel"};
+constexpr Control defaultValues{1009, "defaultValues"};
+constexpr Control maxLevel{1012, "maxLevel"};
+constexpr Control showInfo{1030, "showInfo"};
+constexpr Control exactOrder{1031, "exactOrder"};
+constexpr Control allMeanings{1032, "allMeanings"};
+constexpr Control anyMeaning{1033, "anyMeaning"};
+constexpr Control typoRetry{1034, "typoRetry"};
+constexpr Control characterRow{1035, "characterRow"};
+constexpr Control speakAloud{1036, "speakAloud"};
 }  // namespace prefs
 
 // Dialog 137: MAXLEVEL, the additional information and the answer mode. It works

@@ -24,10 +24,14 @@ namespace {
 constexpr int printResolution = 300;
 
 template <class T>
-T* placed(T* widget, int number, int x, int y, int width, int height) {
-    if (number != 0) widget->setObjectName(QString::number(number));
+T* placed(T* widget, int x, int y, int width, int height) {
     placeInDialogUnits(*widget, x, y, width, height);
     return widget;
+}
+template <class T>
+T* placed(T* widget, const Control& control, int x, int y, int width, int height) {
+    nameControl(*widget, control);
+    return placed(widget, x, y, width, height);
 }
 
 }  // namespace
@@ -36,7 +40,7 @@ PrintChoiceDialog::PrintChoiceDialog(const CardStore& store, Messages& messages,
                                      const TextCodec& codec, QWidget* parent)
     : QDialog(parent), store_(store), messages_(messages), codec_(codec) {
     using namespace printChoice;
-    setObjectName(QString::number(dialog));
+    nameControl(*this, dialog);
     setWindowTitle(tr("Choose a list..."));
     setFixedSize(dialogUnitsToPixels(*this, 270, 149));
 
@@ -45,7 +49,7 @@ PrintChoiceDialog::PrintChoiceDialog(const CardStore& store, Messages& messages,
     auto* cancel = placed(new QPushButton(tr("&Cancel"), this), printChoice::cancel, 213,
                           26, 50, 14);
     print->setDefault(true);
-    placed(new QLabel(tr("Please choose the list to print"), this), 0, 17, 18, 169, 17);
+    placed(new QLabel(tr("Please choose the list to print"), this), 17, 18, 169, 17);
     radios_[PrintSelection::allCards] =
         placed(new QRadioButton(tr("Print &all cards"), this), allCards, 20, 47, 58, 10);
     radios_[PrintSelection::level] = placed(

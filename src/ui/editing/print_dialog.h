@@ -6,6 +6,7 @@
 
 #include "editing/printing.h"
 #include "ui/qt_ui_context.h"
+#include "ui/qt_control.h"
 
 class QLineEdit;
 class QRadioButton;
@@ -14,16 +15,16 @@ namespace glossik {
 
 // Control numbers of the print choice.
 namespace printChoice {
-constexpr int dialog = 154;
-constexpr int print = 1;
-constexpr int cancel = 2;
-constexpr int allCards = 1031;
-constexpr int level = 1032;
-constexpr int lesson = 1033;
-constexpr int wrongCards = 1034;
-constexpr int knownCards = 1035;
-constexpr int levelEdit = 1012;
-constexpr int lessonEdit = 1004;
+constexpr Control dialog{154, "printChoice"};
+constexpr Control print{1, "print"};
+constexpr Control cancel{2, "cancel"};
+constexpr Control allCards{1031, "allCards"};
+constexpr Control level{1032, "level"};
+constexpr Control lesson{1033, "lesson"};
+constexpr Control wrongCards{1034, "wrongCards"};
+constexpr Control knownCards{1035, "knownCards"};
+constexpr Control levelEdit{1012, "levelEdit"};
+constexpr Control lessonEdit{1004, "lessonEdit"};
 }  // namespace printChoice
 
 // Dialog 154 "Choose a list...": which cards to print. Print closes it only once

@@ -15,15 +15,15 @@ SearchDialog::SearchDialog(UiContext& ui, int promptText, std::string_view start
     setFixedSize(dialogUnitsToPixels(*this, 186, 95));
 
     auto* prompt = new QLabel(translatedText(promptText), this);
-    prompt->setObjectName(QString::number(searchDialog::prompt));
+    nameControl(*prompt, searchDialog::prompt);
     prompt->setWordWrap(true);
     // The field may start with more than it accepts from the keyboard; Search says so.
-    field_ = numberedField(*this, searchDialog::field, ui_.codec, searchTextLimit);
+    field_ = namedField(*this, searchDialog::field, ui_.codec, searchTextLimit);
     cutPastesToFit(*field_, ui_.messages);
     prompt->setBuddy(field_);
     field_->setText(ui_.codec.toUnicode(start));
     field_->selectAll();
-    auto* searchButton = numberedButton(*this, searchDialog::search, tr("&Search"));
+    auto* searchButton = namedButton(*this, searchDialog::search, tr("&Search"));
     searchButton->setDefault(true);
     connect(searchButton, &QPushButton::clicked, this, &SearchDialog::search);
 

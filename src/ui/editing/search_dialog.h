@@ -7,14 +7,15 @@
 #include <string_view>
 
 #include "ui/qt_ui_context.h"
+#include "ui/qt_control.h"
 
 namespace glossik {
 
 // Control numbers of "Search for...".
 namespace searchDialog {
-constexpr int search = 1;
-constexpr int prompt = 1021;
-constexpr int field = 1022;
+constexpr Control search{1, "search"};
+constexpr Control prompt{1021, "prompt"};
+constexpr Control field{1022, "field"};
 }  // namespace searchDialog
 
 // The small modal "Search for..." dialog: a prompt, the search text and "Search".

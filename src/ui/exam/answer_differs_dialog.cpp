@@ -14,7 +14,7 @@ AnswerDiffersDialog::AnswerDiffersDialog(const Card& card, std::string_view type
                                          QWidget* parent)
     : QDialog(parent), prompt_(card, typedAnswer), codec_(codec), messages_(messages) {
     using namespace answerDiffersDialog;
-    setObjectName(QString::number(dialog));
+    nameControl(*this, dialog);
     setWindowTitle(tr("Is your answer right?"));
     setFixedSize(dialogUnitsToPixels(*this, 334, 153));
 
@@ -24,7 +24,8 @@ AnswerDiffersDialog::AnswerDiffersDialog(const Card& card, std::string_view type
 
     struct Row {
         const char* label;
-        int number, x, y, labelWidth, width;
+        Control control;
+        int x, y, labelWidth, width;
         QString text;
     };
     const Row rows[] = {
@@ -40,13 +41,13 @@ AnswerDiffersDialog::AnswerDiffersDialog(const Card& card, std::string_view type
         auto* l = new QLabel(tr(r.label), this);
         placeInDialogUnits(*l, r.x, r.y + 2, r.labelWidth, 8);
         auto* edit = new QLineEdit(r.text, this);
-        edit->setObjectName(QString::number(r.number));
+        nameControl(*edit, r.control);
         edit->setReadOnly(true);
         edit->setCursorPosition(0);
         placeInDialogUnits(*edit, r.x + r.labelWidth + 2, r.y, r.width, 12);
         l->setBuddy(edit);
-        if (r.number == level) level_ = edit;
-        if (r.number == storedAnswer) stored_ = edit;
+        if (r.control.number == level.number) level_ = edit;
+        if (r.control.number == storedAnswer.number) stored_ = edit;
     }
 
     // Where the two differ, with the closest of the stored meanings.
@@ -54,7 +55,7 @@ AnswerDiffersDialog::AnswerDiffersDialog(const Card& card, std::string_view type
     auto* marks = new QLabel(tr("Your answer: %1<br>In the database: %2")
                                  .arg(markedTyped(diff, codec), markedExpected(diff, codec)),
                              this);
-    marks->setObjectName(QString::number(differences));
+    nameControl(*marks, differences);
     marks->setTextFormat(Qt::RichText);
     marks->setAccessibleName(differencesInWords(diff, codec));
     marks->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -63,17 +64,19 @@ AnswerDiffersDialog::AnswerDiffersDialog(const Card& card, std::string_view type
     struct Button {
         const char* text;
         AnswerDiffersButton button;
+        Control control;
         int x, width;
     };
     const Button buttons[] = {
-        {QT_TR_NOOP("&No"), AnswerDiffersButton::no, 7, 60},
-        {QT_TR_NOOP("&Yes"), AnswerDiffersButton::yes, 72, 60},
-        {QT_TR_NOOP("Yes, a&dd my answer"), AnswerDiffersButton::addMyAnswer, 137, 93},
-        {QT_TR_NOOP("Yes, re&place answer"), AnswerDiffersButton::replaceAnswer, 235, 93},
+        {QT_TR_NOOP("&No"), AnswerDiffersButton::no, no, 7, 60},
+        {QT_TR_NOOP("&Yes"), AnswerDiffersButton::yes, yes, 72, 60},
+        {QT_TR_NOOP("Yes, a&dd my answer"), AnswerDiffersButton::addMyAnswer, addMyAnswer, 137, 93},
+        {QT_TR_NOOP("Yes, re&place answer"), AnswerDiffersButton::replaceAnswer, replaceAnswer, 235,
+         93},
     };
     for (const Button& b : buttons) {
         auto* pb = new QPushButton(tr(b.text), this);
-        pb->setObjectName(QString::number(static_cast<int>(b.button)));
+        nameControl(*pb, b.control);
         placeInDialogUnits(*pb, b.x, 130, b.width, 14);
         // No takes a stray Enter; a button the user moved the focus to takes it instead.
         const bool isNo = b.button == AnswerDiffersButton::no;

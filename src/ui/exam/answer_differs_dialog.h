@@ -7,21 +7,27 @@
 
 #include "exam/exam_prompts.h"
 #include "ui/qt_text_codec.h"
+#include "ui/qt_control.h"
 
 class QLineEdit;
 
 namespace glossik {
 
-// Control numbers of "Is your answer right?"; its buttons are AnswerDiffersButton's.
+// The controls of "Is your answer right?"; its buttons are numbered as AnswerDiffersButton.
 namespace answerDiffersDialog {
-constexpr int dialog = 104;
-constexpr int cardId = 1008;
-constexpr int level = 1012;
-constexpr int question = 1005;
-constexpr int yourAnswer = 1006;
-constexpr int storedAnswer = 1007;
-constexpr int lesson = 1004;
-constexpr int differences = 1020;  // the two answers with their differences marked
+constexpr Control dialog{104, "answerDiffersDialog"};
+constexpr Control cardId{1008, "cardId"};
+constexpr Control level{1012, "level"};
+constexpr Control question{1005, "question"};
+constexpr Control yourAnswer{1006, "yourAnswer"};
+constexpr Control storedAnswer{1007, "storedAnswer"};
+constexpr Control lesson{1004, "lesson"};
+constexpr Control no{static_cast<int>(AnswerDiffersButton::no), "no"};
+constexpr Control yes{static_cast<int>(AnswerDiffersButton::yes), "yes"};
+constexpr Control addMyAnswer{static_cast<int>(AnswerDiffersButton::addMyAnswer), "addMyAnswer"};
+constexpr Control replaceAnswer{static_cast<int>(AnswerDiffersButton::replaceAnswer),
+                                "replaceAnswer"};
+constexpr Control differences{1020, "differences"};  // the two answers with their differences marked
 }  // namespace answerDiffersDialog
 
 // "Is your answer right?" (dialog 104): ends with 1 when the user accepts the

@@ -18,9 +18,10 @@
 namespace glossik {
 namespace {
 
-QLineEdit* field(QWidget& parent, int number, int x, int y, int width, bool readOnly = true) {
+QLineEdit* field(QWidget& parent, const Control& control, int x, int y, int width,
+                 bool readOnly = true) {
     auto* edit = new QLineEdit(&parent);
-    edit->setObjectName(QString::number(number));
+    nameControl(*edit, control);
     if (readOnly) showOnly(*edit);
     placeInDialogUnits(*edit, x, y, width, 12);
     return edit;
@@ -36,7 +37,7 @@ QLabel* label(QWidget& parent, const QString& text, int x, int y, int width) {
 
 Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
     : QDialog(ui.mainWindow), ui_(ui) {
-    setObjectName(QString::number(examWindow::dialog));
+    nameControl(*this, examWindow::dialog);
     setModal(false);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     answer_ = field(*this, examWindow::answerField, 50, 31, 124, false);
@@ -75,24 +76,24 @@ Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
     infoLabel->setBuddy(info_);
     lessonLabel->setBuddy(lesson_);
     feedback_ = new QLabel(this);
-    feedback_->setObjectName(QString::number(examWindow::feedback));
+    nameControl(*feedback_, examWindow::feedback);
     feedback_->setTextFormat(Qt::RichText);
     feedback_->setWordWrap(true);
     feedback_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeInDialogUnits(*feedback_, 7, 99 + band, 225, 22);
 
     auto* ok = new QPushButton(tr("&OK"), this);
-    ok->setObjectName(QString::number(examWindow::ok));
+    nameControl(*ok, examWindow::ok);
     ok->setDefault(true);
     placeInDialogUnits(*ok, 182, 7, 50, 14);
     connect(ok, &QPushButton::clicked, this, &Abfragedialog::judge);
     auto* close = new QPushButton(tr("&Close"), this);
-    close->setObjectName(QString::number(examWindow::close));
+    nameControl(*close, examWindow::close);
     close->setAutoDefault(false);
     placeInDialogUnits(*close, 182, 24, 50, 14);
     connect(close, &QPushButton::clicked, this, &Abfragedialog::reject);
     speak_ = new QPushButton(tr("&Speak"), this);
-    speak_->setObjectName(QString::number(examWindow::speak));
+    nameControl(*speak_, examWindow::speak);
     speak_->setAutoDefault(false);
     speak_->setFocusPolicy(Qt::NoFocus);
     placeInDialogUnits(*speak_, 182, 41, 50, 14);

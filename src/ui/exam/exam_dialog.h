@@ -7,6 +7,7 @@
 #include "exam/exam_session.h"
 #include "exam/exam_variants.h"
 #include "ui/qt_ui_context.h"
+#include "ui/qt_control.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,17 +17,17 @@ namespace glossik {
 
 // Control numbers of the examination window.
 namespace examWindow {
-constexpr int dialog = 103;
-constexpr int question = 1005;
-constexpr int answerField = 1006;
-constexpr int cardId = 1004;
-constexpr int level = 1012;
-constexpr int info = 1007;
-constexpr int lesson = 1008;
-constexpr int ok = 3;
-constexpr int close = 4;
-constexpr int speak = 1020;
-constexpr int feedback = 1021;  // the last answer's differences, or the near-miss note
+constexpr Control dialog{103, "examWindow"};
+constexpr Control question{1005, "question"};
+constexpr Control answerField{1006, "answerField"};
+constexpr Control cardId{1004, "cardId"};
+constexpr Control level{1012, "level"};
+constexpr Control info{1007, "info"};
+constexpr Control lesson{1008, "lesson"};
+constexpr Control ok{3, "ok"};
+constexpr Control close{4, "close"};
+constexpr Control speak{1020, "speak"};
+constexpr Control feedback{1021, "feedback"};  // the last answer's differences, or the near-miss note
 }  // namespace examWindow
 
 // The examination window (dialog 103), modeless beside the main window. The

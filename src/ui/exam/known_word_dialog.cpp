@@ -8,7 +8,7 @@
 namespace glossik {
 
 KnownWordDialog::KnownWordDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QString::number(knownWordDialog::dialog));
+    nameControl(*this, knownWordDialog::dialog);
     setWindowTitle(tr("Do you really know that word?"));
     setFixedSize(dialogUnitsToPixels(*this, 186, 95));
 
@@ -20,12 +20,12 @@ KnownWordDialog::KnownWordDialog(QWidget* parent) : QDialog(parent) {
     placeInDialogUnits(*text, 7, 7, 172, 50);
 
     auto* keep = new QPushButton(tr("&Keep It"), this);
-    keep->setObjectName(QString::number(knownWordDialog::keepIt));
+    nameControl(*keep, knownWordDialog::keepIt);
     keep->setDefault(true);
     placeInDialogUnits(*keep, 20, 70, 65, 14);
     connect(keep, &QPushButton::clicked, this, [this] { done(1); });
     auto* known = new QPushButton(tr("Known &Cards"), this);
-    known->setObjectName(QString::number(knownWordDialog::knownCards));
+    nameControl(*known, knownWordDialog::knownCards);
     known->setAutoDefault(false);
     placeInDialogUnits(*known, 101, 70, 65, 14);
     connect(known, &QPushButton::clicked, this, [this] { done(2); });

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QDialog>
+#include "ui/qt_control.h"
 
 namespace glossik {
 
 // Control numbers of "Do you really know that word?".
 namespace knownWordDialog {
-constexpr int dialog = 136;
-constexpr int keepIt = 1;
-constexpr int knownCards = 2;
+constexpr Control dialog{136, "knownWordDialog"};
+constexpr Control keepIt{1, "keepIt"};
+constexpr Control knownCards{2, "knownCards"};
 }  // namespace knownWordDialog
 
 // "Do you really know that word?" (dialog 136): 1 for "Keep It", 2 for

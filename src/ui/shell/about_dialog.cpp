@@ -35,7 +35,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
         layout->addWidget(label);
     }
     auto* ok = new QPushButton(tr("&OK"), this);
-    ok->setObjectName(QString::number(aboutDialog::ok));
+    nameControl(*ok, aboutDialog::ok);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignCenter);

@@ -3,12 +3,13 @@
 #include <QDialog>
 
 #include "ui/qt_ui_context.h"
+#include "ui/qt_control.h"
 
 namespace glossik {
 
 // Control numbers of the about box.
 namespace aboutDialog {
-constexpr int ok = 1;
+constexpr Control ok{1, "ok"};
 }  // namespace aboutDialog
 
 // The about box: icon, version, credits, contact and two notes; OK closes it.

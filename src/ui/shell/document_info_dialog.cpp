@@ -17,7 +17,7 @@ DocumentInfoDialog::DocumentInfoDialog(const FileResult& result, QWidget* parent
     setFixedSize(dialogUnitsToPixels(*this, 270, 121));
 
     auto* ok = new QPushButton(tr("&OK"), this);
-    ok->setObjectName(QString::number(documentInfoDialog::ok));
+    nameControl(*ok, documentInfoDialog::ok);
     ok->setDefault(true);
     placeInDialogUnits(*ok, 213, 7, 50, 14);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -25,7 +25,9 @@ DocumentInfoDialog::DocumentInfoDialog(const FileResult& result, QWidget* parent
     const QByteArray name(result.fileName.data(), static_cast<qsizetype>(result.fileName.size()));
     struct Row {
         const char* label;
-        int labelY, labelWidth, labelHeight, number, fieldY;
+        int labelY, labelWidth, labelHeight;
+        Control control;
+        int fieldY;
         QString value;
     };
     const Row rows[] = {
@@ -43,7 +45,7 @@ DocumentInfoDialog::DocumentInfoDialog(const FileResult& result, QWidget* parent
         // A wider font than the layout's may run on towards the field, never clipped.
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
         auto* field = new QLineEdit(r.value, this);
-        field->setObjectName(QString::number(r.number));
+        nameControl(*field, r.control);
         showOnly(*field);
         field->setCursorPosition(0);
         placeInDialogUnits(*field, 76, r.fieldY, 147, 14);

@@ -5,16 +5,17 @@
 #include "files/list_file.h"
 #include "shell/list_commands.h"
 #include "ui/qt_modal_runner.h"
+#include "ui/qt_control.h"
 
 namespace glossik {
 
 // Control numbers of the document information.
 namespace documentInfoDialog {
-constexpr int ok = 1;
-constexpr int fileName = 1012;
-constexpr int version = 1014;
-constexpr int cardCount = 1015;
-constexpr int knownCount = 1013;
+constexpr Control ok{1, "ok"};
+constexpr Control fileName{1012, "fileName"};
+constexpr Control version{1014, "version"};
+constexpr Control cardCount{1015, "cardCount"};
+constexpr Control knownCount{1013, "knownCount"};
 }  // namespace documentInfoDialog
 
 // What an open or a save reported: file name, version and the two counts.

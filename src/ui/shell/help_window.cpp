@@ -16,7 +16,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     setWindowTitle(tr("Glossik Help"));
 
     auto* text = new QTextBrowser(this);
-    text->setObjectName(QString::number(textNumber));
+    nameControl(*text, helpText);
     text->setAccessibleName(tr("Help"));
     text->setOpenExternalLinks(true);
     // The help in the language of the menus where there is one, else in English.
@@ -27,7 +27,7 @@ HelpWindow::HelpWindow(QWidget* parent)
 
     auto* buttons = new QDialogButtonBox(this);
     auto* close = buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole);
-    close->setObjectName(QString::number(closeNumber));
+    nameControl(*close, closeButton);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);

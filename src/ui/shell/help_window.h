@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/qt_control.h"
 #include "ui/qt_modeless.h"
 
 namespace glossik {
@@ -9,8 +10,8 @@ namespace glossik {
 class HelpWindow final : public ModelessDialog {
     Q_OBJECT
 public:
-    static constexpr int textNumber = 1100;  // the help text's control number
-    static constexpr int closeNumber = 2;
+    static constexpr Control helpText{1100, "helpText"};
+    static constexpr Control closeButton{2, "closeButton"};
 
     explicit HelpWindow(QWidget* parent);
 };

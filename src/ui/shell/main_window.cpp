@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <stdexcept>
 #include <tuple>
 #include <utility>
 
@@ -117,6 +119,13 @@ void setPicture(QPushButton& button, const QIcon& icon) {
 
 }  // namespace
 
+const Control& mainWindowButton(int number) {
+    const auto* found = std::find_if(std::begin(mainWindowButtons), std::end(mainWindowButtons),
+                                     [number](const Control& c) { return c.number == number; });
+    if (found == std::end(mainWindowButtons)) throw std::out_of_range("no main-window button");
+    return *found;
+}
+
 MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& random,
                        MakeExamPrompts makePrompts, ModalRunner& modal, TextCodec& codec)
     : QDialog(nullptr, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
@@ -167,11 +176,11 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     grid->setColumnStretch(1, 1);
     const int counterWidth = QFontMetrics(font()).horizontalAdvance(QStringLiteral("10000000"));
     int row = 0;
-    for (auto [counter, number, text] :
+    for (auto [counter, control, text] :
          {std::tuple{&cardCount_, counterLabel::cards, tr("Number of cards")},
           std::tuple{&knownCount_, counterLabel::knownCards, tr("Known cards")}}) {
         *counter = new QLabel(QStringLiteral("0"), group);
-        (*counter)->setObjectName(QString::number(number));
+        nameControl(**counter, control);
         (*counter)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         (*counter)->setMinimumWidth(counterWidth);
         grid->addWidget(*counter, row, 0);
@@ -242,7 +251,7 @@ void MainWindow::addMenus(QMenuBar& bar) {
 QPushButton* MainWindow::addButton(QWidget& client, int number, const QString& text,
                                    const QRect& place) {
     QPushButton* b = text.isEmpty() ? new PictureButton(&client) : new QPushButton(text, &client);
-    b->setObjectName(QString::number(number));
+    nameControl(*b, mainWindowButton(number));
     b->setAutoDefault(false);
     placeInDialogUnits(*b, place.x(), place.y(), place.width(), place.height());
     fitCaption(*b, b->text(), 10);

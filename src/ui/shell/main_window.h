@@ -15,14 +15,26 @@
 #include "ui/shell/menus.h"
 #include "ui/qt_file_chooser.h"
 #include "ui/qt_ui_context.h"
+#include "ui/qt_control.h"
 
 namespace glossik {
 
-// Control numbers of the main window's counters; its buttons are button's.
+// The main window's counters.
 namespace counterLabel {
-constexpr int cards = 1018;
-constexpr int knownCards = 1019;
+constexpr Control cards{1018, "cardsCounter"};
+constexpr Control knownCards{1019, "knownCardsCounter"};
 }  // namespace counterLabel
+
+// The main window's buttons, by the numbers the command state knows them by.
+inline constexpr Control mainWindowButtons[] = {
+    {button::listButton, "listButton"},         {button::examButton, "examButton"},
+    {button::systematicExam, "systematicExam"}, {button::orderExam, "orderExam"},
+    {button::randomExam, "randomExam"},         {button::wrongWordsExam, "wrongWordsExam"},
+    {button::newCard, "newCard"},               {button::modifyCard, "modifyCard"},
+    {button::exchange, "exchange"},
+};
+// The button of that number; a number of no button is a fault of the caller.
+const Control& mainWindowButton(int number);
 
 // The program's one main window: the menu bar, the buttons, the two picture
 // buttons and the counters, built from the menu rows. It mirrors the command
