@@ -145,7 +145,7 @@ OkCancelButtons okCancelButtons(QDialog& dialog) {
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     auto* cancel = namedButton(dialog, standardButton::cancel,
-                                  QCoreApplication::translate("Buttons", "&Cancel"));
+                               QCoreApplication::translate("Buttons", "&Cancel"));
     cancel->setAutoDefault(false);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     return {ok, cancel};

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "base/ports.h"
-#include "ui/qt_text_codec.h"
 #include "ui/qt_control.h"
+#include "ui/qt_text_codec.h"
 
 namespace glossik {
 
@@ -40,7 +40,7 @@ OkCancelButtons okCancelButtons(QDialog& dialog);
 // An edit field named as its control; Qt refuses what the list's encoding cannot
 // hold and anything beyond byteLimit bytes.
 QLineEdit* namedField(QWidget& parent, const Control& control, const TextCodec& codec,
-                         int byteLimit);
+                      int byteLimit);
 
 // Pasting more than the field's byte limit lets in (Ctrl+V, the context menu or
 // the middle button) puts in as much as fits, cut after a whole character, and then

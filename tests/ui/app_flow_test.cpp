@@ -49,7 +49,8 @@ protected:
         if (how != Answer::right) {
             modal.expect([how](QDialog& d) {
                 EXPECT_EQ(d.windowTitle(), QStringLiteral("Is your answer right?"));
-                return pressButton(d, how == Answer::wrong ? answerDiffersDialog::no : answerDiffersDialog::yes);
+                return pressButton(
+                    d, how == Answer::wrong ? answerDiffersDialog::no : answerDiffersDialog::yes);
             });
         }
         level = right ? level + 1 : 0;

@@ -7,9 +7,11 @@
 #include <memory>
 
 #include "exam/exam_prompts.h"
-#include "ui/qt_ui_context.h"
 #include "support/fakes.h"
 #include "support/qt_widget_support.h"
+#include "ui/exam/qt_exam_prompts.h"
+#include "ui/qt_messages.h"
+#include "ui/qt_ui_context.h"
 
 namespace glossik::testing {
 
@@ -20,7 +22,15 @@ inline QStringList texts(std::initializer_list<const char*> utf8) {
     return out;
 }
 
-// A fresh state with fakes behind every port and a plain widget as main window.
+struct EditingUiOptions {
+    // Boxes are real message boxes handed to the scripted runner, not noted texts.
+    bool realBoxes = false;
+    // The examinations ask through their own dialogs, handed to the runner too.
+    bool realPrompts = false;
+};
+
+// A fresh state with fakes behind every port and a plain widget as main window,
+// shared by the widget tests of every window.
 struct EditingUi {
     AppState state;
     FakeMessages messages;
@@ -29,14 +39,31 @@ struct EditingUi {
     FakeShellView shell;
     NoExamPrompts prompts;
     ScriptedModalRunner modal;
+    QtMessages boxes{modal};
     TextCodec codec;
     std::unique_ptr<QWidget> mainWindow = std::make_unique<QWidget>();
-    UiContext ui{state, messages,        tone, random, shell, promptsOf(prompts), modal,
-                 codec, mainWindow.get()};
+    UiContext ui;
 
     FakeCommandView view;
 
-    EditingUi() { state.commands.attach(&view); }
+    explicit EditingUi(EditingUiOptions options = {})
+        : ui{state,
+             options.realBoxes ? static_cast<Messages&>(boxes) : messages,
+             tone,
+             random,
+             shell,
+             options.realPrompts ? QtExamPrompts::maker(modal, codec, messages)
+                                 : promptsOf(prompts),
+             modal,
+             codec,
+             mainWindow.get()} {
+        state.commands.attach(&view);
+    }
+
+    // The same context with other messages, for a case that looks at other boxes.
+    UiContext withMessages(Messages& other) {
+        return {state, other, tone, random, shell, ui.makePrompts, modal, codec, mainWindow.get()};
+    }
 
     // The open dialog of that class, or nullptr.
     template <class T>

@@ -7,29 +7,19 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "editing_ui.h"
 #include "ui/exam/answer_differs_dialog.h"
 #include "ui/exam/known_word_dialog.h"
 #include "ui/exam/qt_exam_prompts.h"
-#include "support/fakes.h"
-#include "support/qt_widget_support.h"
 
 namespace glossik {
 namespace {
 
 using namespace glossik::testing;
 
-class ExamDialogTest : public ::testing::Test {
+class ExamDialogTest : public ::testing::Test, public EditingUi {
 protected:
-    AppState state;
-    FakeMessages messages;
-    FakeTone tone;
-    FakeRandom random;
-    FakeShellView shell;
-    ScriptedModalRunner modal;
-    TextCodec codec;
-    UiContext ui{state,  messages, tone,
-                 random, shell,    QtExamPrompts::maker(modal, codec, messages),
-                 modal,  codec,    nullptr};
+    ExamDialogTest() : EditingUi({.realPrompts = true}) {}
 
     void SetUp() override {
         for (int c : {cmd::orderExam, cmd::randomExam, cmd::systematicExam})
@@ -201,8 +191,6 @@ TEST_F(ExamDialogTest, EscapeAndTheCloseBoxCloseAndReEnable) {
 TEST_F(ExamDialogTest, DestroyAllDialogsClosesEveryOpenExamination) {
     for (int i = 0; i < 12; ++i)
         state.store.addNewCard(state.store.allCards, "q" + std::to_string(i), "a", "-", "-");
-    QPointer<QWidget> mainWindow = new QWidget;
-    ui.mainWindow = mainWindow;
     openExam(ui, OrderExam);
     openExam(ui, RandomExam);
     openExam(ui, SystematicExam);
@@ -224,7 +212,6 @@ TEST_F(ExamDialogTest, DestroyAllDialogsClosesEveryOpenExamination) {
         EXPECT_TRUE(state.commands.command(c));
     flushDeletes();
     EXPECT_TRUE(mainWindow->findChildren<Abfragedialog*>().isEmpty());
-    delete mainWindow.data();
 }
 
 TEST_F(ExamDialogTest, WiderWindowGivesTheTextsTheRoom) {

@@ -90,7 +90,8 @@ TEST_F(FocusTest, NewCardWindowTakesTheMissingFieldAfterItsErrorBox) {
     expectShownBox(QStringLiteral("Your answer does not make sense"));
     typeAndEnter(*control<QLineEdit>(*dialog, newCardDialog::question), QStringLiteral("dog"));
     EXPECT_TRUE(typingIn(*dialog, newCardDialog::answer));
-    control<QLineEdit>(*dialog, newCardDialog::question)->clear();  // closes without asking about "dog"
+    control<QLineEdit>(*dialog, newCardDialog::question)
+        ->clear();  // closes without asking about "dog"
     dialog->close();
 }
 

@@ -37,7 +37,9 @@ protected:
         if (open.isEmpty()) throw std::runtime_error("no lesson dialog");
         return *open.back();
     }
-    static QListView& lessons(LessonDialog& d) { return *control<QListView>(d, lessonDialog::lessons); }
+    static QListView& lessons(LessonDialog& d) {
+        return *control<QListView>(d, lessonDialog::lessons);
+    }
     static QStringList items(LessonDialog& d) {
         QStringList out;
         for (int r = 0; r < lessons(d).model()->rowCount(); ++r)

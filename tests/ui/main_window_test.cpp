@@ -68,7 +68,8 @@ TEST_F(MainWindowTest, StartsEmptyWithFourCommandsAndTheEmptyBox) {
     EXPECT_EQ(button(button::examButton)->toolTip(), QStringLiteral("Start the best examination"));
     for (QMenu* menu : window->findChildren<QMenu*>())
         EXPECT_EQ(menu->isEnabled(), menu->title() != QStringLiteral("&Edit"));
-    EXPECT_EQ(plainText(button(button::orderExam)->text()), QStringLiteral("Examintation in Order"));
+    EXPECT_EQ(plainText(button(button::orderExam)->text()),
+              QStringLiteral("Examintation in Order"));
     EXPECT_EQ(plainText(action(cmd::levelOrderExam)->text()),
               QStringLiteral("Stufe  nach Reihenfolge..."));
 
@@ -386,7 +387,8 @@ TEST_F(MainWindowTest, CountersShowEveryDigitOfTenMillionCards) {
         auto* count = control<QLabel>(*window, number);
         count->setText(QStringLiteral("10000000"));
         const QRect shown = count->contentsRect();
-        EXPECT_GE(shown.width(), count->fontMetrics().horizontalAdvance(count->text())) << number.name;
+        EXPECT_GE(shown.width(), count->fontMetrics().horizontalAdvance(count->text()))
+            << number.name;
         // Its label stands beside it, not over its digits.
         for (QLabel* label : count->parentWidget()->findChildren<QLabel*>()) {
             if (label == count) continue;

@@ -62,7 +62,8 @@ protected:
 TEST_F(ModifyCardDialogTest, GraysItsCommandAndButtonUntilClosedAnyWay) {
     using Close = std::function<void(ModifyCardDialog&)>;
     const std::pair<const char*, Close> ways[] = {
-        {"Close", [](ModifyCardDialog& d) { control<QPushButton>(d, modifyCardDialog::close)->click(); }},
+        {"Close",
+         [](ModifyCardDialog& d) { control<QPushButton>(d, modifyCardDialog::close)->click(); }},
         {"Escape", [](ModifyCardDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"close box", [](ModifyCardDialog& d) { d.close(); }},
     };
@@ -151,7 +152,8 @@ TEST_F(ModifyCardDialogTest, EscapeInTheSearchDialogStillSearchesWithTheStarting
         return s.result();
     });
     pressButton(d, modifyCardDialog::searchId);
-    EXPECT_EQ(fieldText(d, modifyCardDialog::question), QStringLiteral("dog"));  // found again, fields shown anew
+    EXPECT_EQ(fieldText(d, modifyCardDialog::question),
+              QStringLiteral("dog"));  // found again, fields shown anew
     EXPECT_TRUE(fx.messages.boxes.empty());
 }
 
@@ -163,7 +165,8 @@ TEST_F(ModifyCardDialogTest, OkWritesTheFieldsBeepsAndRefusesTooLongTexts) {
     fx.state.store.setListModified(false);
     control<QLineEdit>(d, modifyCardDialog::question)->setText(QStringLiteral("cat"));
     control<QLineEdit>(d, modifyCardDialog::answer)->setText(QStringLiteral("K\u00e4tzchen"));
-    QTest::keyClick(control<QLineEdit>(d, modifyCardDialog::answer), Qt::Key_Return);  // Enter presses OK
+    QTest::keyClick(control<QLineEdit>(d, modifyCardDialog::answer),
+                    Qt::Key_Return);  // Enter presses OK
     EXPECT_EQ(c->question, "cat");
     EXPECT_EQ(c->answer, "K\xc3\xa4tzchen");
     EXPECT_EQ(c->level, 4);
@@ -243,9 +246,7 @@ TEST_F(ModifyCardDialogTest, ClosingWithTypedChangesAsksWhetherToTakeThemOver) {
 }
 
 TEST_F(ModifyCardDialogTest, DeleteConfirmsInACautionBoxAndEmptiesTheFields) {
-    QtMessages boxes(fx.modal);
-    UiContext ui{fx.state,          boxes,    fx.tone,  fx.random,          fx.shell,
-                 fx.ui.makePrompts, fx.modal, fx.codec, fx.mainWindow.get()};
+    UiContext ui = fx.withMessages(fx.boxes);
     card("dog", "Hund", 3);
     card("cat", "Katze", 4);
     openModifyCardDialog(ui);
@@ -294,7 +295,8 @@ TEST_F(ModifyCardDialogTest, AfterCloseListTheChosenCardIsGone) {
     pressButton(d, modifyCardDialog::ok);
     pressButton(d, modifyCardDialog::deleteCard);
     EXPECT_EQ(fx.messages.texts(), (std::vector<std::string>{loadText(143), loadText(130)}));
-    EXPECT_EQ(fieldText(d, modifyCardDialog::question), QStringLiteral("dog"));  // the dialog stays as it was
+    EXPECT_EQ(fieldText(d, modifyCardDialog::question),
+              QStringLiteral("dog"));  // the dialog stays as it was
     EXPECT_TRUE(fx.tone.played.empty());
 }
 

@@ -111,7 +111,8 @@ TEST_F(NewCardDialogTest, FieldsRefuseTypingBeyondTheirLimitInBytes) {
         Control field;
         int limit;
     };
-    for (const Case c : {Case{newCardDialog::question, 59}, Case{newCardDialog::answer, 59}, Case{newCardDialog::info, 100}, Case{newCardDialog::lesson, 9}}) {
+    for (const Case c : {Case{newCardDialog::question, 59}, Case{newCardDialog::answer, 59},
+                         Case{newCardDialog::info, 100}, Case{newCardDialog::lesson, 9}}) {
         type(c.field, QString(c.limit + 1, QLatin1Char('x')));
         EXPECT_EQ(field(c.field)->text().size(), c.limit) << c.field.name;
     }

@@ -41,7 +41,9 @@ protected:
         if (d == nullptr) throw std::runtime_error("no overview");
         return *d;
     }
-    static QTableView& table(OverviewDialog& d) { return *control<QTableView>(d, overviewDialog::table); }
+    static QTableView& table(OverviewDialog& d) {
+        return *control<QTableView>(d, overviewDialog::table);
+    }
     static QStringList column(OverviewDialog& d, int c) {
         QStringList out;
         const auto* m = table(d).model();

@@ -12,11 +12,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "editing_ui.h"
 #include "exam/exam_prompts.h"
 #include "ui/qt_editing_widgets.h"
 #include "ui/qt_messages.h"
-#include "support/fakes.h"
-#include "support/qt_widget_support.h"
 
 namespace glossik {
 namespace {
@@ -25,19 +24,9 @@ using testing::control;
 using testing::pressButton;
 using testing::pressCancel;
 using testing::pressOk;
-using testing::ScriptedModalRunner;
 
-struct PreferencesUi : ::testing::Test {
-    AppState state;
-    ScriptedModalRunner modal;
-    QtMessages messages{modal};
-    testing::FakeTone tone;
-    testing::FakeRandom random;
-    testing::FakeShellView shell;
-    testing::NoExamPrompts prompts;
-    TextCodec codec;
-    UiContext ui{state, messages, tone,   random, shell, testing::promptsOf(prompts),
-                 modal, codec,    nullptr};
+struct PreferencesUi : ::testing::Test, testing::EditingUi {
+    PreferencesUi() : EditingUi({.realBoxes = true}) {}
 
     Settings& settings() { return state.settings; }
 };
@@ -79,7 +68,8 @@ TEST_F(PreferencesUi, OpensWithTheSettingsAndTheLayoutsTexts) {
                   QStringLiteral("MAXLEVEL: You have to enter your word so often correctly as "
                                  "you choose here:"));
         // the radio buttons share one group box without caption
-        auto* group = qobject_cast<QGroupBox*>(control<QRadioButton>(d, prefs::allMeanings)->parentWidget());
+        auto* group =
+            qobject_cast<QGroupBox*>(control<QRadioButton>(d, prefs::allMeanings)->parentWidget());
         EXPECT_TRUE(group != nullptr && group->title().isEmpty());
         EXPECT_EQ(control<QRadioButton>(d, prefs::exactOrder)->parentWidget(), group);
 
@@ -168,22 +158,20 @@ TEST_F(PreferencesUi, OkAppliesTheChosenModeAndLevel) {
         {QStringLiteral("1"), prefs::allMeanings, 1, true, false},
     };
     for (const auto& c : cases) {
-        AppState fresh;
-        fresh.settings.MAXLEVEL = 7;
-        fresh.settings.allMeanings = false;
-        UiContext local{fresh,          messages, tone,  random, shell,
-                        ui.makePrompts, modal,    codec, nullptr};
-        modal.expect([&](QDialog& d) {
+        testing::EditingUi fresh({.realBoxes = true});
+        fresh.state.settings.MAXLEVEL = 7;
+        fresh.state.settings.allMeanings = false;
+        fresh.modal.expect([&](QDialog& d) {
             maxLevel(d)->setText(c.level);
             control<QRadioButton>(d, c.radio)->click();
             return pressOk(d);
         });
-        runPreferencesDialog(local);
-        EXPECT_EQ(fresh.settings.MAXLEVEL, c.maxLevel) << c.radio.name;
-        EXPECT_EQ(fresh.settings.allMeanings, c.allMeanings) << c.radio.name;
-        EXPECT_EQ(fresh.settings.exactOrder, c.exactOrder) << c.radio.name;
+        runPreferencesDialog(fresh.ui);
+        EXPECT_EQ(fresh.state.settings.MAXLEVEL, c.maxLevel) << c.radio.name;
+        EXPECT_EQ(fresh.state.settings.allMeanings, c.allMeanings) << c.radio.name;
+        EXPECT_EQ(fresh.state.settings.exactOrder, c.exactOrder) << c.radio.name;
+        EXPECT_TRUE(fresh.modal.steps.empty());
     }
-    EXPECT_TRUE(modal.steps.empty());
 }
 
 }  // namespace

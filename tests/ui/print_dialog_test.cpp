@@ -16,20 +16,18 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "base/texts.h"
+#include "editing_ui.h"
 #include "exam/exam_prompts.h"
 #include "ui/qt_dialog_units.h"
 #include "ui/qt_editing_widgets.h"
 #include "ui/qt_messages.h"
-#include "base/texts.h"
-#include "support/fakes.h"
-#include "support/qt_widget_support.h"
 
 namespace glossik {
 namespace {
 
 using testing::control;
 using testing::pressButton;
-using testing::ScriptedModalRunner;
 
 // Runs pdftotext over the file: the text of each page.
 QStringList pdfPages(const QString& pdf) {
@@ -41,17 +39,8 @@ QStringList pdfPages(const QString& pdf) {
     return pages;
 }
 
-struct PrintUi : ::testing::Test {
-    AppState state;
-    ScriptedModalRunner modal;
-    QtMessages messages{modal};
-    testing::FakeTone tone;
-    testing::FakeRandom random;
-    testing::FakeShellView shell;
-    testing::NoExamPrompts prompts;
-    TextCodec codec;
-    UiContext ui{state, messages, tone,   random, shell, testing::promptsOf(prompts),
-                 modal, codec,    nullptr};
+struct PrintUi : ::testing::Test, testing::EditingUi {
+    PrintUi() : EditingUi({.realBoxes = true}) {}
     std::vector<QString> boxTexts;
 
     void expectBox() {
@@ -113,9 +102,11 @@ TEST_F(PrintUi, TheChoiceOpensWithNothingChosenAtItsPositions) {
         }
         EXPECT_TRUE(control<QPushButton>(d, printChoice::print)->isDefault());
         EXPECT_EQ(control<QLineEdit>(d, printChoice::levelEdit)->text(), QStringLiteral("0"));
-        EXPECT_EQ(control<QLineEdit>(d, printChoice::levelEdit)->geometry(), dialogUnitsRect(d, 104, 67, 40, 14));
+        EXPECT_EQ(control<QLineEdit>(d, printChoice::levelEdit)->geometry(),
+                  dialogUnitsRect(d, 104, 67, 40, 14));
         EXPECT_TRUE(control<QLineEdit>(d, printChoice::lessonEdit)->text().isEmpty());
-        EXPECT_EQ(control<QLineEdit>(d, printChoice::lessonEdit)->geometry(), dialogUnitsRect(d, 104, 85, 40, 14));
+        EXPECT_EQ(control<QLineEdit>(d, printChoice::lessonEdit)->geometry(),
+                  dialogUnitsRect(d, 104, 85, 40, 14));
         EXPECT_EQ(d.findChild<QLabel*>()->text(),
                   QStringLiteral("Please choose the list to print"));
         return pressButton(d, printChoice::cancel);

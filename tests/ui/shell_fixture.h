@@ -16,8 +16,10 @@
 #include <string>
 
 #include "exam/exam_prompts.h"
-#include "ui/exam/qt_exam_prompts.h"
 #include "session/command_table.h"
+#include "support/fakes.h"
+#include "support/files.h"
+#include "support/qt_widget_support.h"
 #include "ui/editing/lesson_dialog.h"
 #include "ui/editing/level_dialog.h"
 #include "ui/editing/modify_card_dialog.h"
@@ -29,12 +31,10 @@
 #include "ui/exam/answer_differs_dialog.h"
 #include "ui/exam/exam_dialog.h"
 #include "ui/exam/known_word_dialog.h"
-#include "ui/shell/main_window.h"
+#include "ui/exam/qt_exam_prompts.h"
 #include "ui/qt_messages.h"
 #include "ui/qt_pictures.h"
-#include "support/fakes.h"
-#include "support/files.h"
-#include "support/qt_widget_support.h"
+#include "ui/shell/main_window.h"
 
 namespace glossik::testing {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "editing/lesson_choice.h"
+#include "ui/qt_control.h"
 #include "ui/qt_modeless.h"
 #include "ui/qt_text_codec.h"
 #include "ui/qt_ui_context.h"
-#include "ui/qt_control.h"
 
 namespace glossik {
 

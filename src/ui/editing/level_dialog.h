@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <QLineEdit>
 
-#include "ui/qt_ui_context.h"
 #include "ui/qt_control.h"
+#include "ui/qt_ui_context.h"
 
 namespace glossik {
 

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <cstdint>
+#include <optional>
 
 #include "editing/modify_card.h"
+#include "ui/qt_control.h"
 #include "ui/qt_modeless.h"
 #include "ui/qt_ui_context.h"
-#include "ui/qt_control.h"
 
 namespace glossik {
 

@@ -50,8 +50,7 @@ NewCardDialog::NewCardDialog(UiContext& ui)
     setTabOrder(info_, lesson_);
 }
 
-QLineEdit* NewCardDialog::addField(const Control& control, const QString& label, int y,
-                                   int limit) {
+QLineEdit* NewCardDialog::addField(const Control& control, const QString& label, int y, int limit) {
     auto* text = new QLabel(label, this);
     placeInDialogUnits(*text, 7, y + 3, 96, 8);
     auto* field = new QLineEdit(this);

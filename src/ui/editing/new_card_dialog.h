@@ -2,13 +2,12 @@
 
 #include <QDialog>
 #include <QLineEdit>
-
 #include <string>
 
 #include "editing/new_card.h"
+#include "ui/qt_control.h"
 #include "ui/qt_modeless.h"
 #include "ui/qt_ui_context.h"
-#include "ui/qt_control.h"
 
 namespace glossik {
 

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <array>
-
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QPixmap>
 #include <QTableView>
+#include <array>
 
 #include "editing/overview.h"
+#include "ui/qt_control.h"
 #include "ui/qt_modeless.h"
 #include "ui/qt_ui_context.h"
-#include "ui/qt_control.h"
 
 namespace glossik {
 

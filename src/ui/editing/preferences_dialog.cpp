@@ -66,20 +66,18 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Messages& messages, QWi
 
     auto* ok = named(new QPushButton(tr("&OK"), this), prefs::ok);
     auto* cancel = named(new QPushButton(tr("&Cancel"), this), prefs::cancel);
-    auto* defaults =
-        named(new QPushButton(tr("&Default Values"), this), prefs::defaultValues);
+    auto* defaults = named(new QPushButton(tr("&Default Values"), this), prefs::defaultValues);
     ok->setDefault(true);
     ok->setAutoDefault(true);
     maxLevel_ = named(new QLineEdit(this), prefs::maxLevel);
-    showInfo_ =
-        named(new QCheckBox(tr("&Show additional information during an examination"), this),
-                 prefs::showInfo);
-    typoRetry_ = numbered(new QCheckBox(tr("Treat one wrong letter as a &typo"), this),
+    showInfo_ = named(new QCheckBox(tr("&Show additional information during an examination"), this),
+                      prefs::showInfo);
+    typoRetry_ = named(new QCheckBox(tr("Treat one wrong letter as a &typo"), this),
                           prefs::typoRetry);
-    characterRow_ = numbered(
+    characterRow_ = named(
         new QCheckBox(tr("Show the &row of special characters under answer fields"), this),
         prefs::characterRow);
-    speakAloud_ = numbered(
+    speakAloud_ = named(
         new QCheckBox(tr("S&peak the question when it appears and the right answer after judging"),
                       this),
         prefs::speakAloud);
@@ -94,12 +92,12 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Messages& messages, QWi
         prefs::exactOrder);
     allMeanings_ =
         named(new WrappingRadioButton(tr("The meanings do &not need to be entered in the right "
-                                            "order, but you have to enter all words."),
-                                         group),
-                 prefs::allMeanings);
+                                         "order, but you have to enter all words."),
+                                      group),
+              prefs::allMeanings);
     anyMeaning_ =
         named(new QRadioButton(tr("&You do not need to enter all meanings of a word"), group),
-                 prefs::anyMeaning);
+              prefs::anyMeaning);
     auto* radios = new QVBoxLayout(group);
     radios->addWidget(exactOrder_);
     radios->addWidget(allMeanings_);

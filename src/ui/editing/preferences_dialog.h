@@ -3,8 +3,8 @@
 #include <QDialog>
 
 #include "editing/preferences.h"
-#include "ui/qt_ui_context.h"
 #include "ui/qt_control.h"
+#include "ui/qt_ui_context.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "editing/printing.h"
-#include "ui/qt_ui_context.h"
 #include "ui/qt_control.h"
+#include "ui/qt_ui_context.h"
 
 class QLineEdit;
 class QRadioButton;

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/qt_ui_context.h"
 #include "ui/qt_control.h"
+#include "ui/qt_ui_context.h"
 
 namespace glossik {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "exam/exam_prompts.h"
-#include "ui/qt_text_codec.h"
 #include "ui/qt_control.h"
+#include "ui/qt_text_codec.h"
 
 class QLineEdit;
 

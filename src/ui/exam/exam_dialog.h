@@ -6,8 +6,8 @@
 
 #include "exam/exam_session.h"
 #include "exam/exam_variants.h"
-#include "ui/qt_ui_context.h"
 #include "ui/qt_control.h"
+#include "ui/qt_ui_context.h"
 
 class QLabel;
 class QLineEdit;

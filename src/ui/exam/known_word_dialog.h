@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+
 #include "ui/qt_control.h"
 
 namespace glossik {

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "ui/qt_ui_context.h"
 #include "ui/qt_control.h"
+#include "ui/qt_ui_context.h"
 
 namespace glossik {
 

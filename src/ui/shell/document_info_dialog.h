@@ -4,8 +4,8 @@
 
 #include "files/list_file.h"
 #include "shell/list_commands.h"
-#include "ui/qt_modal_runner.h"
 #include "ui/qt_control.h"
+#include "ui/qt_modal_runner.h"
 
 namespace glossik {
 

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -17,16 +17,16 @@
 #include <tuple>
 #include <utility>
 
+#include "base/texts.h"
+#include "session/command_table.h"
 #include "ui/editing/modify_card_dialog.h"
 #include "ui/editing/new_card_dialog.h"
 #include "ui/exam/exam_dialog.h"
-#include "ui/shell/picture_button.h"
-#include "session/command_table.h"
 #include "ui/qt_dialog_units.h"
 #include "ui/qt_editing_widgets.h"
 #include "ui/qt_pictures.h"
-#include "base/texts.h"
 #include "ui/qt_texts.h"
+#include "ui/shell/picture_button.h"
 
 namespace glossik {
 

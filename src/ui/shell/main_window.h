@@ -1,21 +1,21 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
-#include <QIcon>
 #include <QPushButton>
 #include <map>
 #include <memory>
 
 #include "session/app_state.h"
 #include "session/commands.h"
-#include "ui/shell/document_info_dialog.h"
 #include "shell/list_commands.h"
-#include "ui/shell/menus.h"
+#include "ui/qt_control.h"
 #include "ui/qt_file_chooser.h"
 #include "ui/qt_ui_context.h"
-#include "ui/qt_control.h"
+#include "ui/shell/document_info_dialog.h"
+#include "ui/shell/menus.h"
 
 namespace glossik {
 
@@ -27,10 +27,14 @@ constexpr Control knownCards{1019, "knownCardsCounter"};
 
 // The main window's buttons, by the numbers the command state knows them by.
 inline constexpr Control mainWindowButtons[] = {
-    {button::listButton, "listButton"},         {button::examButton, "examButton"},
-    {button::systematicExam, "systematicExam"}, {button::orderExam, "orderExam"},
-    {button::randomExam, "randomExam"},         {button::wrongWordsExam, "wrongWordsExam"},
-    {button::newCard, "newCard"},               {button::modifyCard, "modifyCard"},
+    {button::listButton, "listButton"},
+    {button::examButton, "examButton"},
+    {button::systematicExam, "systematicExam"},
+    {button::orderExam, "orderExam"},
+    {button::randomExam, "randomExam"},
+    {button::wrongWordsExam, "wrongWordsExam"},
+    {button::newCard, "newCard"},
+    {button::modifyCard, "modifyCard"},
     {button::exchange, "exchange"},
 };
 // The button of that number; a number of no button is a fault of the caller.
