@@ -88,7 +88,9 @@ TEST_F(LessonDialogTest, NaturalOrderTheLastChoiceAndWhyTheSystematicExamIsGray)
     LessonDialog& first = openDialog();
     EXPECT_EQ(items(first), texts({"1", "2", "10", "U", "\xc3\x9c"}));
     EXPECT_FALSE(lessons(first).selectionModel()->hasSelection());
-    const auto note = [](LessonDialog& d) { return control<QLabel>(d, 1047)->text(); };
+    const auto note = [](LessonDialog& d) {
+        return control<QLabel>(d, lessonDialog::systematicNote)->text();
+    };
     struct Step {
         std::vector<int> rows;
         QString note;
@@ -105,7 +107,7 @@ TEST_F(LessonDialogTest, NaturalOrderTheLastChoiceAndWhyTheSystematicExamIsGray)
         lessons(first).selectionModel()->clearSelection();
         for (int row : step.rows) select(first, row);
         EXPECT_EQ(note(first), step.note) << step.rows.size();
-        EXPECT_TRUE(control<QLabel>(first, 1047)->isVisibleTo(&first));
+        EXPECT_TRUE(control<QLabel>(first, lessonDialog::systematicNote)->isVisibleTo(&first));
     }
     lessons(first).selectionModel()->clearSelection();
     select(first, 2);

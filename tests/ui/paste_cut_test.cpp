@@ -105,7 +105,7 @@ TEST(PasteCut, EveryLimitedFieldCutsAndABoxSaysSo) {
     using Check = std::function<void(QWidget&)>;
     struct Row {
         const char* window;
-        int field;
+        Control field;
         int limit;
         std::function<void(testing::EditingUi&, const Check&)> withWindow;
     };

@@ -11,14 +11,13 @@
 #include <QToolButton>
 
 #include "editing/preferences.h"
+#include "editing_ui.h"
 #include "ui/editing/languages_dialog.h"
 #include "ui/editing/preferences_dialog.h"
 #include "ui/exam/answer_differs_dialog.h"
 #include "ui/exam/exam_dialog.h"
 #include "ui/exam/qt_exam_prompts.h"
 #include "ui/qt_character_row.h"
-#include "support/fakes.h"
-#include "support/qt_widget_support.h"
 
 namespace glossik {
 namespace {
@@ -38,18 +37,9 @@ public:
     }
 };
 
-class TypingAidsTest : public ::testing::Test {
+class TypingAidsTest : public ::testing::Test, public EditingUi {
 protected:
-    AppState state;
-    FakeMessages messages;
-    FakeTone tone;
-    FakeRandom random;
-    FakeShellView shell;
-    ScriptedModalRunner modal;
-    TextCodec codec;
-    UiContext ui{state,  messages, tone,
-                 random, shell,    QtExamPrompts::maker(modal, codec, messages),
-                 modal,  codec,    nullptr};
+    TypingAidsTest() : EditingUi({.realPrompts = true}) {}
 
     void SetUp() override {
         for (int c : {cmd::orderExam, cmd::randomExam, cmd::systematicExam})
@@ -64,7 +54,7 @@ protected:
         QTest::keyClicks(field(dialog), typed);
         control<QPushButton>(dialog, examWindow::ok)->click();
     }
-    static QLabel* label(QWidget& w, int number) { return control<QLabel>(w, number); }
+    static QLabel* label(QWidget& w, const Control& c) { return control<QLabel>(w, c); }
     static void flushDeletes() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
@@ -100,7 +90,7 @@ TEST_F(TypingAidsTest, TheAnswersDifferencesAreMarkedAndSaidInWords) {
                 prompted = marks->text();
                 promptedWords = marks->accessibleName();
             }
-            return pressButton(d, static_cast<int>(AnswerDiffersButton::no));
+            return pressButton(d, answerDiffersDialog::no);
         });
         QPointer<Abfragedialog> exam = openExam(ui, OrderExam);
         answer(*exam, QString::fromUtf8(c.typed));
