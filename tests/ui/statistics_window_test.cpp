@@ -186,7 +186,7 @@ TEST_F(StatisticsWindowTest, TheNoteLineSaysWhyTheHistoryIsNotKept) {
     QTest::keyClicks(control<QLineEdit>(*exam, examWindow::answerField), QStringLiteral("a0"));
     control<QPushButton>(*exam, examWindow::ok)->click();
     EXPECT_EQ(state.store.allCards.cardAt(0)->level, 1);
-    EXPECT_TRUE(control<QLabel>(*window, noteLineNumber)
+    EXPECT_TRUE(control<QLabel>(*window, noteLineControl)
                     ->text()
                     .startsWith(QStringLiteral("The history of answers is not being kept")));
     exam->close();
