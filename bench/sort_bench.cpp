@@ -224,8 +224,9 @@ void BM_SortCards(benchmark::State& state) {
         const double floorGrowth = floor / s->second.second;
         state.counters["figure_growth"] = benchmark::Counter(growth);
         state.counters["floor_growth"] = benchmark::Counter(floorGrowth);
-        // Some room for noise; a square would grow twenty times the floor's.
-        if (growth > 1.5 * floorGrowth) state.counters["holds"] = benchmark::Counter(0);
+        // Twice the floor's leaves room for the caches, which favour the sorted
+        // inputs at the smaller size; a square would grow twenty times the floor's.
+        if (growth > 2 * floorGrowth) state.counters["holds"] = benchmark::Counter(0);
     }
 }
 

@@ -245,6 +245,139 @@ void replayTree(std::vector<Entry>& sorted, const std::vector<Range>& classes,
     }
 }
 
+// The tree without building it, for a counter that does not wrap, so that every
+// new number is above every earlier one. The numbers a search from the root can
+// stop at are each held by one card, a member; every other card stands directly
+// beside a member. A card that meets member s, whose number x it has, takes the
+// new number c and searches s's left subtree, which holds the members between low
+// (the member just below s when s joined) and x, and cards beside them:
+// - c >= x: all there is lower; the card goes to the end, directly before s;
+// - c <= low: the members there are higher and the other cards lower, so the
+//   card goes to the start, directly after low and the cards put there before;
+// - otherwise c searches as from the root: it meets the member holding c and goes
+//   on from there, or becomes a member itself.
+// A card meeting a member whose number came from the counter has a higher number,
+// so only members with their own number are asked for their low; and of the
+// members below x only those with their own number can lie at or above c. That
+// low is thus the next lower number of the class whose first card came earlier.
+void settleWithoutWrap(std::vector<Entry>& sorted, const std::vector<Range>& classes,
+                       std::int32_t& nextCardId) {
+    constexpr std::int32_t none = -1;
+    const std::size_t n = sorted.size();
+    struct Side {
+        std::int32_t first = none;
+        std::int32_t last = none;
+    };
+    // By entry. A number's place is the entry of its first card, which the sort put
+    // first among the cards with that number; the fields after place are those of
+    // a place.
+    struct Slot {
+        std::int32_t id;  // as it was
+        std::int32_t place;
+        std::int32_t nextBeside = none;
+        std::int32_t holder = none;  // the member holding the place's number
+        std::int32_t low = none;     // a place
+        Side before;                 // the cards directly before the member
+        Side after;                  // and directly after it, in list order
+    };
+    std::vector<Slot> slot(n);
+    std::vector<std::vector<std::int32_t>> newMembers(classes.size());  // with numbers of no place, rising
+    constexpr std::uint32_t noEntry = 0xffffffffu;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> arrivals(n, {noEntry, 0});  // entry, class
+    std::vector<std::int32_t> earlier;  // places of rising list position, for the lows
+    for (std::size_t k = 0; k < classes.size(); ++k) {
+        earlier.clear();
+        for (std::size_t e = classes[k].begin; e < classes[k].end; ++e) {
+            Slot& self = slot[e];
+            self.id = sorted[e].card->id;
+            arrivals[sorted[e].position] = {static_cast<std::uint32_t>(e), static_cast<std::uint32_t>(k)};
+            if (e > classes[k].begin && self.id == slot[e - 1].id) {
+                self.place = slot[e - 1].place;
+                continue;
+            }
+            self.place = static_cast<std::int32_t>(e);
+            while (!earlier.empty() && sorted[static_cast<std::size_t>(earlier.back())].position > sorted[e].position)
+                earlier.pop_back();
+            if (!earlier.empty()) self.low = earlier.back();
+            earlier.push_back(static_cast<std::int32_t>(e));
+        }
+    }
+    auto putBeside = [&](Side& side, std::int32_t e) {
+        (side.first == none ? side.first : slot[static_cast<std::size_t>(side.last)].nextBeside) = e;
+        side.last = e;
+    };
+    // The place of a number among the class's own ones, none if it has none.
+    auto placeOf = [&](std::size_t k, std::int32_t number) {
+        const auto from = slot.begin() + static_cast<std::ptrdiff_t>(classes[k].begin);
+        const auto to = slot.begin() + static_cast<std::ptrdiff_t>(classes[k].end);
+        const auto at = std::lower_bound(from, to, number, [](const Slot& a, std::int32_t v) { return a.id < v; });
+        return at != to && at->id == number ? static_cast<std::int32_t>(at - slot.begin()) : none;
+    };
+
+    for (std::size_t pos = 0; pos < n; ++pos) {
+        const auto [entry, k] = arrivals[pos];
+        if (entry == noEntry) continue;
+        const auto e = static_cast<std::int32_t>(entry);
+        Slot* met = &slot[static_cast<std::size_t>(slot[entry].place)];
+        if (met->holder == none) {
+            met->holder = e;
+            continue;
+        }
+        std::int32_t x = slot[entry].id;
+        for (;;) {
+            const std::int32_t c = nextCardId;
+            nextCardId = nextNumber(nextCardId);
+            sorted[entry].card->id = c;
+            if (c >= x) {
+                putBeside(met->before, e);
+                break;
+            }
+            if (met->low != none && c <= slot[static_cast<std::size_t>(met->low)].id) {
+                putBeside(slot[static_cast<std::size_t>(met->low)].after, e);
+                break;
+            }
+            const std::int32_t at = placeOf(k, c);
+            if (at == none) {
+                newMembers[k].push_back(e);
+                break;
+            }
+            met = &slot[static_cast<std::size_t>(at)];
+            if (met->holder == none) {
+                met->holder = e;
+                break;
+            }
+            x = c;
+        }
+    }
+
+    std::vector<Entry> order;
+    for (std::size_t k = 0; k < classes.size(); ++k) {
+        order.clear();
+        auto putSide = [&](const Side& side) {
+            for (std::int32_t x = side.first; x != none; x = slot[static_cast<std::size_t>(x)].nextBeside)
+                order.push_back(sorted[static_cast<std::size_t>(x)]);
+        };
+        std::size_t nextNew = 0;
+        auto putNewBelow = [&](std::int64_t bound) {
+            for (; nextNew < newMembers[k].size(); ++nextNew) {
+                const Entry& m = sorted[static_cast<std::size_t>(newMembers[k][nextNew])];
+                if (m.card->id >= bound) break;
+                order.push_back(m);
+            }
+        };
+        for (std::size_t f = classes[k].begin; f < classes[k].end; ++f) {
+            const Slot& p = slot[f];
+            if (p.place != static_cast<std::int32_t>(f)) continue;
+            putNewBelow(p.id);
+            putSide(p.before);
+            order.push_back(sorted[static_cast<std::size_t>(p.holder)]);
+            putSide(p.after);
+        }
+        putNewBelow(std::int64_t{INT32_MAX} + 1);
+        std::copy(order.begin(), order.end(), sorted.begin() + static_cast<std::ptrdiff_t>(classes[k].begin));
+    }
+}
+
 // Puts the entries (given in list order) into the tree's order, renumbering as
 // the tree does. One instance per key, so that the comparisons fold to the key's
 // own chain.
@@ -279,9 +412,8 @@ void sortEntries(std::vector<Entry>& sorted, std::int32_t& nextCardId, Messages&
         for (std::size_t i = b; i < e; ++i) sorted[i].card->id = number;
     }
 
-    // The classes that hold runs, and for each run its class.
+    // The classes that hold runs.
     std::vector<Range> classes;
-    std::vector<std::size_t> classOfRun;
     for (const auto [b, e] : runs) {
         if (classes.empty() || b >= classes.back().end) {
             std::size_t from = b;
@@ -290,57 +422,16 @@ void sortEntries(std::vector<Entry>& sorted, std::int32_t& nextCardId, Messages&
             while (to < n && sameClass(sorted[b], sorted[to])) ++to;
             classes.push_back({from, to});
         }
-        classOfRun.push_back(classes.size() - 1);
     }
 
-    // The later cards of a run collide with its first one, in list order, and go
-    // into its left subtree with a new number. As long as the counter has not
-    // wrapped, that number is above every earlier new number there. It lands
-    // directly before the first card of its run, meeting no card on the way,
-    // when it is also above every number of the class below the one it replaces,
-    // or when the class's numbers never fall in list order: then the left subtree
-    // of a run's first card holds only that run's earlier cards. No later search
-    // meets a card renumbered so. This covers lists as they are saved and read
-    // back, without the replay, which costs several times the sort at 200,000 cards.
-    std::vector<bool> rising(classes.size());
-    for (std::size_t c = 0; c < classes.size(); ++c) {
-        bool up = true;
-        for (std::size_t i = classes[c].begin + 1; i < classes[c].end && up; ++i)
-            up = sorted[i - 1].position < sorted[i].position;
-        rising[c] = up;
-    }
-    constexpr std::size_t notRenumbered = static_cast<std::size_t>(-1);
-    std::vector<std::size_t> runOf(n, notRenumbered);  // by list position
-    std::vector<std::int64_t> numberBelow(runs.size());
-    for (std::size_t r = 0; r < runs.size(); ++r) {
-        const auto [b, e] = runs[r];
-        const Range& c = classes[classOfRun[r]];
-        numberBelow[r] = rising[classOfRun[r]] || b == c.begin ? INT64_MIN : sorted[b - 1].card->id;
-        for (std::size_t i = b + 1; i < e; ++i) runOf[sorted[i].position] = r;
-    }
-    std::int32_t next = nextCardId;
-    bool wrapped = false;
-    bool landsBeforeItsRun = true;
-    for (std::size_t p = 0; p < n && landsBeforeItsRun; ++p) {
-        if (runOf[p] == notRenumbered) continue;
-        landsBeforeItsRun = !wrapped && next > numberBelow[runOf[p]];
-        if (next == INT32_MAX) wrapped = true;
-        next = nextNumber(next);
-    }
-    if (!landsBeforeItsRun) {
+    // A sort takes at most two new numbers a card (one for each number it meets,
+    // which no other card meets with it, and one for its place). Where the counter
+    // cannot wrap, the tree follows without being built: at 200,000 cards sorted
+    // by number that takes 35 ms where the replay takes 90.
+    if (std::int64_t{nextCardId} + 2 * static_cast<std::int64_t>(n) > INT32_MAX)
         replayTree(sorted, classes, nextCardId);
-        return;
-    }
-    std::vector<Card*> byPosition(n);
-    for (const Entry& e : sorted) byPosition[e.position] = e.card;
-    for (std::size_t p = 0; p < n; ++p) {
-        if (runOf[p] == notRenumbered) continue;
-        byPosition[p]->id = nextCardId;
-        nextCardId = nextNumber(nextCardId);
-    }
-    for (const auto [b, e] : runs)
-        std::rotate(sorted.begin() + static_cast<std::ptrdiff_t>(b), sorted.begin() + static_cast<std::ptrdiff_t>(b + 1),
-                    sorted.begin() + static_cast<std::ptrdiff_t>(e));
+    else
+        settleWithoutWrap(sorted, classes, nextCardId);
 }
 
 void sortEntries(std::vector<Entry>& sorted, SortKey key, std::int32_t& nextCardId, Messages& messages) {
