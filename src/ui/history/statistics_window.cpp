@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
@@ -67,7 +68,12 @@ int StatisticsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant StatisticsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || role != Qt::DisplayRole || index.row() >= rowCount()) return {};
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    // Numbers stand right, as in any table of figures; lessons and days left.
+    const bool named = index.column() == 0 && part_ != Part::levels;
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignVCenter | (named ? Qt::AlignLeft : Qt::AlignRight));
+    if (role != Qt::DisplayRole) return {};
     const auto row = static_cast<std::size_t>(index.row());
     const int column = index.column();
     const QLocale locale;
@@ -123,11 +129,11 @@ BarChart::BarChart(QStringList categories, std::vector<Series> series, QString u
 
 QSize BarChart::minimumSizeHint() const {
     const QFontMetrics fm = fontMetrics();
-    // Every bar keeps room for a label of two or three digits.
-    const int slot = fm.horizontalAdvance(QStringLiteral("000"));
+    // Every bar keeps room for a label of two digits, so 30 days fit beside each other.
+    const int slot = fm.horizontalAdvance(QStringLiteral("00")) + fm.height() / 3;
     return {fm.horizontalAdvance(QStringLiteral("1000%")) + 2 * fm.height() +
                 slot * static_cast<int>(std::max<qsizetype>(categories_.size(), 1)),
-            fm.height() * 12};
+            fm.height() * 11};
 }
 
 QSize BarChart::sizeHint() const {
@@ -307,8 +313,12 @@ StatisticsWindow::StatisticsWindow(UiContext& ui, ListStatistics statistics)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // All three charts at once where the screen has room for them.
     const int line = fontMetrics().height();
-    resize(line * 40, line * 44);
+    QSize size(line * 56, line * 50);
+    if (const QScreen* screen = ui.mainWindow != nullptr ? ui.mainWindow->screen() : nullptr)
+        size = size.boundedTo(screen->availableSize() * 9 / 10);
+    resize(size);
 }
 
 void openStatisticsWindow(UiContext& ui) {
