@@ -44,11 +44,15 @@ QString translatedText(int number) {
 
 Translations::Translations(const QLocale& locale) {
     // The .qm files are built from translations/*.ts into the program's resources.
+    // English mends the display of the code's own texts, and stands in for a
+    // language without a translation of its own.
     ownLoaded_ =
-        own_.load(locale, QStringLiteral("glossik"), QStringLiteral("_"), QStringLiteral(":/i18n"));
+        own_.load(locale, QStringLiteral("glossik"), QStringLiteral("_"), QStringLiteral(":/i18n")) ||
+        own_.load(QStringLiteral(":/i18n/glossik_en.qm"));
     if (ownLoaded_) {
         QCoreApplication::installTranslator(&own_);
-        installedLanguage = QLocale(own_.language()).name().section(QLatin1Char('_'), 0, 0);
+        const QString language = QLocale(own_.language()).name().section(QLatin1Char('_'), 0, 0);
+        if (language != QLatin1String("en")) installedLanguage = language;
     }
     qtLoaded_ = qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -23,7 +23,7 @@ public:
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
-    // True when Glossik's own translation for the locale was found.
+    // True when Glossik's own translation is in: the locale's, else the English one.
     bool loaded() const { return ownLoaded_; }
     // The language of Glossik's own translation in use, as "de"; empty for English.
     static QString language();

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a translations/*.ts is out of date with the sources (lupdate into a
-# copy would change it) or holds a message that is unfinished or obsolete, or when
-# a translated help (translations/using_it_*.md) has not as many points as the
-# README's "Using it" section it translates.
+# copy would change it) or holds a message that is obsolete or, but in English,
+# unfinished, or when a translated help (translations/using_it_*.md) has not as
+# many points as the README's "Using it" section it translates.
 # Usage: check_translations.sh SOURCE_DIR LUPDATE [LUPDATE_OPTION...]
 set -euo pipefail
 root=$1
@@ -21,7 +21,11 @@ for ts in "$root"/translations/glossik_*.ts; do
         diff -u "$ts" "$copy" | head -n 60 || true
         status=1
     fi
-    if grep -nE 'type="(unfinished|obsolete|vanished)"' "$ts"; then
+    # English shows the code's own texts as they stand unless it mends them, so an
+    # untranslated message is finished there; an obsolete one is stale in every file.
+    unfinished='unfinished|'
+    [ "$(basename "$ts")" = glossik_en.ts ] && unfinished=
+    if grep -nE "type=\"(${unfinished}obsolete|vanished)\"" "$ts"; then
         echo "$ts holds messages that are not finished (above)"
         status=1
     fi

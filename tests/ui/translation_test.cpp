@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <algorithm>
 #include <fstream>
@@ -79,17 +80,18 @@ TEST(Translation, TheMainWindowItsDialogsAndBoxesSpeakTheLocalesLanguage) {
          {QStringLiteral("Anzahl Karten"), QStringLiteral("Bekannte Karten"),
           QStringLiteral("Dateiname"), QStringLiteral("Version")},
          QStringLiteral("Bedienung")},
+        // A language without a translation of its own reads the mended English.
         {QLocale::c(),
-         false,
+         true,
          {QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Examination"),
           QStringLiteral("Cards"), QStringLiteral("Special Examination"), QStringLiteral("Help")},
-         QStringLiteral("Stufe  nach Reihenfolge..."),
+         QStringLiteral("Level in Order..."),
          QStringLiteral("Open a list:"),
          QStringLiteral("Open"),
-         QStringLiteral("An error occured"),
+         QStringLiteral("An error occurred"),
          QStringLiteral("Some card lines of this file were damaged: their level or card number "
-                        "was no number. These cards have level 0 and a new card number. Damaged "
-                        "lines: 1"),
+                        "was not a number. These cards have level 0 and a new card number. "
+                        "Damaged lines: 1"),
          QStringLiteral("OK"),
          QStringLiteral("Document - Information"),
          {QStringLiteral("Filename"), QStringLiteral("Known cards"),
@@ -165,9 +167,73 @@ TEST(Translation, CoreTextsKeepTheirValuesAndDetailsInEveryLanguage) {
     EXPECT_EQ(translatedText(123).left(17), QStringLiteral("Sie verwenden ein"));
 }
 
-// Without a translation the texts that the system has in German stay as they are.
-TEST(Translation, EnglishKeepsTheSystemsOwnGermanTexts) {
+// Without a translator the code's own texts show, the German ones too: they are
+// the keys every translation looks up, and English mends them only on screen.
+TEST(Translation, TheCodesOwnTextsAreTheKeys) {
     EXPECT_EQ(translatedText(123).left(17), QStringLiteral("Du benutzt ein al"));
+    EXPECT_EQ(translatedText(163), QStringLiteral("An error occured"));
+}
+
+TEST(Translation, EnglishShowsTheCodesTextsMended) {
+    struct Mend {
+        const char* context;
+        const char* key;  // as it stands in the code
+        const char* shown;
+    };
+    const Mend mends[] = {
+        {"glossik::MainWindow", "Examintation in &Order", "Examination in &Order"},
+        {"glossik::MainWindow", "Examine &Wong Words", "Examine &Wrong Words"},
+        {"glossik::MainWindow", " Question <-> &Answer", "Question <-> &Answer"},
+        {"glossik::PrintChoiceDialog", "Prin cards of l&esson", "Print cards of l&esson"},
+        {"glossik::PreferencesDialog",
+         "&Meanings (answers) have to be entered int the right order.",
+         "&Meanings (answers) have to be entered in the right order."},
+        {"glossik::AnswerDiffersDialog", "S&tufe", "Le&vel"},
+        {"Menu", "S&tufe  nach Reihenfolge...", "Level in Or&der..."},
+        {"FileFilter", "Text-datei", "Text file"},
+        {"Text 111", "An error occured while opening a file. No vocabulary has been read.",
+         "An error occurred while opening a file. No vocabulary has been read."},
+        {"Text 163", "An error occured", "An error occurred"},
+        {"Text 167", "Please enter the question to search. - unused string",
+         "Please enter the question to search."},
+        {"Text 161", "There was a try to delete a nonexistant dialog. Bye...",
+         "There was an attempt to delete a nonexistent dialog. Bye..."},
+    };
+    const Translations english(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    ASSERT_TRUE(english.loaded());
+    EXPECT_TRUE(Translations::language().isEmpty());  // the help is the README's own
+    for (const Mend& m : mends)
+        EXPECT_EQ(QCoreApplication::translate(m.context, m.key), QString::fromUtf8(m.shown))
+            << m.key;
+    // Texts the code words well are shown as they stand.
+    EXPECT_EQ(translatedText(162), QStringLiteral("Open a list:"));
+    // The numbered texts that need a reword, whole.
+    const std::pair<int, const char*> numbered[] = {
+        {127, "Your answer does not make sense: the question or the answer does not contain any "
+              "words."},
+        {137, "You have entered new cards or you have modified some words. Do you want to save "
+              "them before you close the list?"},
+        {123, "You are using an old, incompatible Glossik format! Open the document in the "
+              "program you created it with and export it there. Then you should be able to read "
+              "it without problems."},
+    };
+    for (const auto& [number, shown] : numbered)
+        EXPECT_EQ(translatedText(number), QString::fromUtf8(shown)) << number;
+
+    // And on screen: the main window's buttons.
+    AppState state;
+    ScriptedModalRunner modal;
+    QtMessages messages{modal};
+    FakeTone tone;
+    FakeRandom random;
+    NoExamPrompts prompts;
+    TextCodec codec;
+    MainWindow window(state, messages, tone, random, promptsOf(prompts), modal, codec);
+    QStringList buttons;
+    for (const QPushButton* b : window.findChildren<QPushButton*>()) buttons << b->text();
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Examination in &Order")));
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Examine &Wrong Words")));
+    for (const QString& b : buttons) EXPECT_FALSE(b.contains(QStringLiteral("Wong"))) << b.toStdString();
 }
 
 }  // namespace
