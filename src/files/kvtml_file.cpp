@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <pugixml.hpp>
 #include <unordered_map>
@@ -183,6 +184,15 @@ private:
     std::string& out_;
 };
 
+// The local time as those programs date a grade: 2026-12-22T16:31:05.
+std::string gradeDate(std::time_t when) {
+    std::tm local{};
+    ::localtime_r(&when, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    return text;
+}
+
 void addText(pugi::xml_node parent, const char* name, std::string_view text) {
     parent.append_child(name).append_child(pugi::node_pcdata).set_value(std::string(text).c_str());
 }
@@ -209,6 +219,7 @@ std::string kvtmlBytes(const CardStore& store) {
         addText(identifier, "locale", "en");
     }
 
+    const std::string date = gradeDate(std::time(nullptr));
     Utf8Texts utf8(store);
     pugi::xml_node entries = root.append_child("entries");
     std::vector<std::pair<std::string, std::vector<int>>> lessons;  // in order of first use
@@ -226,8 +237,12 @@ std::string kvtmlBytes(const CardStore& store) {
         second.append_attribute("id") = 1;
         addText(second, "text", utf8(c.answer.view()));
         if (const std::int32_t grade = gradeOfLevel(c.level); grade > 0) {
+            // Other programs drop a grade without a practice count when they save
+            // the file; each level took a right answer at least.
             pugi::xml_node g = second.append_child("grade");
             addText(g, "currentgrade", std::to_string(grade));
+            addText(g, "count", std::to_string(std::max(c.answerCount, grade)));
+            addText(g, "date", date);
         }
         if (c.lesson.view() != "-" && !c.lesson.empty()) {
             std::string name(utf8(c.lesson.view()));

@@ -15,7 +15,8 @@ namespace glossik {
 // translation (the answer) from the first (the question), so the card's level is
 // the second translation's grade, the same number; a file that grades only the
 // first translation gives that one. Writing, the level becomes the second
-// translation's grade, a level above 7 as 7 and a negative one as 0.
+// translation's grade, a level above 7 as 7 and a negative one as 0, with a
+// practice count and the date of writing, without which those programs drop it.
 inline constexpr std::int32_t kvtmlHighestGrade = 7;
 std::int32_t levelOfGrade(std::int32_t grade);
 std::int32_t gradeOfLevel(std::int32_t level);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <map>
 #include <optional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -562,6 +564,58 @@ TEST(KvtmlWrite, StructureOtherProgramsRead) {
     EXPECT_NE(xml.find("<currentgrade>7</currentgrade>"), std::string::npos);
     EXPECT_NE(xml.find("<text>tree</text>"), std::string::npos) << "control byte left out";
     EXPECT_NE(xml.find("<container>\n      <name>Tiere</name>"), std::string::npos) << xml;
+}
+
+// A grade goes with a practice count of at least its level and the date of
+// writing: programs that save the file again drop a grade without a count.
+TEST(KvtmlWrite, AGradeHasAPracticeCountAndADate) {
+    const std::regex gradeBlock(
+        R"(<grade>\s*<currentgrade>(\d+)</currentgrade>\s*<count>(\d+)</count>\s*)"
+        R"(<date>\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d</date>\s*</grade>)");
+    const struct {
+        std::int32_t level, answerCount;
+        std::optional<std::pair<int, int>> grade;  // currentgrade and count written
+    } cases[] = {
+        {1, 0, std::pair{1, 1}},  {3, 0, std::pair{3, 3}}, {3, 8, std::pair{3, 8}},
+        {12, 2, std::pair{7, 7}}, {0, 4, std::nullopt},    {-2, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        CardStore store;
+        Card* card = store.addNewCard(store.allCards, "Hund", "dog", "-", "-");
+        card->level = c.level;
+        card->answerCount = c.answerCount;
+        const std::string xml = kvtmlBytes(store);
+        std::smatch m;
+        if (!c.grade) {
+            EXPECT_EQ(xml.find("<grade>"), std::string::npos) << c.level;
+            continue;
+        }
+        ASSERT_TRUE(std::regex_search(xml, m, gradeBlock)) << c.level << "\n" << xml;
+        EXPECT_EQ(std::pair(std::stoi(m[1]), std::stoi(m[2])), *c.grade) << c.level;
+    }
+}
+
+// A list exported here, then opened and saved once by each of two other
+// vocabulary programs: every card comes back with the level it was exported with.
+TEST(KvtmlRead, LevelsSurviveASaveByAnotherProgram) {
+    const std::map<std::string, std::int32_t> exported = {{"Hund", 3},
+                                                          {"Katze", 1},
+                                                          {"Haus", 0},
+                                                          {"Baum", 5},
+                                                          {"M\xC3\xA4"
+                                                           "dchen",
+                                                           2},
+                                                          {"Stra\xC3\x9F"
+                                                           "e",
+                                                           4}};
+    for (const char* file : {"/peer_saved_grades_a.kvtml", "/peer_saved_grades_b.kvtml"}) {
+        const Read r =
+            readAs(ExchangeFormat::kvtml, readBytes(std::string(GLOSSIK_FIXTURES) + file));
+        ASSERT_EQ(r.result.status, 0) << file;
+        std::map<std::string, std::int32_t> levels;
+        for (const Row& row : r.rows) levels[row.question] = row.level;
+        EXPECT_EQ(levels, exported) << file;
+    }
 }
 
 TEST(Export, WritesThroughTheSafeWriterAndRefusesAnEmptyList) {
