@@ -43,6 +43,16 @@ handler=$(xdg-mime query default application/x-glossik-list)
 echo "opened by: $handler"
 test "$handler" = "$id.desktop"
 
+echo "-- offered for the files of other trainers"
+printf '<?xml version="1.0"?>\n<kvtml version="2.0"/>\n' >"$files/words.kvtml"
+printf 'dog,Hund\r\n' >"$files/words.csv"
+for f in words.kvtml:application/x-kvtml words.csv:text/csv; do
+    type=$(xdg-mime query filetype "$files/${f%%:*}")
+    echo "${f%%:*}: $type"
+    test "$type" = "${f#*:}"
+    grep -q "^${type}=.*$id.desktop" "$share/applications/mimeinfo.cache"
+done
+
 echo "-- glossik --version without a display"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/glossik" --version
 
