@@ -30,7 +30,7 @@ double secondsToImport(ExchangeFormat format, int cards) {
         ImportedCards imported;
         ImportResult result;
         readExchangeFile(format, path, imported, result);
-        addImportedCards(*store, std::move(imported));
+        if (!addImportedCards(*store, std::move(imported))) std::abort();
     });
     if (store->allCards.countCards() != cards) std::abort();
     return seconds;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/text_encoding.h"
+#include "base/texts.h"
 #include "files/card_exchange.h"
 #include "files/text_export.h"
 #include "store/card_store.h"
@@ -27,7 +28,11 @@ inline void checkImport(ExchangeFormat format, std::string_view bytes,
     ImportResult result;
     readExchangeBytes(format, bytes, cards, result);
     if (result.status != 0) {
-        if (cards.size() != 0 || result.errorLine < 1) std::abort();
+        // Only bytes that are no text, broken UTF-16 and a lack of memory name no line.
+        const bool withoutLine = result.errorText == notListOrTextText ||
+                                 result.errorText == brokenUtf16Text ||
+                                 result.errorText == tooLittleMemoryText;
+        if (cards.size() != 0 || (result.errorLine < 1) != withoutLine) std::abort();
         return;
     }
     if (result.cardsRead != static_cast<std::int32_t>(cards.size())) std::abort();
@@ -43,7 +48,7 @@ inline void checkImport(ExchangeFormat format, std::string_view bytes,
         }
     }
     CardStore store;
-    addImportedCards(store, ImportedCards(cards));
+    if (!addImportedCards(store, ImportedCards(cards))) std::abort();
     if (store.allCards.countCards() != result.cardsRead) std::abort();
 
     // Printable texts come back as they were from the format's own writer.

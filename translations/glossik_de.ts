@@ -892,6 +892,13 @@
     </message>
 </context>
 <context>
+    <name>Text 407</name>
+    <message>
+        <source>This file cannot be read: it begins as UTF-16 text, but its characters are broken. No list has been changed.</source>
+        <translation>Diese Datei kann nicht gelesen werden: Sie beginnt als UTF-16-Text, aber ihre Zeichen sind beschädigt. Keine Liste wurde geändert.</translation>
+    </message>
+</context>
+<context>
     <name>Text 450</name>
     <message>
         <source>Examination of the due cards</source>

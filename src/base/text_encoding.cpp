@@ -183,4 +183,46 @@ bool equalsAsciiNoCase(std::string_view a, std::string_view b) {
            });
 }
 
+bool looksBinary(std::string_view bytes) {
+    if (bytes.find('\0') != std::string_view::npos) return true;
+    const std::string_view start = bytes.substr(0, 4096);
+    std::size_t control = 0;
+    for (const char c : start) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') || b == 0x7f) ++control;
+    }
+    return control * 2 > start.size();
+}
+
+Utf16 utf16ByteOrderOf(std::string_view bytes) {
+    if (bytes.substr(0, 2) == "\xFF\xFE") return Utf16::littleEndian;
+    if (bytes.substr(0, 2) == "\xFE\xFF") return Utf16::bigEndian;
+    return Utf16::none;
+}
+
+std::optional<std::string> utf16ToUtf8(std::string_view bytes, Utf16 order) {
+    if (bytes.size() % 2 != 0) return std::nullopt;
+    const auto unit = [&](std::size_t i) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(order == Utf16::bigEndian ? first << 8 | second
+                                                                : second << 8 | first);
+    };
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        char32_t c = unit(i);
+        if (c >= 0xDC00 && c <= 0xDFFF) return std::nullopt;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 2 >= bytes.size()) return std::nullopt;
+            const char32_t low = unit(i + 2);
+            if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
+            c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+        }
+        appendUtf8(out, c);
+    }
+    return out;
+}
+
 }  // namespace glossik

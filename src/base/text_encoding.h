@@ -49,6 +49,18 @@ std::string_view cutAtCharacter(std::string_view text, std::size_t max, bool utf
 // its 256 characters on its own, keeping the length.
 std::string foldCase(std::string_view text, TextEncoding encoding);
 
+// Bytes that are no text: a NUL anywhere, or a start (the first 4096 bytes) mostly
+// of control bytes other than TAB, line ends and form feed, as in a program or an
+// image.
+bool looksBinary(std::string_view bytes);
+
+// Text in UTF-16 with a byte order mark (FF FE little-endian, FE FF big-endian):
+// its bytes after the mark.
+enum class Utf16 { none, littleEndian, bigEndian };
+Utf16 utf16ByteOrderOf(std::string_view bytes);
+// UTF-16 as UTF-8; nullopt for an odd number of bytes or a surrogate without its half.
+std::optional<std::string> utf16ToUtf8(std::string_view bytes, Utf16 order);
+
 // Equal but for the case of ASCII letters: for the keywords of file formats.
 bool equalsAsciiNoCase(std::string_view a, std::string_view b);
 

@@ -157,6 +157,9 @@ constexpr TextEntry textTable[] = {
     textEntry("Text 404", "Cards read:"),
     textEntry("Text 405", "Texts cut to the length of a card field:"),
     textEntry("Text 406", "Rows skipped because they hold fewer than two fields:"),
+    textEntry("Text 407",
+              "This file cannot be read: it begins as UTF-16 text, but its characters are "
+              "broken. No list has been changed."),
     textEntry("Text 450", "Examination of the due cards"),
 };
 

@@ -109,6 +109,8 @@ inline constexpr int sortTooLongText = 210;
 inline constexpr int unclosedQuoteText = 400;
 inline constexpr int brokenXmlText = 401;
 inline constexpr int notKvtmlText = 402;
+// UTF-16 text whose characters are broken; shown without a line.
+inline constexpr int brokenUtf16Text = 407;
 // Text 403 heads the box after such an import; texts 404 to 406 name its counts.
 inline constexpr int importSummaryText = 403;
 inline constexpr int cardsReadText = 404;

@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "base/text_encoding.h"
 #include "base/texts.h"
 #include "files/anki_text.h"
 #include "files/csv_file.h"
@@ -84,7 +85,26 @@ bool endsWithNoCase(std::string_view text, std::string_view end) {
 
 void readExchangeBytes(ExchangeFormat format, std::string_view bytes, ImportedCards& cards,
                        ImportResult& result) {
-    readGuarded(cards, result, [&] { readerOf(format).read(bytes, cards, result); });
+    readGuarded(cards, result, [&] {
+        // UTF-16 is read as the same text in UTF-8.
+        std::optional<std::string> decoded;
+        if (const Utf16 order = utf16ByteOrderOf(bytes); order != Utf16::none) {
+            decoded = utf16ToUtf8(bytes.substr(2), order);
+            if (!decoded) {
+                result.status = 1;
+                result.errorText = brokenUtf16Text;
+                return;
+            }
+            bytes = *decoded;
+        }
+        // What the list reader refuses is no card text either.
+        if (looksBinary(bytes)) {
+            result.status = 1;
+            result.errorText = notListOrTextText;
+            return;
+        }
+        readerOf(format).read(bytes, cards, result);
+    });
 }
 
 void readExchangeFile(ExchangeFormat format, const std::string& fileName, ImportedCards& cards,
@@ -125,6 +145,12 @@ std::optional<ExchangeFormat> exchangeFormatOf(std::string_view path, std::strin
         if (marker == oldFormatMarker || marker == listFileMarker) return std::nullopt;
     }
     std::string_view start = bytes.substr(0, 4096);
+    std::optional<std::string> decoded;
+    if (const Utf16 order = utf16ByteOrderOf(bytes); order != Utf16::none) {
+        // The start as UTF-8; one that ends inside a character is judged by name alone.
+        decoded = utf16ToUtf8(bytes.substr(2, 4094), order);
+        start = decoded ? std::string_view(*decoded) : std::string_view();
+    }
     if (start.substr(0, 3) == "\xEF\xBB\xBF") start.remove_prefix(3);
     for (const Reader& reader : readers)
         if (reader.recognises != nullptr && reader.recognises(start)) return reader.format;

@@ -51,19 +51,35 @@ ImportedCards::Span ImportedCards::put(std::string_view text, std::size_t max) {
     return {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(kept)};
 }
 
-void addImportedCards(CardStore& store, ImportedCards&& cards) {
-    store.allCards.reserve(store.allCards.countCards() + static_cast<int>(cards.size()));
-    for (const ImportedCards::Row& row : cards.rows()) {
-        Card* card = store.createBlankCard();
-        card->question.assign(cards.text(row.question));
-        card->answer.assign(cards.text(row.answer));
-        card->lesson.assign(cards.text(row.lesson));
-        card->info.assign(cards.text(row.info));
-        card->level = row.level;
-        store.allCards.addCard(card);
+bool addImportedCards(CardStore& store, ImportedCards&& cards) {
+    // All or nothing: out of memory, the cards made so far are taken back.
+    const std::size_t owned = store.ownedCards();
+    const std::int32_t nextCardId = store.nextCardId;
+    const bool wasModified = store.listModified();
+    std::vector<Card*> made;
+    try {
+        made.reserve(cards.size());
+        store.allCards.reserve(store.allCards.slotCount() + static_cast<int>(cards.size()));
+        for (const ImportedCards::Row& row : cards.rows()) {
+            Card* card = store.createBlankCard();
+            made.push_back(card);
+            card->question.assign(cards.text(row.question));
+            card->answer.assign(cards.text(row.answer));
+            card->lesson.assign(cards.text(row.lesson));
+            card->info.assign(cards.text(row.info));
+            card->level = row.level;
+        }
+    } catch (const std::bad_alloc&) {
+        store.dropNewestCards(store.ownedCards() - owned);
+        store.nextCardId = nextCardId;
+        store.setListModified(wasModified);
+        return false;
     }
+    // The room is reserved: listing them takes no memory.
+    for (Card* card : made) store.allCards.addCard(card);
     store.setListModified(true);
     cards.clear();
+    return true;
 }
 
 }  // namespace glossik

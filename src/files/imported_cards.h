@@ -72,6 +72,7 @@ private:
 
 // Appends the cards to allCards in file order, numbered from nextCardId. The list
 // counts as modified: it is held in no list file yet. `cards` is left empty.
-void addImportedCards(CardStore& store, ImportedCards&& cards);
+// False, with the store as it was, when there is no memory for them.
+[[nodiscard]] bool addImportedCards(CardStore& store, ImportedCards&& cards);
 
 }  // namespace glossik

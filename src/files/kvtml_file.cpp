@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <ctime>
+#include <new>
 #include <optional>
 #include <pugixml.hpp>
 #include <unordered_map>
@@ -58,22 +59,37 @@ private:
     std::unordered_map<std::int64_t, const char*> lessons_;
 };
 
-// A container's own entries belong to it; those of a nested container to the
-// nested one, which is visited after its parent's entries.
-void collectLessons(pugi::xml_node container, LessonOfEntry& lessons) {
-    const char* name = container.child_value("name");
-    for (pugi::xml_node child : container.children()) {
-        if (named(child.name(), "entry"))
-            lessons.set(entryNumber(child.attribute("id")), name);
-        else if (named(child.name(), "container"))
-            collectLessons(child, lessons);
+// A container's own entries belong to it, those of a container inside it to that
+// one; where an entry stands in several, the last in the document names it. The
+// containers are walked in document order without recursion, so that no nesting
+// is too deep.
+void collectLessons(pugi::xml_node lessonsElement, LessonOfEntry& lessons) {
+    struct Open {
+        pugi::xml_node container;
+        const char* name;
+    };
+    std::vector<Open> open;  // from the outermost container to the one walked
+    pugi::xml_node at = lessonsElement.first_child();
+    for (;;) {
+        if (!at) {
+            if (open.empty()) return;
+            at = open.back().container.next_sibling();
+            open.pop_back();
+        } else if (named(at.name(), "container")) {
+            open.push_back({at, at.child_value("name")});
+            at = at.first_child();
+        } else {
+            if (!open.empty() && named(at.name(), "entry"))
+                lessons.set(entryNumber(at.attribute("id")), open.back().name);
+            at = at.next_sibling();
+        }
     }
 }
 
 // The parts of a translation the cards take.
 struct Translation {
     Translation() = default;
-    explicit Translation(pugi::xml_node t) : node(t) {
+    explicit Translation(pugi::xml_node t) {
         for (pugi::xml_node part = t.first_child(); part; part = part.next_sibling()) {
             const char* name = part.name();
             if (named(name, "text"))
@@ -84,7 +100,6 @@ struct Translation {
                 grade = part;
         }
     }
-    pugi::xml_node node;
     const char* text = "";
     const char* comment = "";
     pugi::xml_node grade;
@@ -104,8 +119,8 @@ namespace {
 constexpr unsigned parseOptions =
     pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
 
-// One entry into the cards, all but its lesson; an entry without a first and a
-// second translation is skipped. True when it began a row.
+// One entry into the cards, all but its lesson; an entry without the texts of a
+// first and a second translation is skipped. True when it began a row.
 bool takeEntry(pugi::xml_node entry, ImportedCards& cards, std::int32_t& skipped) {
     Translation first, second;
     for (pugi::xml_node t = entry.first_child(); t; t = t.next_sibling()) {
@@ -116,7 +131,7 @@ bool takeEntry(pugi::xml_node entry, ImportedCards& cards, std::int32_t& skipped
     }
     // The empty rows KWordQuiz and Parley keep at the end of a list hold nothing.
     if (*first.text == '\0' && *second.text == '\0') return false;
-    if (!first.node || !second.node) {
+    if (*first.text == '\0' || *second.text == '\0') {
         ++skipped;
         return false;
     }
@@ -135,19 +150,48 @@ std::string_view lessonOf(const LessonOfEntry& lessons, std::int64_t entry) {
     return lesson != nullptr ? std::string_view(lesson) : std::string_view("-");
 }
 
-bool isKvtml2(pugi::xml_node root) {
-    return std::strcmp(root.name(), "kvtml") == 0 &&
-           std::strncmp(root.attribute("version").as_string("2"), "2", 1) == 0;
+// KVTML 1, the older form: entries <e> of an original <o> and its translation <t>,
+// lessons named by the <desc no="N"> of <lesson> and taken up by an entry's
+// attribute m. It keeps no grades the cards can take, so the levels are 0.
+void readKvtml1(pugi::xml_node root, ImportedCards& cards, ImportResult& result) {
+    result.versionText = "KVTML 1";
+    LessonOfEntry lessons;  // by lesson number
+    for (pugi::xml_node desc : root.child("lesson").children("desc"))
+        lessons.set(entryNumber(desc.attribute("no")), desc.child_value());
+    for (pugi::xml_node entry : root.children("e")) {
+        const char* question = entry.child_value("o");
+        const char* answer = entry.child_value("t");
+        if (*question == '\0' && *answer == '\0') continue;
+        if (*question == '\0' || *answer == '\0') {
+            ++result.rowsSkipped;
+            continue;
+        }
+        cards.beginRow();
+        cards.setQuestion(question);
+        cards.setAnswer(answer);
+        cards.setLesson(lessonOf(lessons, entryNumber(entry.attribute("m"))));
+        cards.setInfo("-");
+    }
+}
+
+void readKvtml2(pugi::xml_node root, ImportedCards& cards, ImportResult& result) {
+    result.versionText = "KVTML 2";
+    LessonOfEntry lessons;
+    collectLessons(root.child("lessons"), lessons);
+    for (pugi::xml_node entry = root.child("entries").child("entry"); entry;
+         entry = entry.next_sibling("entry"))
+        if (takeEntry(entry, cards, result.rowsSkipped))
+            cards.setLesson(lessonOf(lessons, entryNumber(entry.attribute("id"))));
 }
 
 }  // namespace
 
 void readKvtmlBytes(std::string_view bytes, ImportedCards& cards, ImportResult& result) {
-    result.versionText = "KVTML 2";
     cards.setUtf8(true);
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed =
         doc.load_buffer(bytes.data(), bytes.size(), parseOptions, pugi::encoding_auto);
+    if (parsed.status == pugi::status_out_of_memory) throw std::bad_alloc();
     if (!parsed) {
         result.status = 1;
         result.errorText = brokenXmlText;
@@ -155,20 +199,17 @@ void readKvtmlBytes(std::string_view bytes, ImportedCards& cards, ImportResult& 
         return;
     }
     const pugi::xml_node root = doc.document_element();
-    if (!isKvtml2(root)) {
+    // KVTML 2 names its version; KVTML 1 names none.
+    const pugi::xml_attribute version = root.attribute("version");
+    if (named(root.name(), "kvtml") && !version) {
+        readKvtml1(root, cards, result);
+    } else if (named(root.name(), "kvtml") && version.as_string()[0] == '2') {
+        readKvtml2(root, cards, result);
+    } else {
         result.status = 1;
         result.errorText = notKvtmlText;
         result.errorLine = lineAt(bytes, root.offset_debug());
-        return;
     }
-    LessonOfEntry lessons;
-    for (pugi::xml_node c = root.child("lessons").child("container"); c;
-         c = c.next_sibling("container"))
-        collectLessons(c, lessons);
-    for (pugi::xml_node entry = root.child("entries").child("entry"); entry;
-         entry = entry.next_sibling("entry"))
-        if (takeEntry(entry, cards, result.rowsSkipped))
-            cards.setLesson(lessonOf(lessons, entryNumber(entry.attribute("id"))));
 }
 
 namespace {

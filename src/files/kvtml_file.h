@@ -21,10 +21,12 @@ inline constexpr std::int32_t kvtmlHighestGrade = 7;
 std::int32_t levelOfGrade(std::int32_t grade);
 std::int32_t gradeOfLevel(std::int32_t level);
 
-// Every entry with a first and a second translation becomes a card: question,
-// answer, the name of the innermost lesson that holds the entry, the comment of
-// the first translation as information, and the level from the grades above.
-// Entries without any text are the empty rows those programs keep, not skipped rows.
+// Every entry with the texts of a first and a second translation becomes a card:
+// question, answer, the name of the innermost lesson that holds the entry, the
+// comment of the first translation as information, and the level from the grades
+// above; an entry with one of the texts only is a skipped row. Entries without any
+// text are the empty rows those programs keep, not skipped rows. A document of the
+// older KVTML 1 (a root without a version) gives its entries and lessons at level 0.
 void readKvtmlBytes(std::string_view bytes, ImportedCards& cards, ImportResult& result);
 
 // allCards, then knownCards, as a KVTML 2 document: one lesson per lesson name

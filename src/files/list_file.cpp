@@ -1,5 +1,6 @@
 #include "files/list_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -47,9 +48,6 @@ public:
 
     bool atEnd() const { return p_ == end_; }
     char peek() const { return *p_; }
-    void skip() { ++p_; }
-    const char* position() const { return p_; }
-    void moveTo(const char* p) { p_ = p; }
 
     // A line end right here is consumed.
     bool lineEnd() {
@@ -60,19 +58,22 @@ public:
         return false;
     }
 
-    // Up to the delimiter, which is consumed also after exactly max bytes; beyond
-    // max bytes the field ends and the rest is left for the next read.
-    std::string_view field(char delimiter, std::size_t max) {
+    bool atLineEnd() const { return p_ == end_ || *p_ == '\n'; }
+
+    // A card text up to its TAB, which is consumed also after exactly max bytes;
+    // beyond max bytes the text ends and the rest is left for the next one. A line
+    // end ends the text too, and is left where it is.
+    std::string_view field(std::size_t max) {
         const char* const start = p_;
-        const std::size_t look = std::min(static_cast<std::size_t>(end_ - p_), max + 1);
-        if (const void* hit = look == 0 ? nullptr : std::memchr(start, delimiter, look)) {
-            const auto n = static_cast<std::size_t>(static_cast<const char*>(hit) - start);
-            p_ = start + n + 1;
-            return {start, n};
+        const char* const last = start + std::min(static_cast<std::size_t>(end_ - p_), max + 1);
+        const char* const stop =
+            std::find_if(start, last, [](char c) { return c == '\t' || c == '\n'; });
+        if (stop != last) {
+            p_ = *stop == '\t' ? stop + 1 : stop;
+            return {start, static_cast<std::size_t>(stop - start)};
         }
-        const std::size_t n = std::min(look, max);
-        p_ = start + n;
-        return {start, n};
+        p_ = std::min(last, start + max);
+        return {start, static_cast<std::size_t>(p_ - start)};
     }
 
     // The rest of the line; its line end is consumed.
@@ -90,10 +91,22 @@ public:
         p_ = hit != nullptr ? static_cast<const char*>(hit) + 1 : p_ + look;
     }
 
-    // Blanks and line ends, an optional sign, decimal digits. nullopt when no digit
-    // follows or the value does not fit 32 bits.
+    // Discards at most limit bytes up to and with a TAB, but never the line end.
+    void skipToTab(std::size_t limit) {
+        const char* const last = p_ + std::min(static_cast<std::size_t>(end_ - p_), limit);
+        const char* const stop =
+            std::find_if(p_, last, [](char c) { return c == '\t' || c == '\n'; });
+        p_ = stop != last && *stop == '\t' ? stop + 1 : stop;
+    }
+
+    // White space but the line end.
+    void skipBlanks() {
+        while (p_ != end_ && *p_ != '\n' && (*p_ == ' ' || (*p_ >= '\t' && *p_ <= '\r'))) ++p_;
+    }
+
+    // An optional sign and decimal digits. nullopt when no digit follows or the
+    // value does not fit 32 bits.
     std::optional<std::int32_t> number() {
-        while (p_ != end_ && (*p_ == ' ' || (*p_ >= '\t' && *p_ <= '\r'))) ++p_;
         bool negative = false;
         if (p_ != end_ && (*p_ == '+' || *p_ == '-')) negative = *p_++ == '-';
         if (p_ == end_ || *p_ < '0' || *p_ > '9') return std::nullopt;
@@ -113,38 +126,48 @@ private:
     const char* end_;
 };
 
+// One card line into a new card. A line end always ends the card line: the fields
+// after it keep what a new card has. A number that is there but no number damages
+// the line: the card keeps level 0 and its new number.
+void readCardLine(Cursor& in, Card& card, std::int32_t& damaged) {
+    card.question.assign(in.field(100));
+    if (!in.atLineEnd()) card.answer.assign(in.field(100));
+    if (!in.atLineEnd()) card.lesson.assign(in.field(10));
+    if (!in.atLineEnd()) card.info.assign(in.field(100));
+    // nullopt when the line ends before the number; a damage when it is no number.
+    bool damage = false;
+    const auto number = [&]() -> std::optional<std::int32_t> {
+        in.skipBlanks();
+        if (in.atLineEnd()) return std::nullopt;
+        const std::optional<std::int32_t> value = in.number();
+        damage = damage || !value;
+        return value;
+    };
+    const std::optional<std::int32_t> level = number();
+    std::optional<std::int32_t> id;
+    if (level) {
+        in.skipToTab(100);
+        id = number();
+    }
+    if (damage) {
+        ++damaged;
+        in.ignore(static_cast<std::size_t>(-1), '\n');
+        return;
+    }
+    if (level) card.level = *level;
+    if (id) card.id = *id;
+    in.ignore(100, '\n');
+}
+
 // Card lines up to a line end alone or the end of the bytes.
 std::int32_t readCardLines(CardStore& store, CardList& list, Cursor& in, std::int32_t& damaged) {
     std::int32_t count = 0;
     while (!in.atEnd()) {
         if (in.lineEnd()) break;
-        Card* card = store.createBlankCard();
+        Card* card = store.createCard();
         list.addCard(card);
         ++count;
-        card->question.assign(in.field('\t', 100));
-        card->answer.assign(in.field('\t', 100));
-        card->lesson.assign(in.field('\t', 10));
-        card->info.assign(in.field('\t', 100));
-        const char* numbersStart = in.position();
-        const auto level = in.number();
-        std::optional<std::int32_t> id;
-        if (level) {
-            if (!in.atEnd() && in.peek() == '\t')
-                in.skip();
-            else
-                in.ignore(100, '\t');
-            id = in.number();
-        }
-        if (!level || !id) {
-            // Keep the later cards: go on after the line end that follows the texts.
-            ++damaged;
-            in.moveTo(numbersStart);
-            in.ignore(static_cast<std::size_t>(-1), '\n');
-            continue;
-        }
-        in.ignore(100, '\n');
-        card->level = *level;
-        card->id = *id;
+        readCardLine(in, *card, damaged);
     }
     return count;
 }
@@ -178,19 +201,12 @@ std::int32_t readPlainText(CardStore& store, CardList& list, Cursor& in, TextEnc
     return count;
 }
 
-// A program, an image or random bytes are no list: they hold NUL bytes, or a text
-// file's start would be mostly control bytes. A list file's own marker and texts
-// may hold control bytes, so only a NUL refuses it.
+// A program, an image or random bytes are no list. A list file's own marker and
+// texts may hold control bytes, so only a NUL refuses it.
 bool isBinary(std::string_view bytes) {
-    if (bytes.find('\0') != std::string_view::npos) return true;
-    if (!bytes.empty() && static_cast<unsigned char>(bytes[0]) == listFileMarker) return false;
-    const std::string_view start = bytes.substr(0, 4096);
-    std::size_t control = 0;
-    for (const char c : start) {
-        const auto b = static_cast<unsigned char>(c);
-        if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') || b == 0x7f) ++control;
-    }
-    return control * 2 > start.size();
+    if (!bytes.empty() && static_cast<unsigned char>(bytes[0]) == listFileMarker)
+        return bytes.find('\0') != std::string_view::npos;
+    return looksBinary(bytes);
 }
 
 void abandonReading(CardStore& store, Messages& messages, bool wasModified, FileResult& result) {
@@ -263,7 +279,10 @@ void resetResult(FileResult& result) {
 void putCardLine(std::string& out, const Card& card) {
     for (const std::string_view text :
          {card.question.view(), card.answer.view(), card.lesson.view(), card.info.view()}) {
+        const std::size_t start = out.size();
         out += text;
+        // The reader refuses a file that holds a NUL: it is written as a blank.
+        std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '\0', ' ');
         out += '\t';
     }
     out += std::to_string(card.level);

@@ -177,7 +177,10 @@ void ListCommands::importListFile(const std::string& path, ExchangeFormat format
         return;
     }
     if (!putAwayTypedCards()) return;
-    addImportedCards(state_.store, std::move(cards));
+    if (!addImportedCards(state_.store, std::move(cards))) {
+        errorBox(ports_.messages, tooLittleMemoryText);
+        return;
+    }
     ports_.launcher.listLoaded();
     showImportSummary(ports_.messages, imported);
     FileResult result;

@@ -33,6 +33,10 @@ Card* CardStore::addNewCard(CardList& list, std::string_view question, std::stri
     return card;
 }
 
+void CardStore::dropNewestCards(std::size_t count) {
+    for (; count > 0 && !cards_.empty(); --count) cards_.pop_back();
+}
+
 void CardStore::freeCards(CardList& list) {
     list.emptySlots();
 }

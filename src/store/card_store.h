@@ -45,6 +45,9 @@ public:
     Card* createBlankCard();
     Card* addNewCard(CardList& list, std::string_view question, std::string_view answer,
                      std::string_view lesson, std::string_view info);
+    // Takes back the cards created last, which no list holds: an import that ran out
+    // of memory leaves the store as it was.
+    void dropNewestCards(std::size_t count);
     // Drops the list's references; card memory goes with the store or closeCardStore.
     void freeCards(CardList& list);
     // Frees every card, empties all five lists, nextCardId back to 0.

@@ -1,8 +1,13 @@
 #include "files/card_exchange.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <pugixml.hpp>
 
 #include <cerrno>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
@@ -16,6 +21,14 @@
 #include "files/kvtml_file.h"
 #include "files_test_support.h"
 #include "support/fakes.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define GLOSSIK_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GLOSSIK_UNDER_ASAN 1
+#endif
+#endif
 
 namespace glossik {
 namespace {
@@ -204,6 +217,83 @@ INSTANTIATE_TEST_SUITE_P(
                  {"d", "e\"f", "-", "-"},
                  {"u", "v w", "-", "-"}}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The text as UTF-16 with its byte order mark.
+std::string utf16(std::u16string_view text, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t c : text) {
+        const char high = static_cast<char>(c >> 8), low = static_cast<char>(c & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    }
+    return out;
+}
+
+// UTF-16 with either byte order mark reads as the same text in UTF-8 would, in
+// every format; a character cut in half is refused with text 407.
+TEST(Utf16Read, EitherByteOrderGivesTheCards) {
+    const std::vector<Row> cards = {{"Hund", "dog", "-", "-"},
+                                    {"K\xC3\xA4se", "cheese", "-", "-"},
+                                    {"\xF0\x9F\x90\x9F", "fish", "-", "-"}};
+    const std::u16string csv = u"Hund,dog\r\nK\u00e4se,cheese\r\n\U0001F41F,fish\r\n";
+    const std::u16string anki = u"#separator:tab\n#html:false\nHund\tdog\nK\u00e4se\tcheese\n"
+                                u"\U0001F41F\tfish\n";
+    const std::u16string kvtml =
+        u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<kvtml version=\"2.0\"><entries>"
+        u"<entry id=\"0\"><translation id=\"0\"><text>Hund</text></translation>"
+        u"<translation id=\"1\"><text>dog</text></translation></entry>"
+        u"<entry id=\"1\"><translation id=\"0\"><text>K\u00e4se</text></translation>"
+        u"<translation id=\"1\"><text>cheese</text></translation></entry>"
+        u"<entry id=\"2\"><translation id=\"0\"><text>\U0001F41F</text></translation>"
+        u"<translation id=\"1\"><text>fish</text></translation></entry></entries></kvtml>";
+    for (const bool bigEndian : {false, true}) {
+        for (const auto& [format, text] : {std::pair{ExchangeFormat::csv, csv},
+                                           std::pair{ExchangeFormat::ankiText, anki},
+                                           std::pair{ExchangeFormat::kvtml, kvtml}}) {
+            const Read r = readAs(format, utf16(text, bigEndian));
+            EXPECT_EQ(r.result.status, 0) << bigEndian << static_cast<int>(format);
+            EXPECT_EQ(r.rows, cards) << bigEndian << static_cast<int>(format);
+        }
+        // Half a character at the end, a low half alone, an odd byte.
+        const std::u16string highHalf(1, char16_t{0xD83D}), lowHalf(1, char16_t{0xDC00});
+        for (const std::string& broken :
+             {utf16(u"a,b\r\n" + highHalf, bigEndian), utf16(u"a," + lowHalf + u"b\r\n", bigEndian),
+              utf16(u"a,b\r\n", bigEndian) + "x"}) {
+            const Read r = readAs(ExchangeFormat::csv, broken);
+            EXPECT_EQ(r.result.status, 1);
+            EXPECT_EQ(r.result.errorText, brokenUtf16Text);
+            EXPECT_EQ(r.result.errorLine, 0);
+            EXPECT_TRUE(r.rows.empty());
+        }
+    }
+}
+
+// Bytes that the list reader refuses are refused by every import, with the same
+// text 201 and no line, before any card is made: an image named .csv, a NUL in a
+// field, control bytes.
+TEST(BinaryImport, IsRefusedByEveryFormatAsTheListReaderRefusesIt) {
+    const std::string image = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20) +
+                              "Hund,dog\n";
+    const struct {
+        ExchangeFormat format;
+        std::string bytes;
+    } cases[] = {
+        {ExchangeFormat::csv, image},
+        {ExchangeFormat::csv, std::string("Hund,d\0og\nKatze,cat\n", 20)},
+        {ExchangeFormat::csv, std::string(300, '\x01') + "a,b\n"},
+        {ExchangeFormat::ankiText, std::string("#separator:tab\nHund\td\0og\n", 26)},
+        {ExchangeFormat::kvtml, image},
+        {ExchangeFormat::kvtml,
+         std::string("<kvtml version=\"2.0\"><entries>\0</entries></kvtml>", 49)},
+    };
+    for (const auto& c : cases) {
+        const Read r = readAs(c.format, c.bytes);
+        EXPECT_EQ(r.result.status, 1) << static_cast<int>(c.format);
+        EXPECT_EQ(r.result.errorText, notListOrTextText) << static_cast<int>(c.format);
+        EXPECT_EQ(r.result.errorLine, 0);
+        EXPECT_TRUE(r.rows.empty());
+    }
+}
 
 TEST(CsvReadFailure, UnclosedQuoteNamesItsLineAndGivesNoCards) {
     const Read r = readAs(ExchangeFormat::csv, "Hund,dog\nKatze,cat\n\"Maus,mouse\nx,y\n");
@@ -458,10 +548,10 @@ TEST(KvtmlRead, MalformedFilesNameTheLine) {
         {kvtmlHead + "<entries>\n<entry id=\"0>\n</entry></entries></kvtml>", {brokenXmlText, 5}},
         {"<kvtml version=\"1.0\"><e><o>a</o></e></kvtml>", {notKvtmlText, 1}},
         {"", {brokenXmlText, 1}},
-        // The parser stops at a zero byte; the error is where it stopped.
+        // A zero byte is no text: refused as the list reader refuses it, without a line.
         {kvtmlHead + "<entries>\n<entry id=\"0\"></entry>\n" + std::string(1, '\0') +
              "<entry id=\"1\"/>\n</entries>\n</kvtml>\n",
-         {brokenXmlText, 6}},
+         {notListOrTextText, 0}},
     };
     for (const auto& [doc, expected] : cases) {
         const Read r = readAs(ExchangeFormat::kvtml, doc);
@@ -470,6 +560,77 @@ TEST(KvtmlRead, MalformedFilesNameTheLine) {
         EXPECT_EQ(r.result.errorLine, expected.second) << doc;
         EXPECT_TRUE(r.rows.empty());
     }
+}
+
+// Documents that read wrong before: the older KVTML 1, entries with one text only,
+// lessons nested deeper than a recursive walk survives.
+TEST(KvtmlRead, OlderFormOneSidedEntriesAndDeepNesting) {
+    const std::string entry =
+        "<entry id=\"0\"><translation id=\"0\"><text>Hund</text></translation>"
+        "<translation id=\"1\"><text>dog</text></translation></entry>";
+    std::string deep = kvtmlHead + "<entries>" + entry + "</entries><lessons>";
+    constexpr int depth = 100'000;
+    for (int i = 0; i < depth; ++i)
+        deep += "<container><name>L" + std::to_string(i % 10) + "</name>";
+    deep += "<entry id=\"0\"/>";
+    for (int i = 0; i < depth; ++i) deep += "</container>";
+    deep += "</lessons></kvtml>";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<Row> rows;
+        std::int32_t skipped;
+        const char* version;
+    } cases[] = {
+        {"KVTML 1 with lessons and a lone original",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml encoding=\"UTF-8\">\n"
+         "<lesson width=\"100\"><desc no=\"1\">Tiere</desc><desc no=\"2\">Essen</desc></lesson>\n"
+         "<e m=\"1\"><o>Hund</o><t>dog</t></e>\n<e m=\"2\"><o>K\xC3\xA4se</o><t>cheese</t></e>\n"
+         "<e><o>allein</o></e>\n<e><o></o><t></t></e>\n<e m=\"7\"><o>Haus</o><t>house</t></e>\n"
+         "</kvtml>\n",
+         {{"Hund", "dog", "Tiere", "-"}, {"K\xC3\xA4se", "cheese", "Essen", "-"},
+          {"Haus", "house", "-", "-"}},
+         1,
+         "KVTML 1"},
+        {"translations without a text",
+         kvtmlHead + "<entries>" + entry +
+             "<entry id=\"1\"><translation id=\"0\"><text>Katze</text></translation>"
+             "<translation id=\"1\"/></entry>"
+             "<entry id=\"2\"><translation id=\"0\"><text/></translation>"
+             "<translation id=\"1\"><text>mouse</text></translation></entry>"
+             "<entry id=\"3\"><translation id=\"0\"/><translation id=\"1\"/></entry>"
+             "</entries></kvtml>",
+         {{"Hund", "dog", "-", "-"}},
+         2,
+         "KVTML 2"},
+        {"100,000 nested lessons", deep, {{"Hund", "dog", "L9", "-"}}, 0, "KVTML 2"},
+    };
+    for (const auto& c : cases) {
+        const Read r = readAs(ExchangeFormat::kvtml, c.bytes);
+        EXPECT_EQ(r.result.status, 0) << c.name;
+        EXPECT_EQ(r.rows, c.rows) << c.name;
+        EXPECT_EQ(r.result.rowsSkipped, c.skipped) << c.name;
+        EXPECT_EQ(r.result.versionText, c.version) << c.name;
+    }
+}
+
+// The parser out of memory is no broken XML: the memory box, no line, no card.
+TEST(KvtmlRead, TheParserOutOfMemoryRefusesWithTheMemoryText) {
+    const std::string doc = kvtmlHead + "<entries>" +
+                            repeated("<entry id=\"0\"><translation id=\"0\"><text>a</text>"
+                                     "</translation></entry>",
+                                     2000) +
+                            "</entries></kvtml>";
+    const pugi::allocation_function allocate = pugi::get_memory_allocation_function();
+    const pugi::deallocation_function deallocate = pugi::get_memory_deallocation_function();
+    pugi::set_memory_management_functions([](std::size_t) -> void* { return nullptr; },
+                                          deallocate);
+    const Read r = readAs(ExchangeFormat::kvtml, doc);
+    pugi::set_memory_management_functions(allocate, deallocate);
+    EXPECT_EQ(r.result.status, 1);
+    EXPECT_EQ(r.result.errorText, tooLittleMemoryText);
+    EXPECT_EQ(r.result.errorLine, 0);
+    EXPECT_TRUE(r.rows.empty());
 }
 
 TEST(KvtmlGrade, BothWays) {
@@ -647,7 +808,7 @@ TEST(ImportedCardsToStore, NumberedInFileOrderAndModified) {
     ImportedCards cards;
     ImportResult result;
     readExchangeBytes(ExchangeFormat::csv, "a,b\nc,d,L\n", cards, result);
-    addImportedCards(store, std::move(cards));
+    ASSERT_TRUE(addImportedCards(store, std::move(cards)));
     EXPECT_EQ(rowsOf(store.allCards), r.rows);
     EXPECT_EQ(store.allCards.cardAt(1)->id, 1);
     EXPECT_EQ(store.nextCardId, 2);
@@ -671,7 +832,7 @@ TEST(ImportedCardsToStore, ALargeImportIsNumberedAndOrderedAsOneByOne) {
     store.addNewCard(store.allCards, "before", "vorher", "-", "-");
     store.nextCardId = INT32_MAX - 2;
     store.setListModified(false);
-    addImportedCards(store, std::move(cards));
+    ASSERT_TRUE(addImportedCards(store, std::move(cards)));
     ASSERT_EQ(store.allCards.countCards(), rows + 1);
     EXPECT_EQ(store.allCards.cardAt(0)->question.view(), "before");
     for (int i = 0; i < rows; ++i) {
@@ -690,6 +851,41 @@ TEST(ImportedCardsToStore, ALargeImportIsNumberedAndOrderedAsOneByOne) {
               static_cast<std::int32_t>(static_cast<std::uint32_t>(INT32_MAX - 2) + rows));
     EXPECT_EQ(store.ownedCards(), static_cast<std::size_t>(rows + 1));
     EXPECT_TRUE(store.listModified());
+}
+
+// A real allocation failure in a child whose address space is limited: the
+// cards made so far are taken back, and the store is as it was.
+TEST(ImportedCardsToStore, OutOfMemoryLeavesTheStoreAsItWas) {
+#ifdef GLOSSIK_UNDER_ASAN
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#else
+    ImportedCards cards;
+    for (int i = 0; i < 1'000'000; ++i) {
+        cards.beginRow();
+        cards.setQuestion("a question of twenty");
+        cards.setAnswer("an answer of twenty!");
+        cards.setLesson("-");
+        cards.setInfo("-");
+    }
+    const int childResult = testing::inChild([&] {
+        CardStore store;
+        store.addNewCard(store.allCards, "before", "vorher", "-", "-");
+        store.nextCardId = 41;
+        store.setListModified(false);
+        std::ifstream statm("/proc/self/statm");
+        long pages = 0;
+        statm >> pages;
+        const rlim_t limit = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (64 << 20);
+        const rlimit as{limit, limit};
+        if (::setrlimit(RLIMIT_AS, &as) != 0) return 2;
+        if (addImportedCards(store, std::move(cards))) return 3;
+        if (store.allCards.countCards() != 1 || store.ownedCards() != 1) return 4;
+        if (store.allCards.cardAt(0)->question != "before") return 5;
+        if (store.nextCardId != 41 || store.listModified()) return 6;
+        return 0;
+    });
+    EXPECT_EQ(childResult, 0);
+#endif
 }
 
 TEST(ImportBoxes, SummaryAndErrorInTheTablesStyle) {
@@ -730,6 +926,9 @@ TEST(OpenedFormat, ByContentThenByName) {
         {"noext", "<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\">", ExchangeFormat::kvtml},
         {"a.csv", "\xEF\xBB\xBF  <kvtml version=\"2.0\">", ExchangeFormat::kvtml},
         {"a.xml", "<?xml version=\"1.0\"?><other/>", listFile},
+        {"a.txt", utf16(u"#separator:tab\nHund\tdog\n", false), ExchangeFormat::ankiText},
+        {"noext", utf16(u"<?xml version=\"1.0\"?><kvtml version=\"2.0\">", true),
+         ExchangeFormat::kvtml},
         {"empty.csv", "", ExchangeFormat::csv},
     };
     for (const auto& c : cases)

@@ -450,6 +450,31 @@ TEST_F(ListCommandsTest, AMalformedImportNamesItsLineAndChangesNoList) {
     }
 }
 
+// Bytes that are no text, under the name of a format or with a NUL in a field, are
+// refused as the list reader refuses them, before any card is made.
+TEST_F(ListCommandsTest, WhatIsNoTextIsRefusedByEveryImportAndChangesNoList) {
+    commands.closeList();
+    listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
+    const std::pair<const char*, std::string> noText[] = {
+        {"image.csv", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+        {"words.tsv", std::string("Hund\td\0og\n", 11)},
+        {"notes.txt", std::string("#separator:tab\nHund\td\0og\n", 26)},
+        {"image.kvtml", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+    };
+    for (const auto& [name, bytes] : noText) {
+        messages.boxes.clear();
+        const auto path = dir / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        choose(Outcome::chosen, path.string());
+        commands.openList();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{loadText(notListOrTextText)}) << name;
+        EXPECT_TRUE(messages.questions.empty());
+        ASSERT_EQ(state.store.allCards.countCards(), 1);
+        EXPECT_EQ(state.store.allCards.cardAt(0)->question, "dog");
+        EXPECT_EQ(launcher.loaded, 0);
+    }
+}
+
 TEST_F(ListCommandsTest, ExportsWriteTheirFileAndKeepTheListName) {
     listOf(state.store, state.store.allCards, {{"dog", "Hund"}});
     for (SaveType type : {SaveType::cards, SaveType::questions, SaveType::answers, SaveType::csv,

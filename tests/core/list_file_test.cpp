@@ -204,7 +204,22 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"e", "f", "g", "h", 2, 9}}},
         CardLinesCase{"OnlyACrBeforeLfIsDropped",
                       "a\rb\tc\r\r\n\t\t\t1\t2\r\n",
-                      {{"a\rb", "c\r\n", "", "", 1, 2}}},
+                      {{"a\rb", "c\r", "-", "-", 0, 0}, {"", "", "", "1", 2, 1}}},
+        // A line end always ends a card line; the fields after it keep what a new
+        // card has.
+        CardLinesCase{"ALineThatEndsAfterTheAnswer",
+                      "Maus\tmouse\r\nKatze\tcat\t-\t-\t2\t7\r\n",
+                      {{"Maus", "mouse", "-", "-", 0, 0}, {"Katze", "cat", "-", "-", 2, 7}}},
+        CardLinesCase{"ALineEndInAQuestion",
+                      "a question\r\nover two lines\tanswer\t-\t-\t1\t2\r\n",
+                      {{"a question", "", "-", "-", 0, 0},
+                       {"over two lines", "answer", "-", "-", 1, 2}}},
+        CardLinesCase{"NumbersOnTheNextLineAreACardOfTheirOwn",
+                      "q\ta\tl\ti\t\r\n5\t6\r\n",
+                      {{"q", "a", "l", "i", 0, 0}, {"5", "6", "-", "-", 0, 1}}},
+        CardLinesCase{"AFullLongestQuestionBeforeTheLineEnd",
+                      x100 + "\r\nq\ta\tl\ti\t1\t2\r\n",
+                      {{x100, "", "-", "-", 0, 0}, {"q", "a", "l", "i", 1, 2}}},
         CardLinesCase{"TabAfterExactlyTheMaximumIsConsumed",
                       x100 + "\t" + x100 + "\t0123456789\t" + x100 + "\t4\t8\r\n",
                       {{x100, x100, "0123456789", x100, 4, 8}}},
@@ -232,30 +247,27 @@ INSTANTIATE_TEST_SUITE_P(
         CardLinesCase{
             "ALastLineWithoutLineEndIsRead", "a\tb\t-\t-\t1\t2", {{"a", "b", "-", "-", 1, 2}}},
         CardLinesCase{"AHeaderThatEndsEarlyIsAListWithNoCards", "", {}, {}},
-        // Damaged lines keep level 0 and the number createCard gave them; reading goes on.
+        // Damaged lines keep level 0 and the number createCard gave them; reading goes
+        // on. Numbers that are missing, empty or cut off by the line end take the same
+        // defaults without damage.
         CardLinesCase{
             "ALevelThatIsNoNumber",
             "a\tb\t-\t-\tX\t5\r\nc\td\t-\t-\t1\t9\r\n\r\ne\tf\t-\t-\t\t\r\ng\th\t-\t-\t2\t4\r\n",
             {{"a", "b", "-", "-", 0, 0}, {"c", "d", "-", "-", 1, 9}},
             {{"e", "f", "-", "-", 0, 2}, {"g", "h", "-", "-", 2, 4}},
-            2},
+            1},
         CardLinesCase{"ACardNumberThatIsMissing",
                       "a\tb\t-\t-\t3\r\nc\td\t-\t-\t1\t9\r\n",
-                      {{"a", "b", "-", "-", 0, 0}, {"c", "d", "-", "-", 1, 9}},
-                      {},
-                      1},
+                      {{"a", "b", "-", "-", 3, 0}, {"c", "d", "-", "-", 1, 9}}},
         CardLinesCase{"ANumberOutOfRange",
                       "a\tb\t-\t-\t1\t2147483648\r\nc\td\t-\t-\t-2147483648\t-5\r\n",
                       {{"a", "b", "-", "-", 0, 0}, {"c", "d", "-", "-", INT32_MIN, -5}},
                       {},
                       1},
-        CardLinesCase{
-            "ATruncatedLastLine", "a\tb\t-\t-\t3\t", {{"a", "b", "-", "-", 0, 0}}, {}, 1}),
+        CardLinesCase{"ATruncatedLastLine", "a\tb\t-\t-\t3\t", {{"a", "b", "-", "-", 3, 0}}}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// Lines well before the end of a file are read as they stand, CR LF and all, as
-// long as they are plain; from the first other line on the CRs are dropped first.
-// Either way a line must read as it does among the last bytes of a file.
+// A line reads among the last bytes of a file as it does well before them.
 TEST(ListFileLinesTest, ALineReadsTheSameFarFromTheEndAsAtTheEnd) {
     std::string plain;
     for (int i = 0; i < 12; ++i)
@@ -272,7 +284,7 @@ TEST(ListFileLinesTest, ALineReadsTheSameFarFromTheEndAsAtTheEnd) {
         "q\ta\tl\ti\t1\t2\r\r\n",
         "q\ta\tl\ti\t1\t2\n",
         "q\ta\tl\ti\t1\t2\rjunk\r\n",
-        "q\ta\tl\ti\t\r\n\r\n5\t6\r\n",
+        "q\ta\tl\ti\t\r\n5\t6\r\n",
         x100 + "\t" + x100 + "\t0123456789\t" + x100 + "\t4\t8\r\n",
         std::string(99, 'x') + "\r\n\t" + x100 + "\t-\t-\t4\t8\r\n",
         y120 + "\thouse\tL1\t5\t2\t7\r\n",
@@ -312,7 +324,7 @@ TEST(ListFileLinesTest, ALineReadsTheSameFarFromTheEndAsAtTheEnd) {
 
 // A CR in the first card's question changes nothing of the later lines of a large
 // file, whatever they hold and wherever it stands: the known cards, a second line
-// end alone, damaged lines, cards over two lines.
+// end alone, damaged lines, short lines.
 TEST(ListFileLinesTest, ALargeFileReadsTheSameAfterACrInAText) {
     std::string plain;
     for (int i = 0; plain.size() < (std::size_t{3} << 20); ++i) {
@@ -486,6 +498,20 @@ TEST_F(ListFileTest, WhatIsNoListOrTextFileIsRefusedWithItsReason) {
         EXPECT_EQ(before.empty() ? before : readBytes(file), before);
     }
     EXPECT_EQ(folder.listing().find(".tmp"), std::string::npos);
+}
+
+// The reader refuses a file that holds a NUL, so Save never writes one: a NUL in a
+// text is written as a blank, and the saved list opens again.
+TEST_F(ListFileTest, SaveWritesNoNulAndTheListOpensAgain) {
+    store.addNewCard(store.allCards, std::string("Ma\0s", 4), "mouse", std::string("L\0", 2),
+                     "-");
+    writeListFile(store, messages, path, result);
+    ASSERT_EQ(result.status, 0);
+    EXPECT_EQ(readBytes(path).find('\0'), std::string::npos);
+    CardStore back;
+    readListFile(back, messages, path, result);
+    ASSERT_EQ(result.status, 0);
+    EXPECT_EQ(contents(back.allCards), (std::vector<Expected>{{"Ma s", "mouse", "L ", "-", 0, 0}}));
 }
 
 TEST_F(ListFileTest, SavingNoCardsIsRefusedWithText102AndTouchesNoFile) {
