@@ -66,8 +66,7 @@ public:
     std::string_view field(std::size_t max) {
         const char* const start = p_;
         const char* const last = start + std::min(static_cast<std::size_t>(end_ - p_), max + 1);
-        const char* const stop =
-            std::find_if(start, last, [](char c) { return c == '\t' || c == '\n'; });
+        const char* const stop = find(start, find(start, last, '\t'), '\n');
         if (stop != last) {
             p_ = *stop == '\t' ? stop + 1 : stop;
             return {start, static_cast<std::size_t>(stop - start)};
@@ -94,8 +93,7 @@ public:
     // Discards at most limit bytes up to and with a TAB, but never the line end.
     void skipToTab(std::size_t limit) {
         const char* const last = p_ + std::min(static_cast<std::size_t>(end_ - p_), limit);
-        const char* const stop =
-            std::find_if(p_, last, [](char c) { return c == '\t' || c == '\n'; });
+        const char* const stop = find(p_, find(p_, last, '\t'), '\n');
         p_ = stop != last && *stop == '\t' ? stop + 1 : stop;
     }
 
@@ -122,6 +120,13 @@ public:
     }
 
 private:
+    // The first c in [from, to), or to.
+    static const char* find(const char* from, const char* to, char c) {
+        const void* hit =
+            from == to ? nullptr : std::memchr(from, c, static_cast<std::size_t>(to - from));
+        return hit != nullptr ? static_cast<const char*>(hit) : to;
+    }
+
     const char* p_;
     const char* end_;
 };
@@ -132,8 +137,8 @@ private:
 void readCardLine(Cursor& in, Card& card, std::int32_t& damaged) {
     card.question.assign(in.field(100));
     if (!in.atLineEnd()) card.answer.assign(in.field(100));
-    if (!in.atLineEnd()) card.lesson.assign(in.field(10));
-    if (!in.atLineEnd()) card.info.assign(in.field(100));
+    card.lesson.assign(in.atLineEnd() ? std::string_view("-") : in.field(10));
+    card.info.assign(in.atLineEnd() ? std::string_view("-") : in.field(100));
     // nullopt when the line ends before the number; a damage when it is no number.
     bool damage = false;
     const auto number = [&]() -> std::optional<std::int32_t> {
@@ -164,7 +169,7 @@ std::int32_t readCardLines(CardStore& store, CardList& list, Cursor& in, std::in
     std::int32_t count = 0;
     while (!in.atEnd()) {
         if (in.lineEnd()) break;
-        Card* card = store.createCard();
+        Card* card = store.createBlankCard();
         list.addCard(card);
         ++count;
         readCardLine(in, *card, damaged);
