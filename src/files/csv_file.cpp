@@ -201,8 +201,9 @@ void takeRow(const std::vector<std::string_view>& fields, ImportedCards& cards,
     cards.beginRow();
     cards.setQuestion(fields[0]);
     cards.setAnswer(fields[1]);
-    cards.setLesson(fields.size() > 2 ? fields[2] : std::string_view("-"));
-    cards.setInfo(fields.size() > 3 ? fields[3] : std::string_view("-"));
+    // No lesson or information, missing or empty, is "-" as in a new card.
+    cards.setLesson(fields.size() > 2 && !fields[2].empty() ? fields[2] : std::string_view("-"));
+    cards.setInfo(fields.size() > 3 && !fields[3].empty() ? fields[3] : std::string_view("-"));
 }
 
 bool isBlank(const std::vector<std::string_view>& fields) {
@@ -281,9 +282,10 @@ std::string csvBytes(const CardStore& store) {
         out += ',';
         appendCsvField(out, utf8(c.answer.view()), ',');
         out += ',';
-        appendCsvField(out, utf8(c.lesson.view()), ',');
+        // "-" is no lesson or information, which other programs leave empty.
+        if (c.lesson.view() != "-") appendCsvField(out, utf8(c.lesson.view()), ',');
         out += ',';
-        appendCsvField(out, utf8(c.info.view()), ',');
+        if (c.info.view() != "-") appendCsvField(out, utf8(c.info.view()), ',');
         out += "\r\n";
     };
     store.allCards.forEach(putRow);

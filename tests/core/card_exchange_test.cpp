@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"sagt \"\"ja\"\"\",\"says\r\n\"\"yes\"\"\"\nx,y",
                 {{"sagt \"ja\"", "says \"yes\"", "-", "-"}, {"x", "y", "-", "-"}}},
         CsvCase{"LessonAndInfo", "Haus,house,L1,a note\n", {{"Haus", "house", "L1", "a note"}}},
-        CsvCase{"EmptyLessonStaysEmpty", "Haus,house,,\n", {{"Haus", "house", "", ""}}},
+        CsvCase{"EmptyLessonAndInfoAreNone", "Haus,house,,\n", {{"Haus", "house", "-", "-"}}},
+        CsvCase{"EmptyInfoAfterALesson", "Haus,house,L1,\n", {{"Haus", "house", "L1", "-"}}},
         CsvCase{"SemicolonFoundWhenCommasVary",
                 "Hund;dog, hound, cur\nKatze;cat\nMaus;mouse, mice\n",
                 {{"Hund", "dog, hound, cur", "-", "-"},
@@ -697,10 +698,10 @@ INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip,
 TEST(CsvWrite, ExactBytesAndWindows1252BecomesUtf8) {
     CardStore store;
     store.addNewCard(store.allCards, "K\xE4se", "cheese, hard", "L1", "-");
-    store.addNewCard(store.allCards, "say \"hi\"", "hallo", "-", "-");
+    store.addNewCard(store.allCards, "say \"hi\"", "hallo", "-", "note");
     EXPECT_EQ(csvBytes(store),
               "question,answer,lesson,info\r\n"
-              "K\xC3\xA4se,\"cheese, hard\",L1,-\r\n\"say \"\"hi\"\"\",hallo,-,-\r\n");
+              "K\xC3\xA4se,\"cheese, hard\",L1,\r\n\"say \"\"hi\"\"\",hallo,,note\r\n");
 }
 
 TEST(AnkiWrite, ExactBytes) {

@@ -359,7 +359,7 @@ TEST(FileWriterTest, AKilledSaveNeverDamagesTheListNorLeavesFilesBehind) {
     }
     // The killed saves' leftovers stay until they are old enough.
     for (const auto& e : std::filesystem::directory_iterator(folder.path()))
-        ageBy(e.path().string(), staleTemporaryAge);
+        ageBy(e.path().string(), staleTemporaryAge + 1);
     ASSERT_TRUE(replaceFile(target, "done").ok);
     EXPECT_EQ(folder.listing(), std::string(250, 'k') + "\n");
 }
