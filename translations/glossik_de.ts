@@ -1068,8 +1068,8 @@
         <translation>andere...</translation>
     </message>
     <message>
-        <source>Pick another character</source>
-        <translation>Ein anderes Zeichen wählen</translation>
+        <source>Pick another character (Alt+0)</source>
+        <translation>Ein anderes Zeichen wählen (Alt+0)</translation>
     </message>
 </context>
 <context>

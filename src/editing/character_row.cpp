@@ -76,12 +76,14 @@ std::vector<std::string> pickerCharacters(const std::vector<std::string>& listOw
         if (seen.insert(character).second) out.push_back(std::move(character));
     };
     for (std::size_t i = characterRowLength; i < listOwn.size(); ++i) add(listOwn[i]);
-    // Latin-1 and Latin Extended-A, then the quotes, dashes and signs of Windows-1252,
-    // then the Romanian letters with a comma below.
+    // Letters first: those of Latin-1 and Latin Extended-A, the Romanian ones with a
+    // comma below; then the signs of Latin-1 and the quotes, dashes and signs of
+    // Windows-1252.
     std::vector<char32_t> table;
-    for (char32_t c = 0xA1; c <= 0x17F; ++c) table.push_back(c);
-    for (const char16_t c : cp1252High) table.push_back(c);
+    for (char32_t c = 0xC0; c <= 0x17F; ++c) table.push_back(c);
     for (char32_t c = 0x218; c <= 0x21B; ++c) table.push_back(c);
+    for (char32_t c = 0xA1; c < 0xC0; ++c) table.push_back(c);
+    for (const char16_t c : cp1252High) table.push_back(c);
     for (const char32_t c : table) {
         if (isInvisible(c)) continue;
         std::string character;

@@ -209,6 +209,14 @@ void chooseListLanguages(Settings& settings, const std::string& listFile,
     settings.prefsChanged = true;
 }
 
+void moveListLanguages(Settings& settings, const std::string& from, const std::string& to) {
+    const auto found = settings.listLanguages.find(from);
+    if (from == to || found == settings.listLanguages.end()) return;
+    const ListLanguages languages = found->second;
+    settings.listLanguages.erase(found);
+    chooseListLanguages(settings, to, languages);
+}
+
 void loadOptions(Settings& settings, const std::string& prefsPath) {
     const std::string file = optionsFile(prefsPath);
     std::error_code error;

@@ -27,6 +27,8 @@ std::string formatOptions(const Settings& settings);
 // The voices' languages chosen for the list of that file; both empty forget it.
 void chooseListLanguages(Settings& settings, const std::string& listFile,
                          const ListLanguages& languages);
+// A list saved under a new name takes its languages along.
+void moveListLanguages(Settings& settings, const std::string& from, const std::string& to);
 // Writes them when prefsChanged is set, as savePreferences does the preferences.
 bool saveOptions(const Settings& settings, const std::string& prefsPath);
 // Writes it when prefsChanged is set, creating its folder when missing; false when

@@ -42,4 +42,12 @@ struct AppState {
     CommandState commands;
 };
 
+// The name the open list's settings beside the preferences are kept by: its file, or
+// for an imported list not saved yet the file it was read from.
+inline const std::string& listSettingsKey(const AppState& state) {
+    return state.currentFileName == "UNTITLED" && !state.importedFileName.empty()
+               ? state.importedFileName
+               : state.currentFileName;
+}
+
 }  // namespace glossik

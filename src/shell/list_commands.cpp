@@ -305,7 +305,9 @@ bool ListCommands::writeList(const std::string& path) {
         reportSaveFailure(result);
         return false;
     }
+    const std::string before = listSettingsKey(state_);
     nameList(path, {});
+    moveListLanguages(state_.settings, before, listSettingsKey(state_));
     state_.currentFileIdentity = result.identity;
     ports_.info.showDocumentInfo(result);
     return true;

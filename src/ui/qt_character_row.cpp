@@ -1,6 +1,5 @@
 #include "ui/qt_character_row.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "editing/character_row.h"
+#include "ui/qt_editing_widgets.h"
 
 namespace glossik {
 namespace {
@@ -19,6 +19,8 @@ QToolButton* rowButton(QWidget& parent, const QString& text) {
     // The field keeps the focus: typing goes on where the character went in.
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoRaise(false);
+    // Twelve fit beside each other under the field: a letter needs no more.
+    b->setMaximumWidth(b->fontMetrics().height() * 3 / 2 + 4);
     return b;
 }
 
@@ -41,6 +43,12 @@ CharacterRow::CharacterRow(UiContext& ui, QLineEdit& field, QWidget* parent)
             if (digit <= shown.size()) insert(shown[digit - 1]);
         });
     }
+    // The picker from the keyboard too: its button takes no focus.
+    auto* pickKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_0), &field_);
+    pickKey->setContext(Qt::WidgetShortcut);
+    connect(pickKey, &QShortcut::activated, this, [this] {
+        if (isVisible()) pickOther();
+    });
     refresh();
 }
 
@@ -63,8 +71,9 @@ void CharacterRow::refresh() {
         buttons_.push_back(b);
     }
     QToolButton* other = rowButton(*this, tr("other..."));
+    other->setMaximumWidth(QWIDGETSIZE_MAX);
     nameControl(*other, specialCharacters::other);
-    other->setToolTip(tr("Pick another character"));
+    other->setToolTip(tr("Pick another character (Alt+0)"));
     connect(other, &QToolButton::clicked, this, &CharacterRow::pickOther);
     layout->addWidget(other);
     layout->addStretch();
@@ -118,10 +127,12 @@ CharacterPicker::CharacterPicker(const QStringList& characters, QWidget* parent)
     if (list_->count() > 0) list_->setCurrentRow(0);
     list_->setMinimumSize(cell * 16 + 8, cell * 8);
     layout->addWidget(list_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const OkCancelButtons buttons = okCancelButtons(*this);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(buttons.ok);
+    row->addWidget(buttons.cancel);
+    layout->addLayout(row);
     connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
     list_->setFocus();
 }

@@ -22,7 +22,7 @@ constexpr Control pickerList{1098, "characterList"};
 
 // The buttons of the open list's special characters under an answer field: a click,
 // or Alt+1 to Alt+9 for the first nine, types the character into the field, which
-// keeps the keyboard focus; "other..." picks from more. Hidden when the list holds
+// keeps the keyboard focus; "other..." (Alt+0) picks from more. Hidden when the list holds
 // none or the preferences switch the row off.
 class CharacterRow final : public QWidget {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -279,6 +280,34 @@ TEST_F(ListCommandsTest, OpenSaveAsAndCloseTellTheStoresObserverTheNewName) {
     commands.closeList();
     EXPECT_EQ(names.seen.back(), std::make_pair(std::string("UNTITLED"), false));
     state.store.unobserve(&names);
+}
+
+TEST_F(ListCommandsTest, TheListsLanguagesFollowItToTheFileItIsSavedAs) {
+    struct Case {
+        const char* what;
+        std::string current, imported;  // the list's names before Save As
+    };
+    const Case cases[] = {
+        {"a new list", "UNTITLED", ""},
+        {"an imported list", "UNTITLED", (dir / "words.csv").string()},
+        {"a list file", (dir / "old.glk").string(), ""},
+    };
+    for (const Case& c : cases) {
+        state.settings.listLanguages.clear();
+        state.currentFileName = c.current;
+        state.importedFileName = c.imported;
+        listOf(state.store, state.store.allCards, {{"chat", "Katze"}});
+        const std::string before = listSettingsKey(state);
+        EXPECT_EQ(before, c.imported.empty() ? c.current : c.imported) << c.what;
+        state.settings.listLanguages[before] = {"fr_FR", "de_DE"};
+        const std::string saved = (dir / (std::string(c.what) + ".glk")).string();
+        choose(Outcome::chosen, saved);
+        ASSERT_TRUE(commands.saveListAs(SaveType::list)) << c.what;
+        EXPECT_EQ(state.settings.listLanguages,
+                  (std::map<std::string, ListLanguages>{{saved, {"fr_FR", "de_DE"}}}))
+            << c.what;
+        state.store.closeCardStore();
+    }
 }
 
 TEST_F(ListCommandsTest, FailedWriteSaysWhyAndWhereAndKeepsTheOldName) {

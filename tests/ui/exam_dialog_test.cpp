@@ -220,13 +220,17 @@ TEST_F(ExamDialogTest, WiderWindowGivesTheTextsTheRoom) {
     ASSERT_TRUE(exam);
     auto* answerField = control<QLineEdit>(*exam, examWindow::answerField);
     auto* ok = control<QPushButton>(*exam, examWindow::ok);
+    auto* question = control<QLineEdit>(*exam, examWindow::question);
+    auto* speak = control<QPushButton>(*exam, examWindow::speak);
     const QRect field = answerField->geometry(), button = ok->geometry();
+    const QRect questionField = question->geometry(), speakButton = speak->geometry();
     const int height = exam->height();
     exam->resize(exam->width() + 200, exam->height() + 200);
     QApplication::processEvents();
     EXPECT_EQ(answerField->width(), field.width() + 200);
-    EXPECT_EQ(control<QLineEdit>(*exam, examWindow::question)->width(), field.width() + 200);
+    EXPECT_EQ(question->width(), questionField.width() + 200);
     EXPECT_EQ(ok->geometry(), button.translated(200, 0));  // stays at the right edge
+    EXPECT_EQ(speak->geometry(), speakButton.translated(200, 0));  // beside the question
     EXPECT_EQ(exam->height(), height);
     exam->close();
     flushDeletes();

@@ -71,7 +71,7 @@ TEST_F(TypingAidsTest, TheAnswersDifferencesAreMarkedAndSaidInWords) {
         {"Haus", "Maus", cut + q("M</s>aus"), under + q("H</b></u>aus"),
          QStringLiteral("Your answer \"Maus\" differs from \"Haus\": \"M\" typed instead of \"H\".")},
         // The closest of the meanings is compared.
-        {"gehen, laufen", "lafen", QStringLiteral("la<span style=\"color:#c0002a\">&#x2038;</span>fen"),
+        {"gehen, laufen", "lafen", QStringLiteral("la<u style=\"color:#c0002a\">&nbsp;</u>fen"),
          q("la") + under + q("u</b></u>fen"),
          QStringLiteral("Your answer \"lafen\" differs from \"laufen\": \"u\" missing.")},
         {"\xc4\x8d" "aj", "caj", cut + q("c</s>aj"), under + QStringLiteral("č</b></u>aj"),
@@ -167,6 +167,16 @@ TEST_F(TypingAidsTest, OtherOpensAPickerWhoseChoiceIsTyped) {
         return d.result();
     });
     control<QToolButton>(*exam, specialCharacters::other)->click();
+    EXPECT_EQ(field(*exam)->text(), QStringLiteral("ů"));
+    // Alt+0 from the field opens it too.
+    modal.expect([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Special Characters"));
+        return pressCancel(d);
+    });
+    QApplication::setActiveWindow(exam);
+    field(*exam)->setFocus();
+    QTRY_VERIFY(field(*exam)->hasFocus());
+    QTest::keyClick(field(*exam), Qt::Key_0, Qt::AltModifier);
     EXPECT_EQ(field(*exam)->text(), QStringLiteral("ů"));
     exam->reject();
     flushDeletes();

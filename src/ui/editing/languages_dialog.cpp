@@ -18,7 +18,11 @@ QComboBox* languageChoice(QWidget& parent, const Control& control, const QList<Q
     nameControl(*box, control);
     box->addItem(LanguagesDialog::tr("The desktop's language"), QString());
     for (const QLocale& l : voices)
-        box->addItem(QStringLiteral("%1 (%2)").arg(l.nativeLanguageName(), l.name()), l.name());
+        box->addItem(QStringLiteral("%1 (%2)").arg(l.nativeLanguageName().isEmpty()
+                                                        ? QLocale::languageToString(l.language())
+                                                        : l.nativeLanguageName(),
+                                                    l.name()),
+                     l.name());
     int at = box->findData(QString::fromStdString(chosen));
     // A voice removed since stays chosen, so that OK does not forget it unasked.
     if (at < 0) {
@@ -39,7 +43,7 @@ LanguagesDialog::LanguagesDialog(UiContext& ui) : QDialog(ui.mainWindow, titleBa
               [](const QLocale& a, const QLocale& b) { return a.name() < b.name(); });
     voices.erase(std::unique(voices.begin(), voices.end()), voices.end());
     const auto& all = ui.state.settings.listLanguages;
-    const auto found = all.find(ui.state.currentFileName);
+    const auto found = all.find(listSettingsKey(ui.state));
     const ListLanguages now = found == all.end() ? ListLanguages{} : found->second;
 
     auto* layout = new QVBoxLayout(this);
@@ -66,7 +70,7 @@ LanguagesDialog::LanguagesDialog(UiContext& ui) : QDialog(ui.mainWindow, titleBa
 }
 
 void LanguagesDialog::accept() {
-    chooseListLanguages(ui_.state.settings, ui_.state.currentFileName,
+    chooseListLanguages(ui_.state.settings, listSettingsKey(ui_.state),
                         {question_->currentData().toString().toStdString(),
                          answer_->currentData().toString().toStdString()});
     QDialog::accept();

@@ -44,10 +44,10 @@ Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
     answer_->setValidator(new ByteLimitValidator(ui.codec, 60, answer_));
     cutPastesToFit(*answer_, ui.messages);
     auto* row = new CharacterRow(ui, *answer_, this);
-    placeInDialogUnits(*row, 50, 45, 124, 14);
-    // The special characters and the Speak button take a band under the answer field;
-    // the last answer's differences a band under the frame.
-    const int band = row->isHidden() ? 10 : 17;
+    placeInDialogUnits(*row, 7, 45, 225, 14);
+    // The special characters take a band under the answer field, the last answer's
+    // differences one under the frame.
+    const int band = row->isHidden() ? 0 : 16;
     // Wider, the texts get the room; the height stays that of the layout.
     const QSize design = dialogUnitsToPixels(*this, 239, 101 + band + 24);
     setMinimumSize(design);
@@ -59,7 +59,7 @@ Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
     placeInDialogUnits(*frame, 7, 47 + band, 225, 49);
     label(*this, tr("Please enter the meaning of this word:"), 7, 5, 160);
     QLabel* questionLabel = label(*this, tr("&Question"), 7, 18, 40);
-    question_ = field(*this, examWindow::question, 50, 16, 124);
+    question_ = field(*this, examWindow::question, 50, 16, 82);
     QLabel* answerLabel = label(*this, tr("&Answer"), 7, 33, 40);
     QLabel* idLabel = label(*this, tr("Card &Number (ID)"), 12, 57 + band, 60);
     id_ = field(*this, examWindow::cardId, 75, 55 + band, 40);
@@ -96,7 +96,7 @@ Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
     nameControl(*speak_, examWindow::speak);
     speak_->setAutoDefault(false);
     speak_->setFocusPolicy(Qt::NoFocus);
-    placeInDialogUnits(*speak_, 182, 41, 50, 14);
+    placeInDialogUnits(*speak_, 134, 15, 40, 14);
     connect(speak_, &QPushButton::clicked, this, &Abfragedialog::speakQuestion);
     // F5 as well: the letter's key may be taken by a translation's mnemonics.
     auto* speakKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
@@ -172,7 +172,7 @@ void Abfragedialog::answerJudged(std::string_view typed, std::string_view answer
 
 ListLanguages Abfragedialog::languages() const {
     const auto& all = ui_.state.settings.listLanguages;
-    const auto found = all.find(ui_.state.currentFileName);
+    const auto found = all.find(listSettingsKey(ui_.state));
     return found == all.end() ? ListLanguages{} : found->second;
 }
 

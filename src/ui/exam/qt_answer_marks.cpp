@@ -32,7 +32,13 @@ QString markedTyped(const AnswerDiff& diff, const TextCodec& codec) {
                 out += QStringLiteral("<s style=\"color:#c0002a\">") + text + QStringLiteral("</s>");
                 break;
             case DiffMark::missing:
-                out += QStringLiteral("<span style=\"color:#c0002a\">&#x2038;</span>");
+                // A gap as wide as what is missing, underlined.
+                out += QStringLiteral("<u style=\"color:#c0002a\">") +
+                       QStringLiteral("&nbsp;").repeated(
+                           characterCount(std::string_view(diff.expected)
+                                              .substr(p.expectedBegin, p.expectedLength),
+                                          codec.encoding())) +
+                       QStringLiteral("</u>");
                 break;
         }
     }

@@ -8,7 +8,7 @@
 namespace glossik {
 
 // The typed answer as rich text: wrong and extra characters struck through in red,
-// a gap where characters are missing.
+// an underlined gap where characters are missing.
 QString markedTyped(const AnswerDiff& diff, const TextCodec& codec);
 // The expected answer as rich text: the characters the typed answer lacks or got
 // wrong underlined and bold in green.
