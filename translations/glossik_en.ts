@@ -1068,7 +1068,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pick another character</source>
+        <source>Pick another character (Alt+0)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
