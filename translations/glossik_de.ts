@@ -326,6 +326,58 @@
         <translation>Fällige &amp;Karten</translation>
     </message>
     <message>
+        <source>&amp;Undo New Card</source>
+        <translation>&amp;Rückgängig: Neue Karte</translation>
+    </message>
+    <message>
+        <source>&amp;Redo New Card</source>
+        <translation>&amp;Wiederherstellen: Neue Karte</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Change Card</source>
+        <translation>&amp;Rückgängig: Karte ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Redo Change Card</source>
+        <translation>&amp;Wiederherstellen: Karte ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Delete Card</source>
+        <translation>&amp;Rückgängig: Karte löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo Delete Card</source>
+        <translation>&amp;Wiederherstellen: Karte löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Sort</source>
+        <translation>&amp;Rückgängig: Sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Redo Sort</source>
+        <translation>&amp;Wiederherstellen: Sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Exchange Question and Answer</source>
+        <translation>&amp;Rückgängig: Frage und Antwort vertauschen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo Exchange Question and Answer</source>
+        <translation>&amp;Wiederherstellen: Frage und Antwort vertauschen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Examination</source>
+        <translation>&amp;Rückgängig: Abfrage</translation>
+    </message>
+    <message>
+        <source>&amp;Redo Examination</source>
+        <translation>&amp;Wiederherstellen: Abfrage</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
         <source>S&amp;tatistics...</source>
         <translation>Statis&amp;tik...</translation>
     </message>

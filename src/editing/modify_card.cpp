@@ -57,6 +57,20 @@ bool ModifyCard::followStore() {
     return true;
 }
 
+bool ModifyCard::followUndo() {
+    Card* card = chosenCard();
+    if (card == nullptr) return false;
+    if (store_.allCards.containsCard(card)) {
+        choose(card);
+    } else {
+        chosen_ = nullptr;
+        texts_ = {};
+        id_ = 0;
+        level_ = 0;
+    }
+    return true;
+}
+
 void ModifyCard::searchQuestion(std::string_view text, Messages& messages) {
     search(text, true, messages);
 }
@@ -146,11 +160,15 @@ ModifyCard::Field ModifyCard::ok(Messages& messages, Tone& tone, NoteView& view)
             return l.field;
         }
     }
-    card->question.assign(texts_.question);
-    card->answer.assign(texts_.answer);
-    card->lesson.assign(texts_.lesson);
-    card->info.assign(texts_.info);
-    store_.setListModified(true);
+    {
+        UndoStep step(store_.history, ChangeKind::changeCard);
+        store_.history.touch(*card);
+        card->question.assign(texts_.question);
+        card->answer.assign(texts_.answer);
+        card->lesson.assign(texts_.lesson);
+        card->info.assign(texts_.info);
+        store_.setListModified(true);
+    }
     if (exams_ != nullptr)
         for (RegisteredDialog* exam : exams_->dialogs()) exam->cardsChanged(card);
     toneWithNote(tone, view, 440, 50, cardChangedText);
@@ -166,12 +184,15 @@ void ModifyCard::deleteCard(Messages& messages, ShellView& shell) {
     if (askYesNo(messages, cautionText, deleteCardText) != Reply::yes) return;
     // The other lists keep their entries; the store still owns the card.
     // Exactly the chosen card goes, even when another card carries its number.
-    store_.allCards.removeCard(card);
+    {
+        UndoStep step(store_.history, ChangeKind::deleteCard);
+        store_.allCards.removeCard(card);
+        store_.setListModified(true);
+    }
     chosen_ = nullptr;
     texts_ = {};
     id_ = 0;
     level_ = 0;
-    store_.setListModified(true);
     shell.refreshMainWindow();
 }
 

@@ -54,6 +54,9 @@ public:
     // The list was closed or another one read: a card chosen from the old one goes,
     // and its texts, number and level with it. True when the fields changed.
     bool followStore();
+    // Undo or Redo changed the cards: the chosen card shows as it is now, or goes
+    // when it left allCards. True when the fields changed.
+    bool followUndo();
 
     // The fields as read from the dialog before each button's work.
     void readFields(Texts texts) { texts_ = std::move(texts); }

@@ -12,8 +12,11 @@ bool enterNewCard(AppState& state, Messages& messages, ShellView& shell,
         errorBox(messages, emptyCardText);
         return false;
     }
-    state.store.addNewCard(state.store.allCards, texts.question, texts.answer, texts.lesson,
-                           texts.info);
+    {
+        UndoStep step(state.store.history, ChangeKind::newCard);
+        state.store.addNewCard(state.store.allCards, texts.question, texts.answer, texts.lesson,
+                               texts.info);
+    }
     applyCardEnteredState(state.commands, state.store.allCards.countCards());
     shell.refreshMainWindow();
     return true;

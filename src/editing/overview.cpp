@@ -94,6 +94,7 @@ void overviewClosed(CommandState& commands) {
 OverviewSnapshot overviewHeaderClicked(CardStore& store, int column, Messages& messages,
                                        OverviewSort& sort) {
     const auto key = overviewSortKey(column);
+    UndoStep step(store.history, ChangeKind::sortCards);
     if (key && sortCards(store, store.allCards, *key, messages)) {
         const bool descending = sort.column == column && !sort.descending;
         if (descending) reverseCards(store, store.allCards);

@@ -25,6 +25,8 @@ ExamSession::ExamSession(AppState& state, const ExamPorts& ports, const ExamVari
     state_.commands.setCommand(variant_.command, false);
     if (variant_.button != 0) state_.commands.setButton(variant_.button, false);
     state_.dialogs.registerDialog(this);
+    // Its answers are one step of the undo history, which waits until it closes.
+    state_.store.history.examOpened();
 }
 
 ExamSession::~ExamSession() {
@@ -36,6 +38,7 @@ void ExamSession::releaseCommands() {
     state_.commands.setCommand(variant_.command, true);
     state_.dialogs.unregisterDialog(this, ports_.messages);
     if (variant_.button != 0) state_.commands.setButton(variant_.button, true);
+    state_.store.history.examClosed();
 }
 
 void ExamSession::close() {
@@ -150,7 +153,10 @@ void ExamSession::judgeAnswer(std::string_view typedAnswer, bool knownWordsJudgi
     } else {
         ports_.tone.play(440, 50);
         const AnswerDecision decision = ports_.prompts.askAnswerRight(card, typedAnswer);
-        if (decision.newAnswer) card.answer.assign(*decision.newAnswer);
+        if (decision.newAnswer) {
+            state_.store.history.touch(card);
+            card.answer.assign(*decision.newAnswer);
+        }
         window_.answerJudged(typedAnswer, card.answer.view(), decision.verdict);
         if (decision.verdict == Verdict::right) {
             verdict = AnswerVerdict::overruled;

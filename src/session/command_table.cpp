@@ -12,7 +12,8 @@ std::span<const int> stateCommands() {
         cmd::modifyCards,    cmd::sort,           cmd::exchange,        cmd::overview,
         cmd::knownWordsExam, cmd::chooseLesson,   cmd::lessonOrderExam, cmd::lessonRandomExam,
         cmd::lessonSystematicExam, cmd::chooseLevel, cmd::levelOrderExam, cmd::listLanguages,
-        cmd::dueCardsExam,   cmd::statistics,     cmd::exportHistory};
+        cmd::dueCardsExam,   cmd::statistics,     cmd::exportHistory,
+        cmd::undo,           cmd::redo};
     return commands;
 }
 
@@ -84,6 +85,24 @@ void applyCloseListState(CommandState& s) {
     s.grayAll({cmd::preferences, cmd::quit});
     s.setCommand(cmd::newList, true);
     s.setCommand(cmd::openList, true);
+}
+
+void applyUndoState(CommandState& s, const UndoHistory& history) {
+    s.setCommand(cmd::undo, history.canUndo());
+    s.setCommand(cmd::redo, history.canRedo());
+}
+
+void applyListRestoredState(CommandState& s, int n, int k, int wrong) {
+    const bool cards = n > 0;
+    for (int c : {cmd::print, cmd::printPreview, cmd::sort, cmd::exchange, cmd::chooseLesson,
+                  cmd::chooseLevel, cmd::orderExam, cmd::randomExam, cmd::modifyCards})
+        s.setCommand(c, cards);
+    s.setCommand(cmd::systematicExam, n > 10);
+    s.setCommand(cmd::knownWordsExam, k > 0);
+    s.setCommand(cmd::wrongWordsExam, wrong > 0);
+    for (int b : {button::orderExam, button::randomExam, button::modifyCard, button::exchange})
+        s.setButton(b, cards);
+    s.setButton(button::systematicExam, n > 10);
 }
 
 void applyNewCardDialogOpened(CommandState& s) {

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "session/commands.h"
+#include "store/undo_history.h"
 
 namespace glossik {
 
@@ -19,6 +20,11 @@ void applyNewListState(CommandState& s);
 void applyOpenListState(CommandState& s, int n, int k);
 void applyCardEnteredState(CommandState& s, int n);
 void applyCloseListState(CommandState& s);
+// Undo and Redo while there is a step to undo or redo and no examination is open.
+void applyUndoState(CommandState& s, const UndoHistory& history);
+// After an undo or redo, which no examination is open for: what depends on the
+// counts. The windows open then gray their own commands again.
+void applyListRestoredState(CommandState& s, int n, int k, int wrong);
 // The new-card dialog grays the commands that open it while it is open; on closing
 // it gives back New Cards and its button, not New List, unless New List brought no
 // card: then the state is as after Close List.

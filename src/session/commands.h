@@ -46,8 +46,9 @@ constexpr int levelOrderExam = 40027;
 constexpr int dueCardsExam = 40050;
 constexpr int statistics = 40051;
 constexpr int exportHistory = 40052;
-// The Edit menu's items, which no command stands behind.
+// The Edit menu: Undo and Redo of the list's changes; the other items run nothing.
 constexpr int undo = 40010;
+constexpr int redo = 40060;
 constexpr int cut = 40011;
 constexpr int copy = 40012;
 constexpr int paste = 40013;

@@ -98,6 +98,8 @@ constexpr ListCommand listCommands[] = {
     {cmd::quit, [](ListCommands& c) { c.quit(); }},
     {cmd::sort, [](ListCommands& c) { c.sortList(); }},
     {cmd::exchange, [](ListCommands& c) { c.exchangeQuestionsAndAnswers(); }},
+    {cmd::undo, [](ListCommands& c) { c.undoChange(); }},
+    {cmd::redo, [](ListCommands& c) { c.redoChange(); }},
     {button::listButton, [](ListCommands& c) { c.listButton(); }},
     {button::examButton, [](ListCommands& c) { c.examButton(); }},
 };
@@ -119,6 +121,8 @@ void ListCommands::dispatch(int number) {
 }
 
 void ListCommands::newList() {
+    // Cards typed and undone before are no part of the new list.
+    state_.store.history.clear();
     applyNewListState(state_.commands);
     ports_.launcher.listEmptied();
     ports_.launcher.openNewCards();
@@ -202,6 +206,8 @@ bool ListCommands::putAwayTypedCards() {
 }
 
 void ListCommands::listOpened() {
+    // Nothing done to cards before the list came is undone into it.
+    state_.store.history.clear();
     const int n = state_.store.allCards.countCards();
     applyOpenListState(state_.commands, n, state_.store.knownCards.countCards());
     if (n > 20)
@@ -358,16 +364,36 @@ bool ListCommands::quit() {
 }
 
 void ListCommands::sortList() {
+    UndoStep step(state_.store.history, ChangeKind::sortCards);
     sortCards(state_.store, state_.store.allCards, SortKey::question, ports_.messages);
 }
 
 // The swap is what Save writes, so closing afterwards must ask.
 void ListCommands::exchangeQuestionsAndAnswers() {
-    exchangeQuestionAnswer(state_.store.allCards);
-    exchangeQuestionAnswer(state_.store.knownCards);
-    state_.store.setListModified(true);
+    {
+        UndoStep step(state_.store.history, ChangeKind::exchange);
+        exchangeQuestionAnswer(state_.store.allCards);
+        exchangeQuestionAnswer(state_.store.knownCards);
+        state_.store.setListModified(true);
+    }
     // An examination would otherwise show the old question and judge the new answer.
     for (RegisteredDialog* exam : state_.dialogs.dialogs()) exam->cardsChanged(nullptr);
+}
+
+void ListCommands::undoChange() {
+    if (state_.store.history.undo()) cardsRestored();
+}
+
+void ListCommands::redoChange() {
+    if (state_.store.history.redo()) cardsRestored();
+}
+
+void ListCommands::cardsRestored() {
+    const CardStore& store = state_.store;
+    applyListRestoredState(state_.commands, store.allCards.countCards(),
+                           store.knownCards.countCards(), store.wrongCards.countCards());
+    ports_.launcher.cardsRestored();
+    ports_.shell.refreshMainWindow();
 }
 
 void ListCommands::listButton() {

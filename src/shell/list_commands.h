@@ -64,6 +64,9 @@ public:
     // Quit first closes the windows in which cards are typed and changed; each asks
     // about what was typed but not taken over. False when the user keeps one open.
     virtual bool closeEditingWindows() = 0;
+    // Undo or Redo put cards back or took them away: a window showing cards shows
+    // them as they are now, and grays its command again.
+    virtual void cardsRestored() = 0;
     // Quit has done its work; the program ends with exit status 0.
     virtual void quitProgram() = 0;
 };
@@ -112,6 +115,8 @@ public:
     bool quit();
     void sortList();
     void exchangeQuestionsAndAnswers();
+    void undoChange();
+    void redoChange();
     void listButton();
     void examButton();
 
@@ -144,6 +149,7 @@ private:
     // What follows every open and import: the command state, the examination that
     // fits the list, the main window.
     void listOpened();
+    void cardsRestored();
 
     AppState& state_;
     ShellPorts ports_;

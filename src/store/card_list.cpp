@@ -93,6 +93,18 @@ void CardList::assign(std::vector<Card*> cards) {
     count_ = static_cast<int>(slots_.size());
 }
 
+void CardList::restoreSlots(std::vector<Card*> slots) {
+    slots_ = std::move(slots);
+    holes_.clear();
+    count_ = 0;
+    for (std::size_t p = 0; p < slots_.size(); ++p) {
+        if (slots_[p] != nullptr)
+            ++count_;
+        else
+            holes_.push_back(static_cast<int>(p));
+    }
+}
+
 void CardList::reserve(int slots) {
     if (slots > 0) slots_.reserve(static_cast<std::size_t>(slots));
 }

@@ -40,6 +40,10 @@ public:
     // The cards in slots from 0 on, in this order and without holes, in place of
     // every slot; the cards are untouched.
     void assign(std::vector<Card*> cards);
+    // Every slot as it stands, holes included, and the same put back: what the undo
+    // history keeps of a list.
+    const std::vector<Card*>& slotVector() const { return slots_; }
+    void restoreSlots(std::vector<Card*> slots);
     // Room for that many slots without regrowing.
     void reserve(int slots);
 

@@ -42,12 +42,21 @@ void CardStore::freeCards(CardList& list) {
 }
 
 void CardStore::setListModified(bool modified) {
+    if (!modified) history.markSaved();
+    setModifiedFlag(modified);
+}
+
+void CardStore::setModifiedFlag(bool modified) {
     if (modified == listModified_) return;
     listModified_ = modified;
-    if (observer_ != nullptr) observer_->listChanged();
+    notify();
 }
 
 void CardStore::listRenamed() {
+    notify();
+}
+
+void CardStore::notify() {
     if (observer_ != nullptr) observer_->listChanged();
 }
 
@@ -57,6 +66,7 @@ void CardStore::closeCardStore() {
     cards_ = std::deque<Card>();
     nextCardId = 0;
     ++generation_;
+    history.clear();
 }
 
 }  // namespace glossik

@@ -6,11 +6,12 @@
 
 #include "store/card.h"
 #include "store/card_list.h"
+#include "store/undo_history.h"
 
 namespace glossik {
 
-// Told when the open list's modified flag or its name changes, so that what shows
-// them follows at once.
+// Told when the open list's modified flag, its name or its undo history changes, so
+// that what shows them follows at once.
 class ListObserver {
 public:
     virtual ~ListObserver() = default;
@@ -27,6 +28,7 @@ public:
     CardList lessonSelection;
     CardList levelSelection;
     std::int32_t nextCardId = 0;
+    UndoHistory history{*this};
 
     bool listModified() const { return listModified_; }
     // The one way the flag changes; tells the observer when it does.
@@ -53,12 +55,20 @@ public:
     // Frees every card, empties all five lists, nextCardId back to 0.
     void closeCardStore();
     std::size_t ownedCards() const { return cards_.size(); }
+    template <class F>
+    void forEachOwnedCard(F&& f) {
+        for (Card& c : cards_) f(c);
+    }
     // Changes whenever closeCardStore frees the cards, so a dialog that keeps a card
     // can tell that its card is gone.
     std::uint64_t generation() const { return generation_; }
 
 private:
+    friend class UndoHistory;
     Card* nextCard();
+    // The flag as the history finds it, without marking a saved state.
+    void setModifiedFlag(bool modified);
+    void notify();
 
     std::uint64_t generation_ = 0;
     bool listModified_ = false;

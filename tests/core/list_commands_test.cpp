@@ -9,10 +9,14 @@
 #include <filesystem>
 #include <map>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <tuple>
 
+#include "editing/modify_card.h"
+#include "editing/new_card.h"
+#include "editing/overview.h"
 #include "editing/preferences.h"
 #include "exam_test_support.h"
 #include "session/command_table.h"
@@ -64,7 +68,7 @@ class FakeLauncher final : public Launcher {
 public:
     std::vector<int> launched;
     std::vector<const ExamVariant*> exams;
-    int loaded = 0, emptied = 0, quits = 0;
+    int loaded = 0, emptied = 0, quits = 0, restored = 0;
     bool editingWindowStays = false;
     void startExam(const ExamVariant& v) override {
         launched.push_back(v.command);
@@ -75,6 +79,7 @@ public:
     void listEmptied() override { ++emptied; }
     bool closeEditingWindows() override { return !editingWindowStays; }
     void quitProgram() override { ++quits; }
+    void cardsRestored() override { ++restored; }
 };
 
 class OpenExam final : public RegisteredDialog {
@@ -756,7 +761,7 @@ TEST_F(ListCommandsTest, NewListPreparesTheStateAndOpensTheNewCardDialog) {
 
 // The window opens the windows of the other commands: here they run nothing.
 TEST_F(ListCommandsTest, CommandsWithoutRulesAndUnknownNumbersRunNothing) {
-    for (int number : {cmd::undo, cmd::selectAll, 0, 12345, cmd::overview, cmd::print,
+    for (int number : {cmd::cut, cmd::selectAll, 0, 12345, cmd::overview, cmd::print,
                        cmd::orderExam, button::orderExam}) {
         EXPECT_FALSE(ListCommands::runs(number)) << number;
         commands.dispatch(number);
@@ -946,6 +951,296 @@ TEST_F(ListCommandsTest, HistoryExportWritesTheListsAnswersAsCsvOrSaysWhyNot) {
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_NE(messages.boxes[0].text.find("no folder"), std::string::npos);
     state.answerLog = nullptr;
+}
+
+// Undo and redo: every kind of change, through the operations the windows run, on
+// four cards and a known one.
+struct UndoScene {
+    UndoScene() {
+        applyStartState(state.commands);
+        state.prefsFile = (dir / "prefs").string();
+        cards = listOf(state.store, state.store.allCards,
+                       {{"dog", "Hund", "L1", 2}, {"cat", "Katze", "L1"}, {"bee", "Biene", "L2"},
+                        {"ant", "Ameise", "L2"}});
+        listOf(state.store, state.store.knownCards, {{"owl", "Eule", "L3", 5}});
+        state.store.setListModified(false);
+        state.store.history.clear();
+        applyOpenListState(state.commands, 4, 1);
+    }
+    ~UndoScene() { std::filesystem::remove_all(dir); }
+    UndoScene(const UndoScene&) = delete;
+    UndoScene& operator=(const UndoScene&) = delete;
+
+    // Every list slot by slot with every field of its cards, and the numbering.
+    std::string fingerprint() const {
+        std::string out;
+        for (const CardList* list :
+             {&state.store.allCards, &state.store.knownCards, &state.store.wrongCards}) {
+            for (const Card* c : list->slotVector()) {
+                if (c == nullptr) {
+                    out += "_ ";
+                    continue;
+                }
+                for (std::string_view t : {c->question.view(), c->answer.view(), c->lesson.view(),
+                                           c->info.view()})
+                    out += std::string(t) + "|";
+                for (std::int32_t n : {c->id, c->level, c->wrongCount, c->answerCount,
+                                       c->lastAskedAt, c->lastWrongAt})
+                    out += std::to_string(n) + ",";
+                out += " ";
+            }
+            out += "/ ";
+        }
+        return out + std::to_string(state.store.nextCardId);
+    }
+
+    // An examination in order answered as typed, pressing the buttons of "Is your
+    // answer right?" in turn and moving a card that reaches MAXLEVEL to the known ones.
+    void examine(const std::vector<std::vector<AnswerDiffersButton>>& presses,
+                 const std::vector<std::string>& typed) {
+        glossik::testing::FakeRandom random;
+        glossik::testing::ScriptedPrompts prompts{messages};
+        glossik::testing::FakeExamWindow window;
+        for (const auto& p : presses) prompts.presses.push_back(p);
+        prompts.knownReplies.push_back(KnownWordChoice::knownCards);
+        state.commands.setCommand(cmd::orderExam, true);
+        ExamSession session(state, {messages, tone, random, shell, prompts}, OrderExam, window);
+        session.start();
+        for (const std::string& t : typed) {
+            EXPECT_FALSE(state.store.history.canUndo()) << "undo waits for the examination";
+            session.nextCard(t);
+        }
+        session.close();
+    }
+
+    static inline int scenes = 0;
+    std::filesystem::path dir = [] {
+        auto d = std::filesystem::temp_directory_path() /
+                 ("glossik_undo_" + std::to_string(::getpid()) + "_" + std::to_string(++scenes));
+        std::filesystem::create_directories(d);
+        return d;
+    }();
+    AppState state;
+    FakeMessages messages;
+    FakeShellView shell;
+    FakeFiles files;
+    FakeInfo info;
+    FakeLauncher launcher;
+    FakeTone tone;
+    ListCommands commands{state, {messages, shell, files, info, launcher, tone}};
+    std::vector<Card*> cards;
+};
+
+class UndoTest : public ::testing::Test, protected UndoScene {};
+
+TEST_F(UndoTest, EveryKindOfChangeIsUndoneAndRedoneBackToTheSavedState) {
+    using B = AnswerDiffersButton;
+    const auto clickHeader = [](UndoScene& t, OverviewColumn column, OverviewSort& sort) {
+        overviewHeaderClicked(t.state.store, static_cast<int>(column), t.messages, sort);
+    };
+    struct Case {
+        const char* name;
+        ChangeKind kind;
+        std::function<void(UndoScene&)> change;
+    };
+    const Case cases[] = {
+        {"new card", ChangeKind::newCard,
+         [](UndoScene& t) {
+             enterNewCard(t.state, t.messages, t.shell, {"sun", "Sonne", "L4", "hot"});
+         }},
+        {"changed card", ChangeKind::changeCard,
+         [](UndoScene& t) {
+             ModifyCard m(t.state.store, &t.state.dialogs);
+             m.searchId("1", t.messages);
+             m.readFields({"cat", "Kater", "L9", "male"});
+             EXPECT_EQ(m.ok(t.messages, t.tone, t.shell), ModifyCard::Field::none);
+         }},
+        {"deleted card", ChangeKind::deleteCard,
+         [](UndoScene& t) {
+             ModifyCard m(t.state.store, &t.state.dialogs);
+             m.searchId("2", t.messages);
+             t.messages.replies.push_back(Reply::yes);
+             m.deleteCard(t.messages, t.shell);
+         }},
+        {"sorted by question", ChangeKind::sortCards, [](UndoScene& t) { t.commands.sortList(); }},
+        {"sorted by number", ChangeKind::sortCards,
+         [clickHeader](UndoScene& t) {
+             OverviewSort sort;
+             clickHeader(t, OverviewColumn::id, sort);
+         }},
+        {"sorted by lesson, descending", ChangeKind::sortCards,
+         [clickHeader](UndoScene& t) {
+             OverviewSort sort{static_cast<int>(OverviewColumn::lesson), false};
+             clickHeader(t, OverviewColumn::lesson, sort);
+         }},
+        {"exchanged", ChangeKind::exchange,
+         [](UndoScene& t) { t.commands.exchangeQuestionsAndAnswers(); }},
+        // In order: cat, dog, bee.
+        {"examination: replaced, right to the known cards, wrong", ChangeKind::examination,
+         [](UndoScene& t) {
+             t.examine({{B::replaceAnswer, B::yes}, {B::no}}, {"Kater", "Hund", "nope"});
+         }},
+        {"examination: my answer added", ChangeKind::examination,
+         [](UndoScene& t) { t.examine({{B::addMyAnswer, B::yes}}, {"Kater"}); }},
+    };
+    // Each case starts from a list with a hole, sorted by answer descending, its
+    // first card a right answer away from MAXLEVEL.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UndoScene t;
+        t.state.store.allCards.removeCard(t.cards[3]);
+        OverviewSort sort;
+        clickHeader(t, OverviewColumn::answer, sort);
+        clickHeader(t, OverviewColumn::answer, sort);
+        t.cards[0]->level = 4;
+        t.state.store.setListModified(false);
+        t.state.store.history.clear();
+        const std::string before = t.fingerprint();
+
+        c.change(t);
+        const std::string after = t.fingerprint();
+        EXPECT_NE(before, after);
+        EXPECT_TRUE(t.state.store.listModified());
+        ASSERT_EQ(t.state.store.history.undoKind(), c.kind);
+        t.commands.undoChange();
+        EXPECT_EQ(t.fingerprint(), before);
+        EXPECT_FALSE(t.state.store.listModified());
+        EXPECT_FALSE(t.state.store.history.undoKind());
+        EXPECT_EQ(t.state.store.history.redoKind(), c.kind);
+        t.commands.redoChange();
+        EXPECT_EQ(t.fingerprint(), after);
+        EXPECT_TRUE(t.state.store.listModified());
+        t.commands.undoChange();
+        EXPECT_EQ(t.fingerprint(), before);
+        EXPECT_EQ(t.launcher.restored, 3);
+    }
+}
+
+TEST_F(UndoTest, StepsGoBackInTurnAndTheSavedStateClearsTheChangeMark) {
+    const std::string opened = fingerprint();
+    commands.sortList();
+    enterNewCard(state, messages, shell, {"sun", "Sonne", "L4", "-"});
+    const std::string entered = fingerprint();
+    // Saved here: undoing the card marks the list changed, redoing it clears the mark.
+    files.choices.push_back({Outcome::chosen, (dir / "saved.glk").string()});
+    ASSERT_TRUE(commands.saveListAs(SaveType::list));
+    EXPECT_FALSE(state.store.listModified());
+    EXPECT_EQ(state.store.history.undoKind(), ChangeKind::newCard);
+    commands.undoChange();
+    EXPECT_TRUE(state.store.listModified());
+    EXPECT_EQ(state.store.history.undoKind(), ChangeKind::sortCards);
+    commands.undoChange();
+    EXPECT_EQ(fingerprint(), opened);
+    EXPECT_TRUE(state.store.listModified()) << "the opened state is no longer the saved one";
+    EXPECT_FALSE(state.store.history.undoKind());
+    commands.undoChange();  // nothing left: nothing happens
+    EXPECT_EQ(fingerprint(), opened);
+    commands.redoChange();
+    commands.redoChange();
+    EXPECT_EQ(fingerprint(), entered);
+    EXPECT_FALSE(state.store.listModified());
+    EXPECT_FALSE(state.store.history.redoKind());
+}
+
+TEST_F(UndoTest, AChangeAfterUndoingDropsTheStepsUndoneAndTheSavedStateWithThem) {
+    enterNewCard(state, messages, shell, {"sun", "Sonne", "L4", "-"});
+    state.store.setListModified(false);  // saved with the card
+    commands.undoChange();
+    commands.exchangeQuestionsAndAnswers();
+    EXPECT_FALSE(state.store.history.redoKind());
+    commands.undoChange();
+    EXPECT_TRUE(state.store.listModified()) << "the saved state cannot be reached any more";
+}
+
+TEST_F(UndoTest, UndoWaitsWhileAnExaminationIsOpenAndChangesMeanwhileAreStepsOfTheirOwn) {
+    glossik::testing::FakeRandom random;
+    glossik::testing::NoExamPrompts prompts;
+    glossik::testing::FakeExamWindow window;
+    enterNewCard(state, messages, shell, {"sun", "Sonne", "L4", "-"});
+    applyUndoState(state.commands, state.store.history);
+    EXPECT_TRUE(state.commands.command(cmd::undo));
+    auto session = std::make_unique<ExamSession>(state, ExamPorts{messages, tone, random, shell,
+                                                                  prompts},
+                                                 OrderExam, window);
+    session->start();
+    applyUndoState(state.commands, state.store.history);
+    EXPECT_FALSE(state.commands.command(cmd::undo));
+    commands.undoChange();
+    EXPECT_EQ(state.store.allCards.countCards(), 5) << "nothing undone under the examination";
+    session->nextCard("Hund");  // right
+    commands.exchangeQuestionsAndAnswers();
+    session->nextCard("wrong");
+    session->close();
+    applyUndoState(state.commands, state.store.history);
+    EXPECT_TRUE(state.commands.command(cmd::undo));
+    const std::vector<ChangeKind> expected = {ChangeKind::examination, ChangeKind::exchange,
+                                              ChangeKind::examination, ChangeKind::newCard};
+    for (ChangeKind kind : expected) {
+        EXPECT_EQ(state.store.history.undoKind(), kind);
+        commands.undoChange();
+    }
+    EXPECT_EQ(cards[0]->level, 2);
+    EXPECT_EQ(cards[1]->wrongCount, 0);
+    EXPECT_EQ(state.store.wrongCards.countCards(), 0);
+    EXPECT_FALSE(state.store.listModified());
+    EXPECT_FALSE(state.commands.command(cmd::wrongWordsExam));
+}
+
+TEST_F(UndoTest, AnExaminationWithoutAnswersAndAFailedSortLeaveNoStep) {
+    glossik::testing::FakeRandom random;
+    glossik::testing::NoExamPrompts prompts;
+    glossik::testing::FakeExamWindow window;
+    {
+        ExamSession session(state, {messages, tone, random, shell, prompts}, OrderExam, window);
+        session.start();
+        session.close();
+    }
+    state.store.allCards.clearList();
+    commands.sortList();
+    EXPECT_FALSE(state.store.history.undoKind());
+}
+
+TEST_F(UndoTest, CloseAndOpenForgetTheHistoryAndAnImportedListStaysChanged) {
+    enterNewCard(state, messages, shell, {"sun", "Sonne", "L4", "-"});
+    messages.replies.push_back(Reply::no);
+    ASSERT_TRUE(commands.closeList());
+    EXPECT_FALSE(state.store.history.undoKind());
+    EXPECT_FALSE(state.store.history.redoKind());
+
+    const auto csv = dir / "words.csv";
+    std::ofstream(csv, std::ios::binary) << "dog;Hund\r\ncat;Katze\r\n";
+    commands.openListFile(csv.string());
+    ASSERT_EQ(state.store.allCards.countCards(), 2);
+    EXPECT_FALSE(state.store.history.undoKind());
+    commands.exchangeQuestionsAndAnswers();
+    commands.undoChange();
+    EXPECT_TRUE(state.store.listModified()) << "an imported list has no file it matches";
+}
+
+TEST_F(UndoTest, TheOldestStepsGoBeyondTheDepth) {
+    for (std::size_t i = 0; i < UndoHistory::maxSteps + 5; ++i)
+        commands.exchangeQuestionsAndAnswers();
+    std::size_t undone = 0;
+    while (state.store.history.undo()) ++undone;
+    EXPECT_EQ(undone, UndoHistory::maxSteps);
+    EXPECT_TRUE(state.store.listModified());
+}
+
+TEST_F(UndoTest, UndoAndRedoFollowTheCountsInTheCommandState) {
+    state.store.allCards.clearList();
+    state.store.knownCards.clearList();
+    state.store.history.clear();
+    applyOpenListState(state.commands, 0, 0);
+    enterNewCard(state, messages, shell, {"sun", "Sonne", "L4", "-"});
+    EXPECT_TRUE(state.commands.command(cmd::sort));
+    commands.undoChange();
+    for (int c : {cmd::sort, cmd::exchange, cmd::orderExam, cmd::modifyCards, cmd::print})
+        EXPECT_FALSE(state.commands.command(c)) << c;
+    EXPECT_FALSE(state.commands.button(button::orderExam));
+    commands.redoChange();
+    for (int c : {cmd::sort, cmd::exchange, cmd::orderExam, cmd::modifyCards, cmd::print})
+        EXPECT_TRUE(state.commands.command(c)) << c;
+    EXPECT_GE(shell.refreshes, 2);
 }
 
 }  // namespace

@@ -66,8 +66,11 @@ TEST_F(MainWindowTest, StartsEmptyWithFourCommandsAndTheEmptyBox) {
     EXPECT_TRUE(showsPicture(button(button::examButton), picture::questionMarks));
     EXPECT_EQ(button(button::listButton)->toolTip(), QStringLiteral("Open a list"));
     EXPECT_EQ(button(button::examButton)->toolTip(), QStringLiteral("Start the best examination"));
-    for (QMenu* menu : window->findChildren<QMenu*>())
-        EXPECT_EQ(menu->isEnabled(), menu->title() != QStringLiteral("&Edit"));
+    for (QMenu* menu : window->findChildren<QMenu*>()) EXPECT_TRUE(menu->isEnabled());
+    // Nothing to undo yet; the Edit menu's other items run nothing.
+    for (int c : {cmd::undo, cmd::redo, cmd::cut, cmd::copy, cmd::paste, cmd::clear,
+                  cmd::selectAll})
+        EXPECT_FALSE(action(c)->isEnabled()) << c;
     EXPECT_EQ(plainText(button(button::orderExam)->text()),
               QStringLiteral("Examintation in Order"));
     EXPECT_EQ(plainText(action(cmd::levelOrderExam)->text()),
@@ -418,6 +421,52 @@ TEST_F(MainWindowTest, CloseListEmptiesTheModifyWindowsCard) {
     EXPECT_EQ(control<QLineEdit>(*modify, modifyCardDialog::answer)->text(), QString());
     EXPECT_EQ(control<QLineEdit>(*modify, modifyCardDialog::cardId)->text(), QStringLiteral("0"));
     modify->close();
+}
+
+// Edit > Undo and Redo name their step, answer Ctrl+Z and Ctrl+Shift+Z, wait for an
+// examination, clear the change mark at the saved state and put the modify window's
+// card back as it was.
+TEST_F(MainWindowTest, EditMenuUndoesAndRedoesTheListsChanges) {
+    ModifyCardDialog* modify = modifyWindowOnFirstCard();
+    ASSERT_NE(modify, nullptr);
+    auto* question = control<QLineEdit>(*modify, modifyCardDialog::question);
+    EXPECT_EQ(plainText(action(cmd::undo)->text()), QStringLiteral("Undo"));
+    EXPECT_EQ(action(cmd::undo)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_TRUE(action(cmd::redo)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+    expectBox(QStringLiteral("You are trying to delete a card."), QMessageBox::Yes);
+    pressButton(*modify, modifyCardDialog::deleteCard);
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("2"));
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_TRUE(action(cmd::undo)->isEnabled());
+    EXPECT_EQ(plainText(action(cmd::undo)->text()), QStringLiteral("Undo Delete Card"));
+    EXPECT_FALSE(action(cmd::redo)->isEnabled());
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("3"));
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(question->text(), QString()) << "the deleted card was no longer chosen";
+    EXPECT_FALSE(action(cmd::undo)->isEnabled());
+    EXPECT_EQ(plainText(action(cmd::redo)->text()), QStringLiteral("Redo Delete Card"));
+    EXPECT_FALSE(action(cmd::modifyCards)->isEnabled()) << "the modify window is still open";
+
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("2"));
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_EQ(plainText(action(cmd::redo)->text()), QStringLiteral("Redo"));
+
+    action(cmd::orderExam)->trigger();
+    auto* exam = window->findChild<Abfragedialog*>();
+    ASSERT_NE(exam, nullptr);
+    EXPECT_FALSE(action(cmd::undo)->isEnabled()) << "undo waits for the examination";
+    exam->close();
+    EXPECT_TRUE(action(cmd::undo)->isEnabled());
+    expectMirrored();
+    modify->close();
+    expectBox(QStringLiteral("You have entered new cards"), QMessageBox::No);
+    closeList();
+    EXPECT_FALSE(action(cmd::undo)->isEnabled());
 }
 
 TEST_F(MainWindowTest, NewListLeftWithoutACardCanStillBeOpenedOrStarted) {

@@ -170,6 +170,13 @@ void ModifyCardDialog::followStore() {
     if (logic_.followStore()) showFields();
 }
 
+void ModifyCardDialog::followUndo() {
+    if (logic_.followUndo()) {
+        showFields();
+        takenOver();
+    }
+}
+
 QLineEdit* ModifyCardDialog::fieldOf(ModifyCard::Field field) const {
     switch (field) {
         case ModifyCard::Field::question:

@@ -41,6 +41,8 @@ public:
     void showCard(std::int32_t cardId);
     // The list was closed or replaced: the old list's card leaves the fields.
     void followStore();
+    // Undo or Redo changed the cards: the fields show the card as it is now.
+    void followUndo();
     // "Close", Escape and the close box: changes not taken over are asked about.
     void reject() override;
 

@@ -55,6 +55,8 @@ class OverviewDialog final : public ModelessDialog {
 public:
     explicit OverviewDialog(UiContext& ui);
     OverviewModel& model() { return *model_; }
+    // The table shows the list as it is now.
+    void refresh();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,7 +68,6 @@ private:
     void fitColumnsToHeaders();
     // The text columns share what the table has beyond the other columns.
     void shareWidth();
-    void refresh();
     void headerClicked(int column);
     // A double-clicked row: its card in the modify window.
     void rowActivated(const QModelIndex& index);

@@ -21,6 +21,7 @@
 #include "session/command_table.h"
 #include "ui/editing/modify_card_dialog.h"
 #include "ui/editing/new_card_dialog.h"
+#include "ui/editing/overview_dialog.h"
 #include "ui/exam/exam_dialog.h"
 #include "ui/qt_dialog_units.h"
 #include "ui/qt_editing_widgets.h"
@@ -82,6 +83,9 @@ QList<QKeySequence> standardKey(Shortcut shortcut) {
         case Shortcut::preferences: return desktop(QKeySequence::Preferences);
         case Shortcut::help: return desktop(QKeySequence::HelpContents);
         case Shortcut::statistics: return {QKeySequence(Qt::CTRL | Qt::Key_T)};
+        case Shortcut::undo: return desktop(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        case Shortcut::redo:
+            return desktop(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     }
     return {};
 }
@@ -237,9 +241,10 @@ void MainWindow::addMenus(QMenuBar& bar) {
             if (row.shortcut == Shortcut::help || row.shortcut == Shortcut::save ||
                 row.shortcut == Shortcut::saveAs || row.shortcut == Shortcut::quit)
                 action->setShortcutContext(Qt::ApplicationShortcut);
-            // As the command state sees it now; it follows the state from here on.
-            action->setEnabled(!followsState(stateCommands(), row.command) ||
-                               state_.commands.command(row.command));
+            // As the command state sees it now; it follows the state from here on. An
+            // item that runs nothing stays grayed.
+            action->setEnabled(runs(row) && (!followsState(stateCommands(), row.command) ||
+                                             state_.commands.command(row.command)));
             connect(action, &QAction::triggered, this, [this, &row] { run(row); });
             actions_[row.command] = action;
             runsAnything = runsAnything || runs(row);
@@ -282,7 +287,24 @@ void MainWindow::refreshMainWindow() {
     update();
 }
 
+void MainWindow::showUndoSteps() {
+    const UndoHistory& history = state_.store.history;
+    applyUndoState(state_.commands, history);
+    const auto show = [this](int command, std::optional<ChangeKind> kind,
+                             const char* (*textOf)(ChangeKind)) {
+        const auto it = actions_.find(command);
+        if (it == actions_.end()) return;
+        for (const MenuRow& row : menuRows()) {
+            if (row.command != command) continue;
+            it->second->setText(QCoreApplication::translate("Menu", kind ? textOf(*kind) : row.text));
+        }
+    };
+    show(cmd::undo, history.undoKind(), undoText);
+    show(cmd::redo, history.redoKind(), redoText);
+}
+
 void MainWindow::listChanged() {
+    showUndoSteps();
     const auto decoded = [](const std::string& s) {
         return QFile::decodeName(QByteArray(s.data(), static_cast<qsizetype>(s.size())));
     };
@@ -336,6 +358,14 @@ void MainWindow::listLoaded() {
 void MainWindow::listEmptied() {
     codec_.setEncoding(TextCodec::Encoding::utf8);
     followStore();
+}
+
+void MainWindow::cardsRestored() {
+    if (auto* modify = findChild<ModifyCardDialog*>()) {
+        modify->followUndo();
+        ModifyCard::opened(state_.commands);
+    }
+    if (auto* overview = findChild<OverviewDialog*>()) overview->refresh();
 }
 
 // An open modify window must not go on showing a card of a list that is gone.

@@ -69,6 +69,7 @@ public:
     void listEmptied() override;
     bool closeEditingWindows() override;
     void quitProgram() override;
+    void cardsRestored() override;
     // The list's file name and a change mark in the title bar.
     void listChanged() override;
 
@@ -87,6 +88,8 @@ private:
     // Every menu item and button: the note of the last one goes first.
     void run(const MenuRow& row);
     void followStore();
+    // Undo and Redo as the history allows them, each naming its step.
+    void showUndoSteps();
 
     AppState& state_;
     TextCodec& codec_;  // the open list's, shared with the examination prompts

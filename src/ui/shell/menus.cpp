@@ -31,6 +31,45 @@ std::span<const MenuTitle> menuTitles() {
     return titles;
 }
 
+namespace {
+
+struct StepTexts {
+    ChangeKind kind;
+    const char* undo;
+    const char* redo;
+};
+
+constexpr StepTexts stepTexts[] = {
+    {ChangeKind::newCard, QT_TRANSLATE_NOOP("Menu", "&Undo New Card"),
+     QT_TRANSLATE_NOOP("Menu", "&Redo New Card")},
+    {ChangeKind::changeCard, QT_TRANSLATE_NOOP("Menu", "&Undo Change Card"),
+     QT_TRANSLATE_NOOP("Menu", "&Redo Change Card")},
+    {ChangeKind::deleteCard, QT_TRANSLATE_NOOP("Menu", "&Undo Delete Card"),
+     QT_TRANSLATE_NOOP("Menu", "&Redo Delete Card")},
+    {ChangeKind::sortCards, QT_TRANSLATE_NOOP("Menu", "&Undo Sort"),
+     QT_TRANSLATE_NOOP("Menu", "&Redo Sort")},
+    {ChangeKind::exchange, QT_TRANSLATE_NOOP("Menu", "&Undo Exchange Question and Answer"),
+     QT_TRANSLATE_NOOP("Menu", "&Redo Exchange Question and Answer")},
+    {ChangeKind::examination, QT_TRANSLATE_NOOP("Menu", "&Undo Examination"),
+     QT_TRANSLATE_NOOP("Menu", "&Redo Examination")},
+};
+
+const StepTexts& textsOf(ChangeKind kind) {
+    for (const StepTexts& t : stepTexts)
+        if (t.kind == kind) return t;
+    return stepTexts[0];
+}
+
+}  // namespace
+
+const char* undoText(ChangeKind kind) {
+    return textsOf(kind).undo;
+}
+
+const char* redoText(ChangeKind kind) {
+    return textsOf(kind).redo;
+}
+
 std::span<const MenuRow> menuRows() {
     static constexpr MenuRow rows[] = {
         {.command = cmd::newList,
@@ -102,8 +141,15 @@ std::span<const MenuRow> menuRows() {
          .shortcut = Shortcut::quit,
          .separatorBefore = true},
 
+        {.command = cmd::undo,
+         .menu = Menu::edit,
+         .text = QT_TRANSLATE_NOOP("Menu", "&Undo"),
+         .shortcut = Shortcut::undo},
+        {.command = cmd::redo,
+         .menu = Menu::edit,
+         .text = QT_TRANSLATE_NOOP("Menu", "&Redo"),
+         .shortcut = Shortcut::redo},
         // Shown, never run.
-        {.command = cmd::undo, .menu = Menu::edit, .text = QT_TRANSLATE_NOOP("Menu", "&Undo")},
         {.command = cmd::cut,
          .menu = Menu::edit,
          .text = QT_TRANSLATE_NOOP("Menu", "Cu&t"),

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "store/undo_history.h"
 #include "ui/qt_ui_context.h"
 
 namespace glossik {
@@ -28,7 +29,9 @@ enum class Shortcut {
     quit,
     preferences,
     help,
-    statistics  // no desktop key means statistics: Ctrl+T
+    statistics,  // no desktop key means statistics: Ctrl+T
+    undo,
+    redo
 };
 
 // One menu item or main-window button. A row either opens its window or runs the
@@ -43,6 +46,11 @@ struct MenuRow {
     bool separatorBefore = false;
     void (*opens)(UiContext&) = nullptr;  // nullptr: the core runs it, if it knows it
 };
+
+// The text of Undo or Redo naming the step it would undo or redo, in the context
+// "Menu"; the row's own text while there is none.
+const char* undoText(ChangeKind kind);
+const char* redoText(ChangeKind kind);
 
 // Every menu item in menu order, then the buttons of no menu item.
 std::span<const MenuRow> menuRows();
