@@ -103,6 +103,10 @@
         <source>Anki Text Files</source>
         <translation>Anki-Textdateien</translation>
     </message>
+    <message>
+        <source>All supported files</source>
+        <translation>Alle unterstützten Dateien</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -133,6 +137,17 @@
     <message>
         <source>The history of answers was damaged and has been moved aside to %1; a new one was started.</source>
         <translation>Der Verlauf der Antworten war beschädigt und wurde nach %1 verschoben; ein neuer wurde begonnen.</translation>
+    </message>
+</context>
+<context>
+    <name>ListCommands</name>
+    <message>
+        <source>Saved %1 cards to %2</source>
+        <translation>%1 Karten in %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>UNTITLED</source>
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>
@@ -1019,20 +1034,20 @@
         <translation>Über Glossik</translation>
     </message>
     <message>
-        <source>Glossik Version 1.1, Windows</source>
-        <translation>Glossik Version 1.1, Windows</translation>
-    </message>
-    <message>
-        <source>There is also a Macintosh version of this program. It is possible to exchange wordlists between the two versions. You can find additional information at our Homepage.</source>
-        <translation>Es gibt auch eine Macintosh-Version dieses Programms. Wortlisten lassen sich zwischen beiden Versionen austauschen. Weitere Informationen finden Sie auf unserer Homepage.</translation>
-    </message>
-    <message>
         <source>The English version of Glossik can contain some German words and language mistakes (our mother tonuge is German). Please mail us every mistake you find - we will correct it immediately. Thank you!</source>
         <translation>Glossik kann noch sprachliche Fehler enthalten. Bitte schicken Sie uns jeden Fehler, den Sie finden – wir korrigieren ihn sofort. Vielen Dank!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Written by the Glossik team</source>
+        <translation>Geschrieben vom Glossik-Team</translation>
+    </message>
+    <message>
+        <source>Glossik Version %1, %2</source>
+        <translation>Glossik Version %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1500,6 +1515,10 @@
     <message>
         <source>S&amp;peak the question when it appears and the right answer after judging</source>
         <translation>Die Frage beim Erscheinen und die richtige Antwort nach der Bewertung &amp;vorlesen</translation>
+    </message>
+    <message>
+        <source>Start an e&amp;xamination when a list opens</source>
+        <translation>Beim Öffnen einer Liste eine Abfrage &amp;beginnen</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,10 @@
         <source>Text-datei</source>
         <translation>Text file</translation>
     </message>
+    <message>
+        <source>All supported files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -132,6 +136,17 @@
     </message>
     <message>
         <source>The history of answers was damaged and has been moved aside to %1; a new one was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListCommands</name>
+    <message>
+        <source>Saved %1 cards to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNTITLED</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1019,19 +1034,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Glossik Version 1.1, Windows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is also a Macintosh version of this program. It is possible to exchange wordlists between the two versions. You can find additional information at our Homepage.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The English version of Glossik can contain some German words and language mistakes (our mother tonuge is German). Please mail us every mistake you find - we will correct it immediately. Thank you!</source>
         <translation>The English version of Glossik can contain some German words and language mistakes (our mother tongue is German). Please tell us every mistake you find - we will correct it immediately. Thank you!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written by the Glossik team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glossik Version %1, %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1498,6 +1513,10 @@
     </message>
     <message>
         <source>&amp;You do not need to enter all meanings of a word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start an e&amp;xamination when a list opens</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -36,12 +36,10 @@ std::int32_t leadingInteger(std::string_view text) {
 
 void ModifyCard::opened(CommandState& commands) {
     commands.setCommand(cmd::modifyCards, false);
-    commands.setButton(button::modifyCard, false);
 }
 
 void ModifyCard::closed(CommandState& commands) {
     commands.setCommand(cmd::modifyCards, true);
-    commands.setButton(button::modifyCard, true);
 }
 
 Card* ModifyCard::chosenCard() const {

@@ -181,6 +181,7 @@ void parseOptions(std::string_view bytes, Settings& settings) {
         if (f[0] == "typo" && f.size() == 2) settings.typoRetry = on;
         if (f[0] == "characterRow" && f.size() == 2) settings.characterRow = on;
         if (f[0] == "speak" && f.size() == 2) settings.speakAloud = on;
+        if (f[0] == "examOnOpen" && f.size() == 2) settings.examOnOpen = on;
         if (f[0] == "languages" && f.size() == 4 && !f[1].empty())
             settings.listLanguages[std::string(f[1])] = {std::string(f[2]), std::string(f[3])};
     }
@@ -189,7 +190,8 @@ void parseOptions(std::string_view bytes, Settings& settings) {
 std::string formatOptions(const Settings& settings) {
     const auto flag = [](bool on) { return on ? "1\n" : "0\n"; };
     std::string out = std::string("typo\t") + flag(settings.typoRetry) + "characterRow\t" +
-                      flag(settings.characterRow) + "speak\t" + flag(settings.speakAloud);
+                      flag(settings.characterRow) + "speak\t" + flag(settings.speakAloud) +
+                      "examOnOpen\t" + flag(settings.examOnOpen);
     for (const auto& [path, languages] : settings.listLanguages) {
         // A path that would break its line is not kept.
         const auto breaks = [](std::string_view t) { return t.find_first_of("\t\r\n") != t.npos; };
@@ -256,6 +258,7 @@ PreferenceControls refreshPreferenceControls(Settings& settings) {
     shown.typoRetryChecked = settings.typoRetry;
     shown.characterRowChecked = settings.characterRow;
     shown.speakAloudChecked = settings.speakAloud;
+    shown.examOnOpenChecked = settings.examOnOpen;
     settings.prefsChanged = true;
     return shown;
 }
@@ -267,7 +270,7 @@ PreferenceControls defaultPreferenceValues(Settings& settings) {
     settings.exactOrder = defaults.exactOrder;
     settings.prefsChanged = true;
     return {std::to_string(defaults.MAXLEVEL), false, AnswerMode::allMeanings, defaults.typoRetry,
-            defaults.characterRow, defaults.speakAloud};
+            defaults.characterRow, defaults.speakAloud, defaults.examOnOpen};
 }
 
 bool applyPreferenceControls(Settings& settings, const PreferenceControls& controls,
@@ -280,6 +283,7 @@ bool applyPreferenceControls(Settings& settings, const PreferenceControls& contr
     settings.typoRetry = controls.typoRetryChecked;
     settings.characterRow = controls.characterRowChecked;
     settings.speakAloud = controls.speakAloudChecked;
+    settings.examOnOpen = controls.examOnOpenChecked;
     switch (controls.answerMode) {
         case AnswerMode::exactOrder:
             settings.exactOrder = true;

@@ -56,6 +56,7 @@ struct PreferenceControls {
     bool typoRetryChecked = false;
     bool characterRowChecked = true;
     bool speakAloudChecked = false;
+    bool examOnOpenChecked = true;
     bool operator==(const PreferenceControls&) const = default;
 };
 

@@ -23,7 +23,6 @@ ExamSession::ExamSession(AppState& state, const ExamPorts& ports, const ExamVari
                          ExamWindow& window)
     : state_(state), ports_(ports), variant_(variant), window_(window) {
     state_.commands.setCommand(variant_.command, false);
-    if (variant_.button != 0) state_.commands.setButton(variant_.button, false);
     state_.dialogs.registerDialog(this);
     // Its answers are one step of the undo history, which waits until it closes.
     state_.store.history.examOpened();
@@ -37,7 +36,6 @@ void ExamSession::releaseCommands() {
     closed_ = true;
     state_.commands.setCommand(variant_.command, true);
     state_.dialogs.unregisterDialog(this, ports_.messages);
-    if (variant_.button != 0) state_.commands.setButton(variant_.button, true);
     state_.store.history.examClosed();
 }
 

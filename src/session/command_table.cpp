@@ -31,7 +31,6 @@ void applyStartState(CommandState& s) {
 }
 
 void applyNewListState(CommandState& s) {
-    s.setCommand(cmd::openList, false);
     s.setCommand(cmd::closeList, false);
     s.setCommand(cmd::overview, true);
     s.setCommand(cmd::listLanguages, true);
@@ -39,8 +38,6 @@ void applyNewListState(CommandState& s) {
 
 void applyOpenListState(CommandState& s, int n, int k) {
     const bool cards = n > 0;
-    s.setCommand(cmd::newList, false);
-    s.setCommand(cmd::openList, false);
     for (int c :
          {cmd::closeList, cmd::saveList, cmd::saveListAs, cmd::exportCards, cmd::exportQuestions,
           cmd::exportAnswers, cmd::exportCsv, cmd::exportKvtml, cmd::exportAnkiText,
@@ -52,13 +49,6 @@ void applyOpenListState(CommandState& s, int n, int k) {
         s.setCommand(c, cards);
     s.setCommand(cmd::systematicExam, n > 10);
     s.setCommand(cmd::knownWordsExam, k > 0);
-
-    s.setButton(button::systematicExam, n > 10);
-    s.setButton(button::orderExam, cards);
-    s.setButton(button::randomExam, cards);
-    s.setButton(button::newCard, true);
-    s.setButton(button::modifyCard, cards);
-    s.setButton(button::exchange, cards);
 }
 
 void applyCardEnteredState(CommandState& s, int n) {
@@ -70,19 +60,16 @@ void applyCardEnteredState(CommandState& s, int n) {
         s.setCommand(c, true);
     // Only the count that a list reaches one card at a time enables an examination;
     // a longer list keeps what Open List set.
-    const auto reach = [&s, n](int count, int command, int examButton) {
-        if (n != count) return;
-        s.setCommand(command, true);
-        s.setButton(examButton, true);
-    };
-    reach(1, cmd::orderExam, button::orderExam);
-    if (n == 1) s.setCommand(cmd::dueCardsExam, true);
-    reach(4, cmd::randomExam, button::randomExam);
-    reach(11, cmd::systematicExam, button::systematicExam);
+    if (n == 1) {
+        s.setCommand(cmd::orderExam, true);
+        s.setCommand(cmd::dueCardsExam, true);
+    }
+    if (n == 4) s.setCommand(cmd::randomExam, true);
+    if (n == 11) s.setCommand(cmd::systematicExam, true);
 }
 
 void applyCloseListState(CommandState& s) {
-    s.grayAll({cmd::preferences, cmd::quit});
+    s.grayAll({cmd::preferences, cmd::quit, cmd::newList, cmd::openList});
     s.setCommand(cmd::newList, true);
     s.setCommand(cmd::openList, true);
 }
@@ -106,17 +93,13 @@ void applyListRestoredState(CommandState& s, int n, int k, int wrong) {
 }
 
 void applyNewCardDialogOpened(CommandState& s) {
-    s.setButton(button::newCard, false);
-    s.setCommand(cmd::newList, false);
     s.setCommand(cmd::newCards, false);
 }
 
 void applyNewCardDialogClosed(CommandState& s) {
-    s.setButton(button::newCard, true);
     s.setCommand(cmd::newCards, true);
-    // A new list left without a card is no list at all; without this, nothing but the
-    // card-box picture would open or start one.
-    if (!s.command(cmd::openList) && !s.command(cmd::closeList)) applyCloseListState(s);
+    // A new list left without a card is no list at all: Close List has nothing to close.
+    if (!s.command(cmd::closeList)) applyCloseListState(s);
 }
 
 }  // namespace glossik

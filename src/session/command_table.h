@@ -25,9 +25,9 @@ void applyUndoState(CommandState& s, const UndoHistory& history);
 // After an undo or redo, which no examination is open for: what depends on the
 // counts. The windows open then gray their own commands again.
 void applyListRestoredState(CommandState& s, int n, int k, int wrong);
-// The new-card dialog grays the commands that open it while it is open; on closing
-// it gives back New Cards and its button, not New List, unless New List brought no
-// card: then the state is as after Close List.
+// The new-card dialog grays New Cards while it is open; on closing it gives it back,
+// and a New List that brought no card leaves the state as after Close List.
+// New List and Open List are never grayed: they close the open list first.
 void applyNewCardDialogOpened(CommandState& s);
 void applyNewCardDialogClosed(CommandState& s);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <map>
+#include <utility>
 
 namespace glossik {
 
@@ -73,6 +74,14 @@ constexpr int modifyCard = 1007;
 constexpr int exchange = 1008;
 }  // namespace button
 
+// A main-window button stands for its menu command: it is enabled exactly when the
+// command is, so the two can never disagree.
+inline constexpr std::pair<int, int> commandButtons[] = {
+    {cmd::systematicExam, button::systematicExam}, {cmd::orderExam, button::orderExam},
+    {cmd::randomExam, button::randomExam},         {cmd::wrongWordsExam, button::wrongWordsExam},
+    {cmd::newCards, button::newCard},              {cmd::modifyCards, button::modifyCard},
+    {cmd::exchange, button::exchange}};
+
 // Mirrors the enabled state onto the real menu commands and buttons.
 class CommandView {
 public:
@@ -89,6 +98,8 @@ public:
     void setCommand(int command, bool on) {
         commands_[command] = on;
         if (view_ != nullptr) view_->commandEnabled(command, on);
+        for (const auto& [c, b] : commandButtons)
+            if (c == command) setButton(b, on);
     }
     void setButton(int button, bool on) {
         buttons_[button] = on;
@@ -117,7 +128,6 @@ private:
     CommandView* view_ = nullptr;
 };
 
-// Only the menu commands; the Wrong Words button keeps its state.
 inline void enableWrongWordsExam(CommandState& s) {
     s.setCommand(cmd::wrongWordsExam, true);
 }

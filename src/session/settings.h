@@ -27,6 +27,7 @@ struct Settings {
     bool typoRetry = false;     // a near miss may be typed again once before it is judged
     bool characterRow = true;   // the buttons of the list's special characters
     bool speakAloud = false;    // the question when it is shown, the right answer after judging
+    bool examOnOpen = true;     // an examination starts when a list opens
     std::map<std::string, ListLanguages> listLanguages;  // by the list file's path
 
     bool operator==(const Settings&) const = default;

@@ -19,7 +19,7 @@
 namespace glossik {
 namespace {
 
-constexpr const char* untitled = "UNTITLED";
+constexpr const char* untitled = untitledListText.source;
 
 }  // namespace
 
@@ -27,8 +27,10 @@ constexpr const char* untitled = "UNTITLED";
 const FileFilter allFiles{{coreText("FileFilter", "All files (*)")}, "*"};
 
 FileRequest ListCommands::openRequest() {
+    // Every format Open reads, so that any list is found without choosing its kind.
     return {tableText(openListTitleText),
-            {{{coreText("FileFilter", "Glossik Files (*.GLK)")}, "*.glk"},
+            {{{coreText("FileFilter", "All supported files")}, "*.glk *.txt *.csv *.tsv *.kvtml"},
+             {{coreText("FileFilter", "Glossik Files (*.GLK)")}, "*.glk"},
              {{coreText("FileFilter", "Text Files (*.TXT)")}, "*.txt"},
              {{coreText("FileFilter", "CSV Files (*.CSV)")}, "*.csv *.tsv"},
              {{coreText("FileFilter", "KVTML Files (*.KVTML)")}, "*.kvtml"},
@@ -84,7 +86,7 @@ struct ListCommand {
 
 constexpr ListCommand listCommands[] = {
     {cmd::newList, [](ListCommands& c) { c.newList(); }},
-    {cmd::openList, [](ListCommands& c) { c.openList(); }},
+    {cmd::openList, [](ListCommands& c) { c.chooseAndOpenList(); }},
     {cmd::closeList, [](ListCommands& c) { c.closeList(); }},
     {cmd::saveList, [](ListCommands& c) { c.saveList(); }},
     {cmd::saveListAs, [](ListCommands& c) { c.saveListAs(SaveType::list); }},
@@ -121,6 +123,7 @@ void ListCommands::dispatch(int number) {
 }
 
 void ListCommands::newList() {
+    if (!closeOpenList()) return;
     // Cards typed and undone before are no part of the new list.
     state_.store.history.clear();
     applyNewListState(state_.commands);
@@ -128,7 +131,7 @@ void ListCommands::newList() {
     ports_.launcher.openNewCards();
 }
 
-void ListCommands::openList() {
+void ListCommands::chooseAndOpenList() {
     FileRequest request = openRequest();
     request.startFolder = state_.lastFolder;
     const FileChoice choice = ports_.files.chooseToOpen(request);
@@ -138,10 +141,20 @@ void ListCommands::openList() {
         return;
     }
     rememberFolderOf(choice.path);
-    openListFile(choice.path);
+    openList(choice.path);
 }
 
-void ListCommands::openListFile(const std::string& path) {
+bool ListCommands::listIsOpen() const {
+    // Cards typed into a new-card dialog left open after Close List form a list too.
+    return state_.commands.command(cmd::closeList) || state_.store.listModified() ||
+           state_.store.allCards.countCards() > 0 || state_.store.knownCards.countCards() > 0;
+}
+
+bool ListCommands::closeOpenList() {
+    return !listIsOpen() || closeList();
+}
+
+void ListCommands::openList(const std::string& path) {
     // Read once; the format is found from the bytes read. A file that cannot be read
     // is the list reader's to report.
     WholeFile file;
@@ -155,7 +168,8 @@ void ListCommands::openListFile(const std::string& path) {
         if (const std::optional<ExchangeFormat> format = exchangeFormatOf(path, *file.bytes))
             return importListFile(path, *format, *file.bytes);
     }
-    if (!putAwayTypedCards()) return;
+    // A file that cannot be read leaves the open list as it was.
+    if (file.bytes && !closeOpenList()) return;
     FileResult result;
     readListFile(state_.store, ports_.messages, path, std::move(file), result);
     if (result.status == 1) return;
@@ -180,7 +194,7 @@ void ListCommands::importListFile(const std::string& path, ExchangeFormat format
         showImportError(ports_.messages, imported);
         return;
     }
-    if (!putAwayTypedCards()) return;
+    if (!closeOpenList()) return;
     if (!addImportedCards(state_.store, std::move(cards))) {
         errorBox(ports_.messages, tooLittleMemoryText);
         return;
@@ -197,22 +211,14 @@ void ListCommands::importListFile(const std::string& path, ExchangeFormat format
     listOpened();
 }
 
-bool ListCommands::putAwayTypedCards() {
-    // Cards typed into a new-card dialog left open after Close List form a list of
-    // their own: put it away, with the save prompt, rather than mix it with the file.
-    if (state_.store.allCards.countCards() > 0 || state_.store.knownCards.countCards() > 0)
-        return closeList();
-    return true;
-}
-
 void ListCommands::listOpened() {
     // Nothing done to cards before the list came is undone into it.
     state_.store.history.clear();
     const int n = state_.store.allCards.countCards();
     applyOpenListState(state_.commands, n, state_.store.knownCards.countCards());
-    if (n > 20)
+    if (state_.settings.examOnOpen && n > 20)
         ports_.launcher.startExam(SystematicExam);
-    else if (n > 3)
+    else if (state_.settings.examOnOpen && n > 3)
         ports_.launcher.startExam(OrderExam);
     ports_.shell.refreshMainWindow();
 }
@@ -231,7 +237,13 @@ bool ListCommands::saveList() {
     if (changedSince(state_.currentFileIdentity, state_.currentFileName) &&
         askYesNo(ports_.messages, cautionText, changedElsewhereText) != Reply::yes)
         return false;
-    return writeList(state_.currentFileName);
+    const std::optional<FileResult> result = writeList(state_.currentFileName);
+    if (!result) return false;
+    // The list keeps its name: a note says enough, no window to close each time.
+    const std::string name = std::filesystem::path(state_.currentFileName).filename().string();
+    ports_.shell.showNote(Text(coreText("ListCommands", "Saved %1 cards to %2"),
+                               {std::to_string(result->cardCount + result->knownCount), name}));
+    return true;
 }
 
 std::optional<std::string> ListCommands::choosePathToSave(FileRequest request) {
@@ -262,7 +274,11 @@ bool ListCommands::saveListAs(SaveType type) {
     FileResult result;
     switch (type) {
         case SaveType::list:
-            return writeList(*path);
+            if (const std::optional<FileResult> written = writeList(*path)) {
+                ports_.info.showDocumentInfo(*written);
+                return true;
+            }
+            return false;
         case SaveType::cards:
             exportCards(state_.store, ports_.messages, *path, result);
             break;
@@ -303,20 +319,19 @@ void ListCommands::rememberFolderOf(const std::string& path) {
     state_.lastFolderChanged = true;
 }
 
-bool ListCommands::writeList(const std::string& path) {
+std::optional<FileResult> ListCommands::writeList(const std::string& path) {
     FileResult result;
     writeListFile(state_.store, ports_.messages, path, result);
     if (result.status == 1) {
         // The list keeps the file it had: a name that could not be written is no home.
         reportSaveFailure(result);
-        return false;
+        return std::nullopt;
     }
     const std::string before = listSettingsKey(state_);
     nameList(path, {});
     moveListLanguages(state_.settings, before, listSettingsKey(state_));
     state_.currentFileIdentity = result.identity;
-    ports_.info.showDocumentInfo(result);
-    return true;
+    return result;
 }
 
 void ListCommands::reportSaveFailure(const FileResult& result) {
@@ -400,7 +415,7 @@ void ListCommands::listButton() {
     if (state_.store.allCards.countCards() > 0 || state_.store.knownCards.countCards() > 0)
         saveList();
     else
-        openList();
+        chooseAndOpenList();
 }
 
 void ListCommands::examButton() {

@@ -13,12 +13,16 @@
 
 namespace glossik {
 
+// The name of a list that no file backs yet, as the core keeps it; shown translated.
+inline constexpr TextKey untitledListText = coreText("ListCommands", "UNTITLED");
+
 struct FileFilter {
     Text label;           // "Glossik Files (*.GLK)"
     std::string pattern;  // "*.glk"
 };
 
-// What a file dialog is opened with; the first filter is the selected one.
+// What a file dialog is opened with; the first filter is the selected one. An initial
+// name of untitledListText is shown in the user's language.
 struct FileRequest {
     Text title;
     std::vector<FileFilter> filters;
@@ -102,10 +106,14 @@ public:
     // Runs the command of that command or button number; other numbers do nothing.
     void dispatch(int number);
 
+    // New List and Open List first close the open list as Close List does; Cancel at
+    // its save prompt keeps everything.
     void newList();
-    void openList();
-    // Open List for a path already chosen, as when the program starts on a file.
-    void openListFile(const std::string& path);
+    // Open List: the file dialog, then openList of the chosen path.
+    void chooseAndOpenList();
+    // Opens a path already chosen (the command line, a recent list, a dropped file):
+    // closes the open list with its save prompt first, unless the file cannot be read.
+    void openList(const std::string& path);
     // Both true when the list (or export) reached its file; false when the user
     // cancelled or the write failed, which the user has been told.
     bool saveList();
@@ -134,7 +142,8 @@ private:
     // A path to save to, asking before an existing file is replaced; nullopt when
     // the user cancelled or the dialog failed (reported).
     std::optional<std::string> choosePathToSave(FileRequest request);
-    bool writeList(const std::string& path);
+    // What was written; nullopt after a failure, which the user has been told.
+    std::optional<FileResult> writeList(const std::string& path);
     // The file the list is saved to and the one it was imported from; whoever shows
     // the list's name is told.
     void nameList(std::string file, std::string imported);
@@ -144,8 +153,10 @@ private:
     // A CSV, KVTML or Anki file becomes a new list without a list file; a file that
     // cannot be read leaves everything as it was.
     void importListFile(const std::string& path, ExchangeFormat format, std::string_view bytes);
-    // false when the user kept the cards of a new-card dialog open after Close List.
-    bool putAwayTypedCards();
+    // Whether there is a list to close: one opened, typed or changed.
+    bool listIsOpen() const;
+    // Close List when there is a list; false when the user cancelled its save prompt.
+    bool closeOpenList();
     // What follows every open and import: the command state, the examination that
     // fits the list, the main window.
     void listOpened();

@@ -40,7 +40,10 @@ FileChoice QtFileChooser::choose(const FileRequest& request, bool save) {
     if (!filters.isEmpty()) dialog.selectNameFilter(filters.front());
     dialog.setDefaultSuffix(qs(request.defaultExtension));
     if (!request.startFolder.empty()) dialog.setDirectory(qs(request.startFolder));
-    if (!request.initialName.empty()) dialog.selectFile(qs(request.initialName));
+    if (request.initialName == untitledListText.source)
+        dialog.selectFile(translatedText(Text(untitledListText)));
+    else if (!request.initialName.empty())
+        dialog.selectFile(qs(request.initialName));
 
     if (modal_.run(dialog) != QDialog::Accepted) return {FileChoice::Outcome::cancelled, {}};
     const QStringList chosen = dialog.selectedFiles();

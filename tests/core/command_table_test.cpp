@@ -46,7 +46,7 @@ TEST(CommandTable, StartLeavesOnlyNewOpenPreferencesAndQuit) {
 TEST(CommandTable, OpenListFollowsTheCardCounts) {
     // Commands on after Open List whatever the counts are.
     const std::set<int> always = {
-        cmd::closeList,       cmd::saveList,      cmd::saveListAs,  cmd::exportCards,
+        cmd::newList,         cmd::openList,        cmd::closeList,       cmd::saveList,      cmd::saveListAs,  cmd::exportCards,
         cmd::exportQuestions, cmd::exportAnswers, cmd::exportCsv,   cmd::exportKvtml,
         cmd::exportAnkiText,  cmd::preferences, cmd::quit,        cmd::newCards,
         cmd::overview,        cmd::listLanguages, cmd::statistics, cmd::exportHistory};
@@ -92,8 +92,9 @@ TEST(CommandTable, OpenListLeavesWrongWordsAndLessonExamsAlone) {
                   cmd::lessonSystematicExam, cmd::levelOrderExam})
         EXPECT_TRUE(s.command(c)) << c;
     EXPECT_TRUE(s.button(button::wrongWordsExam));
-    EXPECT_FALSE(s.command(cmd::newList));
-    EXPECT_FALSE(s.command(cmd::openList));
+    // They close the open list first, so they never gray.
+    EXPECT_TRUE(s.command(cmd::newList));
+    EXPECT_TRUE(s.command(cmd::openList));
 }
 
 TEST(CommandTable, EnteredCardsEnableExaminationsAtOneFourAndEleven) {
@@ -107,9 +108,11 @@ TEST(CommandTable, EnteredCardsEnableExaminationsAtOneFourAndEleven) {
         cmd::exportAnkiText,  cmd::print,        cmd::printPreview, cmd::sort,
         cmd::exchange,        cmd::modifyCards,   cmd::chooseLesson, cmd::chooseLevel,
         cmd::overview,        cmd::preferences,   cmd::quit,         cmd::listLanguages,
-        cmd::statistics,      cmd::exportHistory};
+        cmd::statistics,      cmd::exportHistory, cmd::newList,      cmd::openList};
     std::set<int> exams;
-    std::set<int> examButtons;
+    // Modify and Exchange come with their commands; New Card stays off with its
+    // window open.
+    std::set<int> examButtons = {button::modifyCard, button::exchange};
     for (int n = 1; n <= 12; ++n) {
         applyCardEnteredState(s, n);
         if (n == 1) {
@@ -121,7 +124,7 @@ TEST(CommandTable, EnteredCardsEnableExaminationsAtOneFourAndEleven) {
         std::set<int> expected = fileAndCards;
         expected.insert(exams.begin(), exams.end());
         EXPECT_EQ(onCommands(s), expected) << "n=" << n;
-        EXPECT_EQ(onButtons(s), examButtons) << "n=" << n;  // 1006 stays off, 1007/1008 untouched
+        EXPECT_EQ(onButtons(s), examButtons) << "n=" << n;
     }
 }
 
@@ -145,17 +148,17 @@ TEST(CommandTable, CloseListGraysAllButNewOpenPreferencesAndQuit) {
     EXPECT_TRUE(onButtons(s).empty());
 }
 
-TEST(CommandTable, NewCardDialogGivesBackNewCardsButNotNewList) {
+TEST(CommandTable, NewCardDialogGraysNewCardsWhileOpen) {
     CommandState s;
     applyStartState(s);
     applyNewListState(s);
     applyNewCardDialogOpened(s);
-    EXPECT_FALSE(s.command(cmd::newList));
+    EXPECT_TRUE(s.command(cmd::newList));
     EXPECT_FALSE(s.command(cmd::newCards));
     EXPECT_FALSE(s.button(button::newCard));
     applyCardEnteredState(s, 1);
     applyNewCardDialogClosed(s);
-    EXPECT_FALSE(s.command(cmd::newList));
+    EXPECT_TRUE(s.command(cmd::newList));
     EXPECT_TRUE(s.command(cmd::newCards));
     EXPECT_TRUE(s.command(cmd::closeList));
     EXPECT_TRUE(s.button(button::newCard));
@@ -171,6 +174,33 @@ TEST(CommandTable, NewListClosedWithoutACardLeavesAWayToStartOrOpenOne) {
     applyStartState(start);
     EXPECT_EQ(onCommands(s), onCommands(start));
     EXPECT_TRUE(onButtons(s).empty());
+}
+
+// Every event of the table, and the windows that gray their own command, leave each
+// button as its command.
+TEST(CommandTable, EveryButtonFollowsItsCommand) {
+    CommandState s;
+    const auto agree = [&s](const char* after) {
+        for (const auto& [c, b] : commandButtons)
+            EXPECT_EQ(s.button(b), s.command(c)) << after << ": command " << c;
+    };
+    applyStartState(s);
+    agree("start");
+    applyNewListState(s);
+    applyNewCardDialogOpened(s);
+    agree("new-card dialog open");
+    for (int n = 1; n <= 11; ++n) applyCardEnteredState(s, n);
+    agree("eleven cards entered");
+    enableWrongWordsExam(s);
+    EXPECT_TRUE(s.button(button::wrongWordsExam));
+    applyNewCardDialogClosed(s);
+    agree("new-card dialog closed");
+    applyOpenListState(s, 3, 0);
+    agree("three cards opened");
+    s.setCommand(cmd::exchange, false);
+    agree("exchange grayed");
+    applyCloseListState(s);
+    agree("closed");
 }
 
 }  // namespace

@@ -149,6 +149,7 @@ TEST_F(ListCommandsTest, FileDialogsAskWithTheirTitlesFiltersAndNames) {
     const FileRequest open = ListCommands::openRequest();
     EXPECT_EQ(open.title.english(), "Open a list:");
     const std::vector<std::pair<std::string, std::string>> openFilters = {
+        {"All supported files", "*.glk *.txt *.csv *.tsv *.kvtml"},
         {"Glossik Files (*.GLK)", "*.glk"},   {"Text Files (*.TXT)", "*.txt"},
         {"CSV Files (*.CSV)", "*.csv *.tsv"}, {"KVTML Files (*.KVTML)", "*.kvtml"},
         {"Anki Text Files (*.TXT)", "*.txt"}, {"All files (*)", "*"}};
@@ -188,10 +189,10 @@ TEST_F(ListCommandsTest, FileDialogsAskWithTheirTitlesFiltersAndNames) {
 
 TEST_F(ListCommandsTest, OpenDialogCancelledSaysNothingFailedSaysText111) {
     choose(Outcome::cancelled);
-    commands.openList();
+    commands.chooseAndOpenList();
     EXPECT_TRUE(messages.boxes.empty());
     choose(Outcome::failed);
-    commands.openList();
+    commands.chooseAndOpenList();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{std::string(*findText(111))});
     EXPECT_TRUE(info.shown.empty());
     EXPECT_EQ(state.currentFileName, "UNTITLED");
@@ -202,6 +203,7 @@ TEST_F(ListCommandsTest, OpenStartsTheExaminationThatFitsTheList) {
     struct Case {
         int n, k;
         std::vector<int> launched;
+        bool examOnOpen = true;
     };
     const std::vector<Case> cases = {
         {25, 0, {cmd::systematicExam}},
@@ -211,15 +213,19 @@ TEST_F(ListCommandsTest, OpenStartsTheExaminationThatFitsTheList) {
         {4, 0, {cmd::orderExam}},
         {3, 0, {}},
         {0, 5, {}},
+        // The preference turned off: the list opens and waits.
+        {25, 0, {}, false},
+        {15, 0, {}, false},
     };
     for (const auto& c : cases) {
         AppState fresh;
+        fresh.settings.examOnOpen = c.examOnOpen;
         FakeLauncher launched;
         FakeInfo shown;
         ListCommands open(fresh, {messages, shell, files, shown, launched, tone});
         const std::string path = writeList(c.n, c.k);
         choose(Outcome::chosen, path);
-        open.openList();
+        open.chooseAndOpenList();
         EXPECT_EQ(launched.launched, c.launched) << c.n;
         ASSERT_EQ(shown.shown.size(), 1u);
         EXPECT_EQ(shown.shown[0].cardCount, c.n);
@@ -234,7 +240,7 @@ TEST_F(ListCommandsTest, OpenStartsTheExaminationThatFitsTheList) {
 
 TEST_F(ListCommandsTest, UnreadableFileChangesNothing) {
     choose(Outcome::chosen, (dir / "missing.glk").string());
-    commands.openList();
+    commands.chooseAndOpenList();
     EXPECT_TRUE(info.shown.empty());
     EXPECT_EQ(state.currentFileName, "UNTITLED");
     EXPECT_TRUE(state.commands.command(cmd::openList));
@@ -257,7 +263,9 @@ TEST_F(ListCommandsTest, SaveAsksForANameOnceThenWritesToIt) {
     std::filesystem::remove(path);
     commands.saveList();
     EXPECT_EQ(files.saved.size(), 1u);  // no second dialog
-    EXPECT_EQ(info.shown.size(), 2u);
+    EXPECT_EQ(info.shown.size(), 1u);   // and no document information: a note says it
+    ASSERT_FALSE(shell.notes.empty());
+    EXPECT_EQ(shell.notes.back(), "Saved 1 cards to saved.glk");
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_TRUE(messages.boxes.empty());
 }
@@ -275,7 +283,7 @@ TEST_F(ListCommandsTest, OpenSaveAsAndCloseTellTheStoresObserverTheNewName) {
     state.store.observe(&names);
     const std::string opened = writeList(2, 0);
     choose(Outcome::chosen, opened);
-    commands.openList();
+    commands.chooseAndOpenList();
     ASSERT_FALSE(names.seen.empty());
     EXPECT_EQ(names.seen.back(), std::make_pair(opened, false));
     const std::string saved = (dir / "saved.glk").string();
@@ -372,7 +380,7 @@ TEST_F(ListCommandsTest, ImportedTextIsNeverOverwrittenSaveProposesAListFileBesi
     const auto text = dir / "words.txt";
     std::ofstream(text, std::ios::binary) << "dog\tHund\r\ncat\tKatze\r\n";
     choose(Outcome::chosen, text.string());
-    commands.openList();
+    commands.chooseAndOpenList();
     ASSERT_EQ(state.store.allCards.countCards(), 2);
     EXPECT_EQ(state.currentFileName, "UNTITLED");
     EXPECT_EQ(commands.proposedListName(), (dir / "words.glk").string());
@@ -396,7 +404,7 @@ TEST_F(ListCommandsTest, ImportedTextIsNeverOverwrittenSaveProposesAListFileBesi
     EXPECT_EQ(commands.proposedListName(), "UNTITLED");
     const std::string list = writeList(2, 0);
     choose(Outcome::chosen, list);
-    commands.openList();
+    commands.chooseAndOpenList();
     EXPECT_EQ(state.currentFileName, list);
 }
 
@@ -427,7 +435,7 @@ TEST_F(ListCommandsTest, ImportsBecomeANewListAndTheSourceIsNeverWritten) {
         const auto path = dir / f.name;
         std::ofstream(path, std::ios::binary) << f.bytes;
         choose(Outcome::chosen, path.string());
-        commands.openList();
+        commands.chooseAndOpenList();
         ASSERT_EQ(state.store.allCards.countCards(), 2);
         EXPECT_EQ(state.store.allCards.cardAt(0)->lesson, "Tiere");
         EXPECT_EQ(state.store.allCards.cardAt(1)->question, "Katze, die");
@@ -471,7 +479,7 @@ TEST_F(ListCommandsTest, AMalformedImportNamesItsLineAndChangesNoList) {
          {std::tuple{csv, unclosedQuoteText, "2."}, std::tuple{kvtml, brokenXmlText, "3."}}) {
         messages.boxes.clear();
         choose(Outcome::chosen, path.string());
-        commands.openList();
+        commands.chooseAndOpenList();
         ASSERT_EQ(messages.boxes.size(), 1u);
         EXPECT_EQ(messages.boxes[0].kind, BoxKind::error);
         EXPECT_EQ(messages.boxes[0].text, loadText(text) + " " + line);
@@ -541,7 +549,7 @@ TEST_F(ListCommandsTest, CloseListPromptsOnlyForChangesAndCancelKeepsTheList) {
     EXPECT_TRUE(commands.closeList());
     EXPECT_TRUE(files.saved.empty());
     EXPECT_EQ(readBytes(named)[0], '\x7f');
-    EXPECT_EQ(info.shown.size(), 1u);
+    EXPECT_TRUE(info.shown.empty());
     EXPECT_EQ(state.store.allCards.countCards(), 0);
     EXPECT_FALSE(state.store.listModified());
     EXPECT_EQ(state.currentFileName, "UNTITLED");
@@ -601,7 +609,7 @@ TEST_F(ListCommandsTest, OpenAfterCardsTypedPastCloseListPutsThemAwayFirst) {
 
     choose(Outcome::chosen, path);
     messages.replies = {Reply::cancel};
-    commands.openList();
+    commands.chooseAndOpenList();
     EXPECT_EQ(messages.questions, std::vector<std::string>{std::string(*findText(137))});
     EXPECT_EQ(state.store.allCards.countCards(), 2);
     EXPECT_EQ(state.store.allCards.cardAt(0)->question, "dog");
@@ -609,10 +617,68 @@ TEST_F(ListCommandsTest, OpenAfterCardsTypedPastCloseListPutsThemAwayFirst) {
 
     choose(Outcome::chosen, path);
     messages.replies = {Reply::no};
-    commands.openList();
+    commands.chooseAndOpenList();
     ASSERT_EQ(state.store.allCards.countCards(), 2);  // the file's cards alone
     EXPECT_EQ(state.store.allCards.cardAt(0)->question, "q0");
     EXPECT_EQ(state.currentFileName, path);
+}
+
+// Open List and New List close an open list as Close List does before anything else;
+// Cancel at its save prompt keeps the list, its name and its change mark.
+TEST_F(ListCommandsTest, OpenAndNewListCloseTheOpenListFirst) {
+    struct Case {
+        const char* what;
+        bool open;  // Open List of another file, else New List
+        bool changed;
+        std::vector<Reply> replies;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"open, cancelled", true, true, {Reply::cancel}, false},
+        {"open, not saved", true, true, {Reply::no}, true},
+        {"open, unchanged", true, false, {}, true},
+        {"new, cancelled", false, true, {Reply::cancel}, false},
+        {"new, saved", false, true, {Reply::yes}, true},
+        {"new, unchanged", false, false, {}, true},
+    };
+    const std::string other = writeList(2, 0);
+    for (const Case& c : cases) {
+        AppState fresh;
+        applyStartState(fresh.commands);
+        FakeMessages asked;
+        FakeLauncher launched;
+        FakeInfo shown;
+        ListCommands run(fresh, {asked, shell, files, shown, launched, tone});
+        const std::string first = writeList(5, 1);
+        run.openList(first);
+        OpenExam exam(fresh.dialogs, asked);
+        fresh.store.setListModified(c.changed);
+        asked.replies.assign(c.replies.begin(), c.replies.end());
+        launched.launched.clear();
+        if (c.open) {
+            choose(Outcome::chosen, other);
+            run.chooseAndOpenList();
+        } else {
+            run.newList();
+        }
+        EXPECT_EQ(asked.questions.size(), c.changed ? 1u : 0u) << c.what;
+        EXPECT_EQ(exam.closed, c.closes) << c.what;
+        if (!c.closes) {
+            EXPECT_EQ(fresh.currentFileName, first) << c.what;
+            EXPECT_EQ(fresh.store.allCards.countCards(), 5) << c.what;
+            EXPECT_TRUE(fresh.store.listModified()) << c.what;
+            EXPECT_TRUE(launched.launched.empty()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(fresh.currentFileName, c.open ? other : "UNTITLED") << c.what;
+        EXPECT_EQ(fresh.store.allCards.countCards(), c.open ? 2 : 0) << c.what;
+        EXPECT_EQ(fresh.store.knownCards.countCards(), 0) << c.what;
+        EXPECT_FALSE(fresh.store.listModified()) << c.what;
+        if (!c.open) {
+            EXPECT_EQ(launched.launched, std::vector<int>{cmd::newCards}) << c.what;
+        }
+        files.choices.clear();
+    }
 }
 
 TEST_F(ListCommandsTest, CloseListClosesEveryExamination) {
@@ -753,7 +819,7 @@ TEST_F(ListCommandsTest, ListButtonOpensWithoutCardsAndSavesWithKnownCardsOnly) 
 TEST_F(ListCommandsTest, NewListPreparesTheStateAndOpensTheNewCardDialog) {
     commands.dispatch(cmd::newList);
     EXPECT_EQ(launcher.launched, std::vector<int>{cmd::newCards});
-    EXPECT_FALSE(state.commands.command(cmd::openList));
+    EXPECT_TRUE(state.commands.command(cmd::openList));
     EXPECT_FALSE(state.commands.command(cmd::closeList));
     EXPECT_TRUE(state.commands.command(cmd::overview));
     EXPECT_EQ(launcher.emptied, 1);
@@ -785,9 +851,9 @@ TEST_F(ListCommandsTest, DialogsStartInTheFolderChosenLastKeptBesideThePreferenc
     const auto list = sub / "two.glk";
     std::ofstream(list, std::ios::binary) << listFileBytes(2, 0);
     choose(Outcome::chosen, list.string());
-    commands.openList();
+    commands.chooseAndOpenList();
     EXPECT_EQ(files.opened.back().startFolder, "");
-    commands.openList();  // cancelled: the script ran out
+    commands.chooseAndOpenList();  // cancelled: the script ran out
     EXPECT_EQ(files.opened.back().startFolder, sub.string());
     commands.saveListAs(SaveType::cards);
     EXPECT_EQ(files.saved.back().startFolder, sub.string());
@@ -811,7 +877,7 @@ TEST_F(ListCommandsTest, DialogsStartInTheFolderChosenLastKeptBesideThePreferenc
 TEST_F(ListCommandsTest, SaveAsksBeforeOverwritingAChangeByAnotherProgram) {
     const std::string path = writeList(2, 0);
     choose(Outcome::chosen, path);
-    commands.openList();
+    commands.chooseAndOpenList();
     ASSERT_EQ(state.currentFileName, path);
     messages.boxes.clear();
 
@@ -850,7 +916,7 @@ TEST_F(ListCommandsTest, AFailedSaveSaysWhyAndWhere) {
     // program, which Save asks about first.
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     choose(Outcome::chosen, path);
-    commands.openList();
+    commands.chooseAndOpenList();
     messages.boxes.clear();
     state.store.setListModified(true);
     commands.saveList();
@@ -863,7 +929,7 @@ TEST_F(ListCommandsTest, AFailedSaveSaysWhyAndWhere) {
 TEST_F(ListCommandsTest, OpeningAMissingFileSaysWhyAndChangesNothing) {
     const std::string path = (dir / "gone.glk").string();
     choose(Outcome::chosen, path);
-    commands.openList();
+    commands.chooseAndOpenList();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{loadText(cannotOpenText) + "\n\n" +
                                                          path + "\n" + std::strerror(ENOENT)});
     EXPECT_EQ(state.currentFileName, "UNTITLED");
@@ -883,7 +949,7 @@ TEST_F(ListCommandsTest, OpenSaysWhyItCannotReadAFifoOrAMissingImport) {
     for (const auto& [path, text] : cases) {
         messages.boxes.clear();
         choose(Outcome::chosen, path);
-        commands.openList();
+        commands.chooseAndOpenList();
         EXPECT_EQ(messages.texts(), std::vector<std::string>{text});
         EXPECT_EQ(state.currentFileName, "UNTITLED");
         EXPECT_EQ(state.store.allCards.countCards(), 0);
@@ -897,7 +963,7 @@ TEST_F(ListCommandsTest, AnImportWithTextsTooLongEndsWithOneBoxCountingThem) {
         << std::string(120, 'q') << '\t' << std::string(130, 'a') << "\nshort\tkurz\n"
         << std::string(100, 'x') << "\tok\n";
     choose(Outcome::chosen, path.string());
-    commands.openList();
+    commands.chooseAndOpenList();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{loadText(cutTextsText) + " 3"});
     EXPECT_EQ(state.store.allCards.countCards(), 3);
     EXPECT_EQ(info.shown.size(), 1u);

@@ -295,10 +295,12 @@ TEST(OptionsFile, RoundTripsAndKeepsThePreferencesLineAsItWas) {
     s.typoRetry = true;
     s.speakAloud = true;
     s.characterRow = false;
+    s.examOnOpen = false;
     s.listLanguages["/a/fr.glk"] = {"fr_FR", "de_DE"};
     s.listLanguages["/a/odd\tname.glk"] = {"cs_CZ", ""};  // its line would break
     EXPECT_EQ(formatOptions(s),
-              "typo\t1\ncharacterRow\t0\nspeak\t1\nlanguages\t/a/fr.glk\tfr_FR\tde_DE\n");
+              "typo\t1\ncharacterRow\t0\nspeak\t1\nexamOnOpen\t0\n"
+              "languages\t/a/fr.glk\tfr_FR\tde_DE\n");
     Settings back;
     parseOptions(formatOptions(s), back);
     s.listLanguages.erase("/a/odd\tname.glk");

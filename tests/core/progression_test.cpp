@@ -69,8 +69,9 @@ TEST_F(ProgressionTest, WrongAnswersEnterTheWrongCardsOnce) {
     EXPECT_EQ(card->answerCount, 1);
     EXPECT_TRUE(state.store.listModified());
     EXPECT_TRUE(state.commands.command(cmd::wrongWordsExam));
-    // Only the menu command; the button keeps its state.
-    EXPECT_TRUE(view.buttonChanges.empty());
+    // The button comes with its menu command.
+    EXPECT_EQ(view.buttonChanges,
+              (std::vector<std::pair<int, bool>>{{button::wrongWordsExam, true}}));
     progression.answeredWrong(*card, 8);
     EXPECT_EQ(state.store.wrongCards.cards(), std::vector<Card*>{card});
     EXPECT_EQ(view.commandChanges.size(), 1u);

@@ -94,19 +94,19 @@ TEST_F(AppFlowTest, OpenExamineSaveAndCloseAList) {
     EXPECT_TRUE(action(cmd::knownWordsExam)->isEnabled());
     answer(Answer::wrong);
     EXPECT_TRUE(action(cmd::wrongWordsExam)->isEnabled());
-    EXPECT_FALSE(button(button::wrongWordsExam)->isEnabled());
+    EXPECT_TRUE(button(button::wrongWordsExam)->isEnabled());
     answer(Answer::wrongOverruled);
     EXPECT_EQ(tone.played.size(), 2u);  // each wrong judgement beeps
 
-    // Save writes to the opened file at once.
-    expectDocumentInfo(cardsInFile - 1, 1);
+    // Save writes to the opened file at once and says so on the note line alone.
     action(cmd::saveList)->trigger();
     EXPECT_EQ(readBytes(path), fileWith(levels, knownCard));
+    EXPECT_EQ(control<QLabel>(*window, noteLineControl)->text(),
+              QStringLiteral("Saved %1 cards to words.glk").arg(cardsInFile));
 
     // One more change; closing asks, Yes saves to the list's own file.
     answer(Answer::wrong);
     expectBox(QStringLiteral("You have entered new cards"), QMessageBox::Yes);
-    expectDocumentInfo(cardsInFile - 1, 1);
     action(cmd::closeList)->trigger();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(exam(), nullptr);

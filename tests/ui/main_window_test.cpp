@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QSysInfo>
 #include <QSvgRenderer>
 #include <QTextBrowser>
 #include <QTest>
@@ -241,6 +242,7 @@ TEST_F(MainWindowTest, DialogUnitsFollowTheWidgetsFont) {
 
 TEST_F(MainWindowTest, OpenListSetsTheTableOnTheRealCommands) {
     const std::set<int> always = {
+        cmd::newList,         cmd::openList,
         cmd::closeList,       cmd::saveList,      cmd::saveListAs, cmd::exportCards,
         cmd::exportQuestions, cmd::exportAnswers, cmd::exportCsv,  cmd::exportKvtml,
         cmd::exportAnkiText,  cmd::preferences,   cmd::quit,       cmd::newCards,
@@ -294,9 +296,11 @@ TEST_F(MainWindowTest, UnchangedListIsSavedByteForByteFromTheListButton) {
     const std::string path = writeFile("keep.glk", bytes);
     openList(path, 3, 1);
     std::filesystem::remove(path);
-    expectDocumentInfo(3, 1);
-    button(button::listButton)->click();  // cards present: Save List, no file dialog
+    // Cards present: Save List, no file dialog and no document information.
+    button(button::listButton)->click();
     EXPECT_EQ(readBytes(path), bytes);
+    EXPECT_EQ(control<QLabel>(*window, noteLineControl)->text(),
+              QStringLiteral("Saved 4 cards to keep.glk"));
 }
 
 TEST_F(MainWindowTest, SavePromptYesWritesTheListToItsOwnFileThenCloses) {
@@ -304,7 +308,7 @@ TEST_F(MainWindowTest, SavePromptYesWritesTheListToItsOwnFileThenCloses) {
     openList(path, 2, 0);
     button(button::exchange)->click();  // a change that the prompt must not lose
     expectBox(QStringLiteral("You have entered new cards"), QMessageBox::Yes);
-    expectDocumentInfo(2, 0);  // saved straight to its file: no file dialog
+    // Saved straight to its file: no file dialog, no document information.
     closeList();
     EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("0"));
     EXPECT_NE(readBytes(path).find("a0\tq0\t"), std::string::npos);
@@ -471,7 +475,8 @@ TEST_F(MainWindowTest, EditMenuUndoesAndRedoesTheListsChanges) {
 
 TEST_F(MainWindowTest, NewListLeftWithoutACardCanStillBeOpenedOrStarted) {
     action(cmd::newList)->trigger();
-    EXPECT_FALSE(action(cmd::openList)->isEnabled());
+    EXPECT_TRUE(action(cmd::openList)->isEnabled());
+    EXPECT_TRUE(action(cmd::newList)->isEnabled());
     auto* cards = window->findChild<NewCardDialog*>();
     ASSERT_NE(cards, nullptr);
     cards->close();
@@ -492,7 +497,6 @@ TEST_F(MainWindowTest, TitleBarShowsTheListsFileAndAChangeMark) {
     EXPECT_FALSE(window->isWindowModified());
     button(button::exchange)->click();
     EXPECT_TRUE(window->isWindowModified());
-    expectDocumentInfo(3, 0);
     action(cmd::saveList)->trigger();
     EXPECT_FALSE(window->isWindowModified());
     // A change made outside the main window's commands shows too.
@@ -569,12 +573,85 @@ TEST_F(MainWindowTest, ExaminationButtonBeepsWhenNoExaminationIsEnabled) {
     EXPECT_TRUE(note->text().isEmpty());
 }
 
-TEST_F(MainWindowTest, WrongWordsEnablingLeavesItsButtonAlone) {
+// Ctrl+O and Ctrl+N answer while a list is open: the open list is closed first, with
+// its save prompt, and Cancel there keeps it with everything in it.
+TEST_F(MainWindowTest, OpenAndNewListCloseTheOpenListFirst) {
+    const std::string first = writeFile("first.glk", listFileBytes(3, 0));
+    const std::string second = writeFile("second.glk", listFileBytes(2, 1));
+    openList(first, 3, 0);
+    button(button::exchange)->click();  // a change to ask about
+    EXPECT_EQ(action(cmd::newCards)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+N")));
+    const auto press = [this](Qt::Key key) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), key, Qt::ControlModifier);
+    };
+
+    expectFileDialog(QStringLiteral("Open a list:"), second);
+    expectBox(QStringLiteral("You have entered new cards"), QMessageBox::Cancel);
+    press(Qt::Key_O);
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("3"));
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("first.glk[*] - Glossik"));
+
+    expectFileDialog(QStringLiteral("Open a list:"), second);
+    expectBox(QStringLiteral("You have entered new cards"), QMessageBox::No);
+    expectDocumentInfo(2, 1);
+    press(Qt::Key_O);
+    EXPECT_EQ(counter(counterLabel::knownCards), QStringLiteral("1"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("second.glk[*] - Glossik"));
+    EXPECT_EQ(readBytes(first), listFileBytes(3, 0));  // No saved nothing
+
+    // New List on an unchanged list asks nothing: the list closes, the new-card window opens.
+    press(Qt::Key_N);
+    EXPECT_EQ(counter(counterLabel::knownCards), QStringLiteral("0"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Glossik"));
+    auto* cards = window->findChild<NewCardDialog*>();
+    ASSERT_NE(cards, nullptr);
+    EXPECT_TRUE(cards->isVisible());
+    cards->close();
+    expectMirrored();
+}
+
+// A button and its menu item are one command: whatever enables or grays the one does
+// the same to the other.
+TEST_F(MainWindowTest, ButtonsAreEnabledWheneverTheirMenuItemsAre) {
+    const std::pair<int, int> pairs[] = {{cmd::wrongWordsExam, button::wrongWordsExam},
+                                         {cmd::modifyCards, button::modifyCard},
+                                         {cmd::exchange, button::exchange}};
+    const auto expectPairsAgree = [&](const char* when) {
+        for (const auto& [command, b] : pairs)
+            EXPECT_EQ(button(b)->isEnabled(), action(command)->isEnabled())
+                << when << ": command " << command;
+    };
     enableWrongWordsExam(state.commands);
-    enableKnownWordsExam(state.commands);
-    EXPECT_TRUE(action(cmd::wrongWordsExam)->isEnabled());
-    EXPECT_TRUE(action(cmd::knownWordsExam)->isEnabled());
-    EXPECT_FALSE(button(button::wrongWordsExam)->isEnabled());
+    EXPECT_TRUE(button(button::wrongWordsExam)->isEnabled());
+    expectPairsAgree("a wrong answer");
+
+    // New List, then a card typed in enables Modify and Exchange with their buttons.
+    action(cmd::newList)->trigger();
+    auto* cards = window->findChild<NewCardDialog*>();
+    ASSERT_NE(cards, nullptr);
+    control<QLineEdit>(*cards, newCardDialog::question)->setText(QStringLiteral("dog"));
+    control<QLineEdit>(*cards, newCardDialog::answer)->setText(QStringLiteral("Hund"));
+    pressButton(*cards, newCardDialog::enter);
+    EXPECT_TRUE(button(button::modifyCard)->isEnabled());
+    EXPECT_TRUE(button(button::exchange)->isEnabled());
+    expectPairsAgree("a card entered");
+    cards->close();
+
+    // The modify window grays both while it is open.
+    action(cmd::modifyCards)->trigger();
+    EXPECT_FALSE(button(button::modifyCard)->isEnabled());
+    expectPairsAgree("modify window open");
+    window->findChild<ModifyCardDialog*>()->close();
+    EXPECT_TRUE(button(button::modifyCard)->isEnabled());
+    expectPairsAgree("modify window closed");
+
+    expectBox(QStringLiteral("You have entered new cards"), QMessageBox::No);
+    closeList();
+    expectPairsAgree("closed");
+    expectMirrored();
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowAsksToSaveAndCancelKeepsItRunning) {
@@ -817,9 +894,16 @@ TEST_F(MainWindowTest, AboutBoxIsInTheHelpMenu) {
     EXPECT_EQ(plainText(action(cmd::about)->text()), QStringLiteral("About Glossik 1.1 PC"));
     modal.expect([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("About Glossik"));
+        // The build's version and the system it runs on; no other system, no
+        // placeholder address.
+        const QString version = QStringLiteral("Glossik Version " GLOSSIK_VERSION ", ") +
+                                QSysInfo::prettyProductName();
         bool noted = false;
-        for (QLabel* l : d.findChildren<QLabel*>())
-            noted = noted || l->text() == QStringLiteral("Glossik Version 1.1, Windows");
+        for (QLabel* l : d.findChildren<QLabel*>()) {
+            noted = noted || l->text() == version;
+            for (const char* absent : {"Windows", "Macintosh", "example."})
+                EXPECT_FALSE(l->text().contains(QLatin1String(absent))) << l->text().toStdString();
+        }
         EXPECT_TRUE(noted);
         return pressOk(d);
     });

@@ -40,10 +40,10 @@ TEST_F(NewCardDialogTest, NewListOpensItAndClosingGivesBackNewCardsOnlyOnceACard
     EXPECT_TRUE(dialog()->isVisible());
     EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("New vocabulary card"));
     EXPECT_EQ(dialog()->focusWidget(), field(newCardDialog::question));
-    EXPECT_FALSE(action(cmd::newList)->isEnabled());
+    EXPECT_TRUE(action(cmd::newList)->isEnabled());
     EXPECT_FALSE(action(cmd::newCards)->isEnabled());
     EXPECT_FALSE(button(button::newCard)->isEnabled());
-    EXPECT_FALSE(action(cmd::openList)->isEnabled());
+    EXPECT_TRUE(action(cmd::openList)->isEnabled());
     EXPECT_TRUE(action(cmd::overview)->isEnabled());
 
     enterCard(QStringLiteral("dog"), QStringLiteral("Hund"));
@@ -51,8 +51,8 @@ TEST_F(NewCardDialogTest, NewListOpensItAndClosingGivesBackNewCardsOnlyOnceACard
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_TRUE(action(cmd::newCards)->isEnabled());
     EXPECT_TRUE(button(button::newCard)->isEnabled());
-    EXPECT_FALSE(action(cmd::newList)->isEnabled());
-    EXPECT_FALSE(action(cmd::openList)->isEnabled());
+    EXPECT_TRUE(action(cmd::newList)->isEnabled());
+    EXPECT_TRUE(action(cmd::openList)->isEnabled());
     EXPECT_TRUE(action(cmd::closeList)->isEnabled());
     expectMirrored();
     state.store.setListModified(false);
@@ -96,8 +96,7 @@ TEST_F(NewCardDialogTest, CardsOneFourAndElevenEnableTheExaminationButtons) {
         EXPECT_EQ(button(button::orderExam)->isEnabled(), n >= 1) << n;
         EXPECT_EQ(button(button::randomExam)->isEnabled(), n >= 4) << n;
         EXPECT_EQ(button(button::systematicExam)->isEnabled(), n >= 11) << n;
-        EXPECT_FALSE(
-            button(button::modifyCard)->isEnabled());  // only the examination buttons follow
+        EXPECT_TRUE(button(button::modifyCard)->isEnabled());
         expectMirrored();
     }
     EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("11"));

@@ -81,6 +81,8 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Messages& messages, QWi
         new QCheckBox(tr("S&peak the question when it appears and the right answer after judging"),
                       this),
         prefs::speakAloud);
+    examOnOpen_ = named(new QCheckBox(tr("Start an e&xamination when a list opens"), this),
+                        prefs::examOnOpen);
     auto* prompt = new QLabel(
         tr("MAX&LEVEL: You have to enter your word so often correctly as you choose here:"), this);
     prompt->setWordWrap(true);
@@ -119,7 +121,8 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Messages& messages, QWi
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
     all->addWidget(group);
-    for (QCheckBox* box : {typoRetry_, characterRow_, speakAloud_}) all->addWidget(box);
+    for (QCheckBox* box : {typoRetry_, characterRow_, speakAloud_, examOnOpen_})
+        all->addWidget(box);
 
     setTabOrder(ok, cancel);
     setTabOrder(cancel, defaults);
@@ -129,6 +132,7 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Messages& messages, QWi
     setTabOrder(anyMeaning_, typoRetry_);
     setTabOrder(typoRetry_, characterRow_);
     setTabOrder(characterRow_, speakAloud_);
+    setTabOrder(speakAloud_, examOnOpen_);
     resize(dialogUnitsToPixels(*this, 302, 200));
 
     connect(ok, &QPushButton::clicked, this, &PreferencesDialog::ok);
@@ -151,6 +155,7 @@ void PreferencesDialog::showControls(const PreferenceControls& controls) {
     typoRetry_->setChecked(controls.typoRetryChecked);
     characterRow_->setChecked(controls.characterRowChecked);
     speakAloud_->setChecked(controls.speakAloudChecked);
+    examOnOpen_->setChecked(controls.examOnOpenChecked);
 }
 
 PreferenceControls PreferencesDialog::shown() const {
@@ -163,6 +168,7 @@ PreferenceControls PreferencesDialog::shown() const {
     controls.typoRetryChecked = typoRetry_->isChecked();
     controls.characterRowChecked = characterRow_->isChecked();
     controls.speakAloudChecked = speakAloud_->isChecked();
+    controls.examOnOpenChecked = examOnOpen_->isChecked();
     return controls;
 }
 
@@ -174,6 +180,7 @@ void PreferencesDialog::defaultValues() {
     typoRetry_->setChecked(defaults.typoRetryChecked);
     characterRow_->setChecked(defaults.characterRowChecked);
     speakAloud_->setChecked(defaults.speakAloudChecked);
+    examOnOpen_->setChecked(defaults.examOnOpenChecked);
 }
 
 void PreferencesDialog::ok() {

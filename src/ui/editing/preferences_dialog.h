@@ -26,6 +26,7 @@ constexpr Control anyMeaning{1033, "anyMeaning"};
 constexpr Control typoRetry{1034, "typoRetry"};
 constexpr Control characterRow{1035, "characterRow"};
 constexpr Control speakAloud{1036, "speakAloud"};
+constexpr Control examOnOpen{1037, "examOnOpen"};
 }  // namespace prefs
 
 // Dialog 137: MAXLEVEL, the additional information and the answer mode. It works
@@ -49,6 +50,7 @@ private:
     QCheckBox* typoRetry_;
     QCheckBox* characterRow_;
     QCheckBox* speakAloud_;
+    QCheckBox* examOnOpen_;
     QRadioButton* exactOrder_;
     QRadioButton* allMeanings_;
     QRadioButton* anyMeaning_;

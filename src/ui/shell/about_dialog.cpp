@@ -2,12 +2,22 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
+#include <QSysInfo>
 #include <QVBoxLayout>
 
 #include "ui/qt_dialog_units.h"
 #include "ui/qt_pictures.h"
 
 namespace glossik {
+namespace {
+
+// The credit line of the build; the default one has its translation.
+[[maybe_unused]] constexpr const char* defaultCredits =
+    QT_TRANSLATE_NOOP("glossik::AboutDialog", "Written by the Glossik team");
+constexpr const char* credits = GLOSSIK_CREDITS;
+
+}  // namespace
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("About Glossik"));
@@ -17,17 +27,21 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     icon->setPixmap(programIcon().pixmap(QSize(48, 48), devicePixelRatioF()));
     icon->setAlignment(Qt::AlignCenter);
     layout->addWidget(icon);
-    const QString texts[] = {
-        tr("Glossik Version 1.1, Windows"),
-        QStringLiteral(GLOSSIK_CREDITS),
-        QStringLiteral(GLOSSIK_CONTACT "   " GLOSSIK_HOMEPAGE),
-        tr("There is also a Macintosh version of this program. It is possible to exchange "
-           "wordlists between the two versions. You can find additional information at our "
-           "Homepage."),
-        tr("The English version of Glossik can contain some German words and language mistakes "
-           "(our mother tonuge is German). Please mail us every mistake you find - we will "
-           "correct it immediately. Thank you!"),
+    QStringList texts = {
+        tr("Glossik Version %1, %2")
+            .arg(QStringLiteral(GLOSSIK_VERSION), QSysInfo::prettyProductName()),
+        tr(credits),
     };
+    // Addresses under the reserved example domains are placeholders of the build,
+    // never a way to reach anybody.
+    QStringList addresses;
+    for (const QString& address : {QStringLiteral(GLOSSIK_CONTACT), QStringLiteral(GLOSSIK_HOMEPAGE)})
+        if (!address.isEmpty() && !address.contains(QStringLiteral("example.")))
+            addresses << address;
+    if (!addresses.isEmpty()) texts << addresses.join(QStringLiteral("   "));
+    texts << tr("The English version of Glossik can contain some German words and language "
+                "mistakes (our mother tonuge is German). Please mail us every mistake you find - "
+                "we will correct it immediately. Thank you!");
     for (const QString& t : texts) {
         auto* label = new QLabel(t, this);
         label->setAlignment(Qt::AlignCenter);

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLocale>
 #include <QMenu>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -86,6 +87,7 @@ QList<QKeySequence> standardKey(Shortcut shortcut) {
         case Shortcut::undo: return desktop(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z));
         case Shortcut::redo:
             return desktop(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        case Shortcut::newCards: return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)};
     }
     return {};
 }
@@ -275,8 +277,9 @@ void MainWindow::loadPictures() {
 void MainWindow::refreshMainWindow() {
     const int n = state_.store.allCards.countCards();
     const int k = state_.store.knownCards.countCards();
-    cardCount_->setText(QString::number(n));
-    knownCount_->setText(QString::number(k));
+    // In the user's digit grouping: 198.056 in German.
+    cardCount_->setText(QLocale().toString(n));
+    knownCount_->setText(QLocale().toString(k));
     // The list button saves an open list and opens one otherwise.
     const bool open = n > 0 || k > 0;
     QPushButton* list = buttons_.at(button::listButton);

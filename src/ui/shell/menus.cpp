@@ -192,6 +192,7 @@ std::span<const MenuRow> menuRows() {
         {.command = cmd::newCards,
          .menu = Menu::cards,
          .text = QT_TRANSLATE_NOOP("Menu", "&New Cards..."),
+         .shortcut = Shortcut::newCards,
          .button = button::newCard,
          .opens = openNewCardDialog},
         {.command = cmd::modifyCards,

@@ -31,7 +31,8 @@ enum class Shortcut {
     help,
     statistics,  // no desktop key means statistics: Ctrl+T
     undo,
-    redo
+    redo,
+    newCards     // nor new cards: Ctrl+Shift+N, beside New's Ctrl+N
 };
 
 // One menu item or main-window button. A row either opens its window or runs the

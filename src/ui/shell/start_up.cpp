@@ -91,7 +91,7 @@ void startProgram(MainWindow& window, AppState& state, const StartOptions& optio
     if (options.listFile.empty()) return;
     // Opening shows boxes and may start an examination: that waits for the window.
     QTimer::singleShot(0, &window,
-                       [&window, file = options.listFile] { window.commands().openListFile(file); });
+                       [&window, file = options.listFile] { window.commands().openList(file); });
 }
 
 }  // namespace glossik
