@@ -508,7 +508,7 @@ TEST_F(ListCommandsTest, WhatIsNoTextIsRefusedByEveryImportAndChangesNoList) {
         const auto path = dir / name;
         std::ofstream(path, std::ios::binary) << bytes;
         choose(Outcome::chosen, path.string());
-        commands.openList();
+        commands.chooseAndOpenList();
         EXPECT_EQ(messages.texts(), std::vector<std::string>{loadText(notListOrTextText)}) << name;
         EXPECT_TRUE(messages.questions.empty());
         ASSERT_EQ(state.store.allCards.countCards(), 1);
