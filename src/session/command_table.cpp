@@ -87,9 +87,6 @@ void applyListRestoredState(CommandState& s, int n, int k, int wrong) {
     s.setCommand(cmd::systematicExam, n > 10);
     s.setCommand(cmd::knownWordsExam, k > 0);
     s.setCommand(cmd::wrongWordsExam, wrong > 0);
-    for (int b : {button::orderExam, button::randomExam, button::modifyCard, button::exchange})
-        s.setButton(b, cards);
-    s.setButton(button::systematicExam, n > 10);
 }
 
 void applyNewCardDialogOpened(CommandState& s) {

@@ -1275,7 +1275,7 @@ TEST_F(UndoTest, CloseAndOpenForgetTheHistoryAndAnImportedListStaysChanged) {
 
     const auto csv = dir / "words.csv";
     std::ofstream(csv, std::ios::binary) << "dog;Hund\r\ncat;Katze\r\n";
-    commands.openListFile(csv.string());
+    commands.openList(csv.string());
     ASSERT_EQ(state.store.allCards.countCards(), 2);
     EXPECT_FALSE(state.store.history.undoKind());
     commands.exchangeQuestionsAndAnswers();
