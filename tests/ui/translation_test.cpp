@@ -199,8 +199,8 @@ TEST(Translation, EnglishShowsTheCodesTextsMended) {
         {"Text 161", "There was a try to delete a nonexistant dialog. Bye...",
          "There was an attempt to delete a nonexistent dialog. Bye..."},
     };
-    const Translations english(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    ASSERT_TRUE(english.loaded());
+    TranslatedShell shell(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    ASSERT_TRUE(shell.translations.loaded());
     EXPECT_TRUE(Translations::language().isEmpty());  // the help is the README's own
     for (const Mend& m : mends)
         EXPECT_EQ(QCoreApplication::translate(m.context, m.key), QString::fromUtf8(m.shown))
@@ -221,16 +221,8 @@ TEST(Translation, EnglishShowsTheCodesTextsMended) {
         EXPECT_EQ(translatedText(number), QString::fromUtf8(shown)) << number;
 
     // And on screen: the main window's buttons.
-    AppState state;
-    ScriptedModalRunner modal;
-    QtMessages messages{modal};
-    FakeTone tone;
-    FakeRandom random;
-    NoExamPrompts prompts;
-    TextCodec codec;
-    MainWindow window(state, messages, tone, random, promptsOf(prompts), modal, codec);
     QStringList buttons;
-    for (const QPushButton* b : window.findChildren<QPushButton*>()) buttons << b->text();
+    for (const QPushButton* b : shell.window->findChildren<QPushButton*>()) buttons << b->text();
     EXPECT_TRUE(buttons.contains(QStringLiteral("Examination in &Order")));
     EXPECT_TRUE(buttons.contains(QStringLiteral("Examine &Wrong Words")));
     for (const QString& b : buttons) EXPECT_FALSE(b.contains(QStringLiteral("Wong"))) << b.toStdString();
