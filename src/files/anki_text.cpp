@@ -207,7 +207,6 @@ void readAnkiTextBytes(std::string_view bytes, ImportedCards& cards, ImportResul
             for (std::size_t k = 0; k < fields.size(); ++k)
                 if (equalsAsciiNoCase(trimmed(fields[k]), "tags")) tagsColumn = static_cast<int>(k) + 1;
     }
-    cards.reserve(bytes.size() / 24, bytes.size());
 
     CsvRecords records(bytes, separator, line);
     std::vector<std::string_view> fields;

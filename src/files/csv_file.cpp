@@ -235,8 +235,6 @@ void readCsvBytes(std::string_view bytes, ImportedCards& cards, ImportResult& re
         utf8 = isValidUtf8(bytes);
     if (separator == 0) separator = detectCsvSeparator(bytes);
     cards.setUtf8(utf8);
-    // About one row per 24 bytes; texts are never longer than the file.
-    cards.reserve(bytes.size() / 24, bytes.size());
     CsvRecords records(bytes, separator);
     std::vector<std::string_view> fields;
     if (readFirstRows(records, fields)) takeRow(fields, cards, result.rowsSkipped);

@@ -13,11 +13,6 @@ void ImportedCards::beginRow(std::int32_t level) {
     rows_.push_back(row);
 }
 
-void ImportedCards::reserve(std::size_t rows, std::size_t textBytes) {
-    rows_.reserve(rows);
-    text_.reserve(textBytes);
-}
-
 void ImportedCards::clear() {
     rows_.clear();
     text_.clear();

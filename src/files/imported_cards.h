@@ -48,7 +48,6 @@ public:
 
     // How cut texts are measured: UTF-8 characters, or one byte per character.
     void setUtf8(bool utf8) { utf8_ = utf8; }
-    void reserve(std::size_t rows, std::size_t textBytes);
     void clear();
 
     std::size_t size() const { return rows_.size(); }
