@@ -12,7 +12,7 @@ packages=(
     qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
     speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     libgtest-dev libgmock-dev libbenchmark-dev
-    libpugixml-dev libsqlite3-dev libicu-dev
+    libpugixml-dev libsqlite3-dev libicu-dev libgumbo-dev
     clang libclang-rt-14-dev
     poppler-utils
     # The desktop checks of the install; mimetype lets xdg-mime read the MIME

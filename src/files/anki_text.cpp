@@ -1,8 +1,11 @@
 #include "files/anki_text.h"
 
+#include <gumbo.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 #include <vector>
 
 #include "base/text_encoding.h"
@@ -12,10 +15,6 @@
 
 namespace glossik {
 namespace {
-
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool startsWithNoCase(std::string_view text, std::string_view start) {
     return text.size() >= start.size() && equalsAsciiNoCase(text.substr(0, start.size()), start);
@@ -60,101 +59,109 @@ int columnNumber(std::string_view value) {
     return ec == std::errc() && p == value.data() + value.size() && n > 0 ? n : 0;
 }
 
-struct Entity {
-    std::string_view name;
-    char32_t code;
-};
-constexpr std::array<Entity, 6> entities = {
-    {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", ' '}}};
-
-// The character a reference at text (just after '&') stands for, and its length
-// up to the ';'; 0 length when it is no reference.
-std::size_t decodeReference(std::string_view text, char32_t& code) {
-    const std::size_t semicolon = text.substr(0, 12).find(';');
-    if (semicolon == std::string_view::npos || semicolon == 0) return 0;
-    const std::string_view body = text.substr(0, semicolon);
-    if (body[0] == '#') {
-        const bool hex = body.size() > 1 && (body[1] == 'x' || body[1] == 'X');
-        const std::string_view digits = body.substr(hex ? 2 : 1);
-        std::uint32_t value = 0;
-        const auto [p, ec] =
-            std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
-        if (digits.empty() || ec != std::errc() || p != digits.data() + digits.size()) return 0;
-        if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
-        code = value;
-        return semicolon + 1;
-    }
-    for (const Entity& e : entities) {
-        if (body == e.name) {
-            code = e.code;
-            return semicolon + 1;
-        }
-    }
-    return 0;
-}
+// Question, answer and information hold as many bytes.
+constexpr std::size_t cardTextSize = decltype(Card::question)::capacity;
+static_assert(cardTextSize == decltype(Card::answer)::capacity &&
+              cardTextSize == decltype(Card::info)::capacity);
 
 void putBlank(std::string& out) {
     if (!out.empty() && out.back() != ' ') out += ' ';
 }
 
-bool isBreakTag(std::string_view name) {
-    return equalsAsciiNoCase(name, "br") || equalsAsciiNoCase(name, "div") || equalsAsciiNoCase(name, "p");
+// A text of the tree; a no-break space is typed as a plain blank.
+void appendText(std::string& out, std::string_view text) {
+    for (std::size_t at = text.find("\xC2\xA0"); at != std::string_view::npos;
+         at = text.find("\xC2\xA0")) {
+        out.append(text.substr(0, at));
+        out += ' ';
+        text.remove_prefix(at + 2);
+    }
+    out.append(text);
+}
+
+bool breaksTheLine(GumboTag tag) {
+    return tag == GUMBO_TAG_BR || tag == GUMBO_TAG_DIV || tag == GUMBO_TAG_P;
+}
+
+const GumboVector& childrenOf(const GumboNode* node) {
+    return node->type == GUMBO_NODE_DOCUMENT ? node->v.document.children : node->v.element.children;
+}
+
+// The tree of one field, freed on every way out.
+class HtmlTree {
+public:
+    explicit HtmlTree(std::string_view utf8) {
+        options_.max_errors = 0;  // nobody reads them
+        output_ = gumbo_parse_with_options(&options_, utf8.data(), utf8.size());
+    }
+    ~HtmlTree() { gumbo_destroy_output(&options_, output_); }
+    HtmlTree(const HtmlTree&) = delete;
+    HtmlTree& operator=(const HtmlTree&) = delete;
+    const GumboNode* document() const { return output_->document; }
+
+private:
+    GumboOptions options_ = kGumboDefaultOptions;
+    GumboOutput* output_;
+};
+
+// The texts of the tree in document order, walked without recursion so that
+// deep nesting cannot exhaust the stack.
+std::string plainTextOf(const GumboNode* document) {
+    std::string out;
+    struct Step {
+        const GumboNode* node;
+        unsigned next;
+    };
+    std::vector<Step> open = {{document, 0}};
+    while (!open.empty()) {
+        const GumboNode* node = open.back().node;
+        const GumboVector& children = childrenOf(node);
+        if (open.back().next == children.length) {
+            if (node->type != GUMBO_NODE_DOCUMENT && breaksTheLine(node->v.element.tag))
+                putBlank(out);
+            open.pop_back();
+            continue;
+        }
+        const auto* child = static_cast<const GumboNode*>(children.data[open.back().next++]);
+        switch (child->type) {
+            case GUMBO_NODE_ELEMENT:
+            case GUMBO_NODE_TEMPLATE:
+                // Their content is no text of the card.
+                if (child->v.element.tag == GUMBO_TAG_STYLE ||
+                    child->v.element.tag == GUMBO_TAG_SCRIPT)
+                    break;
+                if (breaksTheLine(child->v.element.tag)) putBlank(out);
+                open.push_back({child, 0});
+                break;
+            case GUMBO_NODE_TEXT:
+            case GUMBO_NODE_CDATA:
+            case GUMBO_NODE_WHITESPACE:
+                appendText(out, child->v.text.text);
+                break;
+            default:
+                break;
+        }
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
 }
 
 }  // namespace
 
-std::string htmlToPlainText(std::string_view html) {
+std::string htmlToPlainText(std::string_view html, TextEncoding encoding) {
+    html = cutAtCharacter(html, longestHtmlField, encoding == TextEncoding::utf8);
+    if (encoding == TextEncoding::utf8) return plainTextOf(HtmlTree(html).document());
+    // The parser reads UTF-8 only: there and back, a character Windows-1252 lacks as '?'.
+    std::string utf8;
+    appendCp1252AsUtf8(utf8, html);
+    const std::string plain = plainTextOf(HtmlTree(utf8).document());
     std::string out;
-    out.reserve(html.size());
-    std::size_t i = 0;
-    while (i < html.size()) {
-        const char c = html[i];
-        if (c == '&') {
-            char32_t code = 0;
-            if (const std::size_t n = decodeReference(html.substr(i + 1), code); n != 0) {
-                appendUtf8(out, code);
-                i += n + 1;
-                continue;
-            }
-        } else if (c == '<' && i + 1 < html.size()) {
-            const char next = html[i + 1];
-            const bool tagStart =
-                next == '/' || next == '!' || (lower(next) >= 'a' && lower(next) <= 'z');
-            if (tagStart) {
-                if (html.substr(i, 4) == "<!--") {
-                    const std::size_t end = html.find("-->", i + 4);
-                    i = end == std::string_view::npos ? html.size() : end + 3;
-                    continue;
-                }
-                const std::size_t end = html.find('>', i);
-                if (end != std::string_view::npos) {
-                    std::string_view tag = html.substr(i + 1, end - i - 1);
-                    const bool closingTag = !tag.empty() && tag[0] == '/';
-                    if (closingTag) tag.remove_prefix(1);
-                    const std::size_t nameEnd = tag.find_first_of(" \t\r\n/");
-                    const std::string_view name = tag.substr(0, nameEnd);
-                    i = end + 1;
-                    if (isBreakTag(name)) {
-                        putBlank(out);
-                    } else if (!closingTag &&
-                               (equalsAsciiNoCase(name, "style") || equalsAsciiNoCase(name, "script"))) {
-                        // Their content is no text of the card.
-                        const std::string closing = "</" + std::string(name);
-                        std::size_t close = i;
-                        while (close < html.size() &&
-                               !startsWithNoCase(html.substr(close), closing))
-                            ++close;
-                        const std::size_t closeEnd = html.find('>', close);
-                        i = closeEnd == std::string_view::npos ? html.size() : closeEnd + 1;
-                    }
-                    continue;
-                }
-            }
-        }
-        out += c;
-        ++i;
+    for (std::size_t at = 0; at < plain.size();) {
+        // The parser's output is valid UTF-8.
+        const char32_t c = codePointAt(plain, at).value_or(U'?');
+        out += unicodeToWindows1252(c).value_or('?');
+        at += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
     }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
     return out;
 }
 
@@ -166,10 +173,12 @@ bool looksLikeAnkiText(std::string_view text) {
 void readAnkiTextBytes(std::string_view bytes, ImportedCards& cards, ImportResult& result) {
     result.versionText = "Anki text";
     // UTF-8 as Anki writes it; anything else is kept byte for byte, as CSV is.
+    TextEncoding encoding = TextEncoding::utf8;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
-    else
-        cards.setUtf8(isValidUtf8(bytes));
+    else if (!isValidUtf8(bytes))
+        encoding = TextEncoding::windows1252;
+    cards.setUtf8(encoding == TextEncoding::utf8);
 
     char separator = 0;
     bool html = false;
@@ -195,8 +204,8 @@ void readAnkiTextBytes(std::string_view bytes, ImportedCards& cards, ImportResul
             tagsColumn = columnNumber(trimmed(value));
         else if (equalsAsciiNoCase(key, "columns"))
             columnsLine = std::string(value);
-        else if (equalsAsciiNoCase(key, "guid column") || equalsAsciiNoCase(key, "notetype column") ||
-                 equalsAsciiNoCase(key, "deck column"))
+        else if (equalsAsciiNoCase(key, "guid column") ||
+                 equalsAsciiNoCase(key, "notetype column") || equalsAsciiNoCase(key, "deck column"))
             metaColumns.push_back(columnNumber(trimmed(value)));
     }
     if (separator == 0) separator = detectCsvSeparator(bytes);
@@ -205,7 +214,8 @@ void readAnkiTextBytes(std::string_view bytes, ImportedCards& cards, ImportResul
         std::vector<std::string_view> fields;
         if (names.next(fields))
             for (std::size_t k = 0; k < fields.size(); ++k)
-                if (equalsAsciiNoCase(trimmed(fields[k]), "tags")) tagsColumn = static_cast<int>(k) + 1;
+                if (equalsAsciiNoCase(trimmed(fields[k]), "tags"))
+                    tagsColumn = static_cast<int>(k) + 1;
     }
 
     CsvRecords records(bytes, separator, line);
@@ -232,7 +242,11 @@ void readAnkiTextBytes(std::string_view bytes, ImportedCards& cards, ImportResul
         }
         if (html) {
             for (std::size_t t = 0; t < found; ++t) {
-                plain[t] = htmlToPlainText(texts[t]);
+                plain[t] = htmlToPlainText(texts[t], encoding);
+                // Text may follow beyond the markup read; where the card would
+                // not count the cut anyway, it is counted here.
+                if (texts[t].size() > longestHtmlField && plain[t].size() <= cardTextSize)
+                    cards.countCutText();
                 texts[t] = plain[t];
             }
         }

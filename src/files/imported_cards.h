@@ -46,6 +46,8 @@ public:
     void setLesson(std::string_view text) { rows_.back().lesson = put(text, lessonSize); }
     void setInfo(std::string_view text) { rows_.back().info = put(text, infoSize); }
 
+    // A text the reader itself could not take whole.
+    void countCutText() { ++textsCut_; }
     // How cut texts are measured: UTF-8 characters, or one byte per character.
     void setUtf8(bool utf8) { utf8_ = utf8; }
     void clear();

@@ -4,12 +4,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <pugixml.hpp>
-
 #include <cerrno>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <pugixml.hpp>
 #include <regex>
 #include <string>
 #include <utility>
@@ -237,8 +236,9 @@ TEST(Utf16Read, EitherByteOrderGivesTheCards) {
                                     {"K\xC3\xA4se", "cheese", "-", "-"},
                                     {"\xF0\x9F\x90\x9F", "fish", "-", "-"}};
     const std::u16string csv = u"Hund,dog\r\nK\u00e4se,cheese\r\n\U0001F41F,fish\r\n";
-    const std::u16string anki = u"#separator:tab\n#html:false\nHund\tdog\nK\u00e4se\tcheese\n"
-                                u"\U0001F41F\tfish\n";
+    const std::u16string anki =
+        u"#separator:tab\n#html:false\nHund\tdog\nK\u00e4se\tcheese\n"
+        u"\U0001F41F\tfish\n";
     const std::u16string kvtml =
         u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<kvtml version=\"2.0\"><entries>"
         u"<entry id=\"0\"><translation id=\"0\"><text>Hund</text></translation>"
@@ -248,9 +248,9 @@ TEST(Utf16Read, EitherByteOrderGivesTheCards) {
         u"<entry id=\"2\"><translation id=\"0\"><text>\U0001F41F</text></translation>"
         u"<translation id=\"1\"><text>fish</text></translation></entry></entries></kvtml>";
     for (const bool bigEndian : {false, true}) {
-        for (const auto& [format, text] : {std::pair{ExchangeFormat::csv, csv},
-                                           std::pair{ExchangeFormat::ankiText, anki},
-                                           std::pair{ExchangeFormat::kvtml, kvtml}}) {
+        for (const auto& [format, text] :
+             {std::pair{ExchangeFormat::csv, csv}, std::pair{ExchangeFormat::ankiText, anki},
+              std::pair{ExchangeFormat::kvtml, kvtml}}) {
             const Read r = readAs(format, utf16(text, bigEndian));
             EXPECT_EQ(r.result.status, 0) << bigEndian << static_cast<int>(format);
             EXPECT_EQ(r.rows, cards) << bigEndian << static_cast<int>(format);
@@ -273,8 +273,8 @@ TEST(Utf16Read, EitherByteOrderGivesTheCards) {
 // text 201 and no line, before any card is made: an image named .csv, a NUL in a
 // field, control bytes.
 TEST(BinaryImport, IsRefusedByEveryFormatAsTheListReaderRefusesIt) {
-    const std::string image = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20) +
-                              "Hund,dog\n";
+    const std::string image =
+        std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20) + "Hund,dog\n";
     const struct {
         ExchangeFormat format;
         std::string bytes;
@@ -334,6 +334,7 @@ struct AnkiCase {
     std::string bytes;
     std::vector<Row> rows;
     std::int32_t skipped = 0;
+    std::int32_t cut = 0;
 };
 
 class AnkiRead : public ::testing::TestWithParam<AnkiCase> {};
@@ -344,6 +345,7 @@ TEST_P(AnkiRead, GivesTheCards) {
     EXPECT_EQ(r.result.status, 0);
     EXPECT_EQ(r.rows, c.rows);
     EXPECT_EQ(r.result.rowsSkipped, c.skipped);
+    EXPECT_EQ(r.result.textsCut, c.cut);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -354,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "der <b>Hund</b>\tdog<br>hound\tanimals vocab\n"
                  "K&auml;se &amp; Brot\tcheese &amp; bread&nbsp;<div>food</div>\t\n",
                  {{"der Hund", "dog hound", "animals", "-"},
-                  {"K&auml;se & Brot", "cheese & bread food", "-", "-"}}},
+                  {"K\xC3\xA4se & Brot", "cheese & bread food", "-", "-"}}},
         AnkiCase{"NumericReferencesDecoded",
                  "#separator:comma\n#html:true\nM&#252;ll,&#x4E2D;&lt;x&gt;\n",
                  {{"M\xC3\xBCll", "\xE4\xB8\xAD<x>", "-", "-"}}},
@@ -375,7 +377,25 @@ INSTANTIATE_TEST_SUITE_P(
                  1},
         AnkiCase{"ScriptAndCommentsDropped",
                  "#separator:tab\n#html:true\n<style>.x{}</style>a<!-- c -->b\tc\n",
-                 {{"ab", "c", "-", "-"}}}),
+                 {{"ab", "c", "-", "-"}}},
+        // Fields of some megabytes of broken or deeply nested markup: read in one
+        // pass; text beyond the markup read counts as cut.
+        AnkiCase{"UnclosedTagsOfMegabytes",
+                 "#separator:tab\n#html:true\nHund" + repeated("<a", 1'600'000) + "\tdog\n",
+                 {{"Hund", "dog", "-", "-"}},
+                 0,
+                 1},
+        AnkiCase{
+            "DeepNestingOfMegabytes",
+            "#separator:tab\n#html:true\nHaus\t" + repeated("<div><b><i>", 100'000) + "house\n",
+            {{"Haus", "", "-", "-"}},
+            0,
+            1},
+        AnkiCase{"LongTextIsCutOnce",
+                 "#separator:tab\n#html:true\n" + repeated("&amp;", 500'000) + "\tand\n",
+                 {{std::string(100, '&'), "and", "-", "-"}},
+                 0,
+                 1}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(AnkiReadFailure, UnclosedQuoteCountsTheHeaderLines) {
@@ -389,14 +409,37 @@ TEST(HtmlToPlainText, Cases) {
     const std::pair<std::string, std::string> cases[] = {
         {"a<br>b<br/>c<br />d", "a b c d"},
         {"<div>a</div><div>b</div>", "a b"},
+        {"<p>eins</p><p>zwei</p>", "eins zwei"},
         {"1 &lt; 2 &amp;&amp; 3 &gt; 2", "1 < 2 && 3 > 2"},
         {"&quot;x&apos;", "\"x'"},
-        {"&unknown; &#0; &#xD800; &", "&unknown; &#0; &#xD800; &"},
+        {"M&auml;dchen",
+         "M\xC3\xA4"
+         "dchen"},
+        {"Caf&eacute; &ndash; Stra&szlig;e",
+         "Caf\xC3\xA9 \xE2\x80\x93 Stra\xC3\x9F"
+         "e"},
+        {"&Auml;rger&hellip; &euro;5 &#228;&#xE4;",
+         "\xC3\x84rger\xE2\x80\xA6 \xE2\x82\xAC"
+         "5 \xC3\xA4\xC3\xA4"},
+        {"a&nbsp;b", "a b"},
+        {"&unknown; &", "&unknown; &"},
         {"a < b", "a < b"},
-        {"<span style=\"color:red\">rot</span>", "rot"},
-        {"unclosed <b", "unclosed <b"},
+        {"<span style=\"color:red\">rot</span> <b>fett</b>", "rot fett"},
+        {"<b>ohne Ende", "ohne Ende"},
+        {"x<style>p { color: red }</style>y<script>z()</script>", "xy"},
+        {"a<!-- nicht -->b", "ab"},
+        // A tag that never ends is no text, as in a browser.
+        {"unclosed <b", "unclosed"},
+        {"<a<a<a<a", ""},
     };
-    for (const auto& [html, plain] : cases) EXPECT_EQ(htmlToPlainText(html), plain) << html;
+    for (const auto& [html, plain] : cases)
+        EXPECT_EQ(htmlToPlainText(html, TextEncoding::utf8), plain) << html;
+}
+
+// A Windows-1252 field stays Windows-1252; a decoded character it lacks is '?'.
+TEST(HtmlToPlainText, Windows1252) {
+    EXPECT_EQ(htmlToPlainText("K\xE4se<br>&ndash;&euro;&#x4E2D;", TextEncoding::windows1252),
+              "K\xE4se \x96\x80?");
 }
 
 const std::string kvtmlHead =
@@ -589,7 +632,8 @@ TEST(KvtmlRead, OlderFormOneSidedEntriesAndDeepNesting) {
          "<e m=\"1\"><o>Hund</o><t>dog</t></e>\n<e m=\"2\"><o>K\xC3\xA4se</o><t>cheese</t></e>\n"
          "<e><o>allein</o></e>\n<e><o></o><t></t></e>\n<e m=\"7\"><o>Haus</o><t>house</t></e>\n"
          "</kvtml>\n",
-         {{"Hund", "dog", "Tiere", "-"}, {"K\xC3\xA4se", "cheese", "Essen", "-"},
+         {{"Hund", "dog", "Tiere", "-"},
+          {"K\xC3\xA4se", "cheese", "Essen", "-"},
           {"Haus", "house", "-", "-"}},
          1,
          "KVTML 1"},
@@ -618,14 +662,14 @@ TEST(KvtmlRead, OlderFormOneSidedEntriesAndDeepNesting) {
 // The parser out of memory is no broken XML: the memory box, no line, no card.
 TEST(KvtmlRead, TheParserOutOfMemoryRefusesWithTheMemoryText) {
     const std::string doc = kvtmlHead + "<entries>" +
-                            repeated("<entry id=\"0\"><translation id=\"0\"><text>a</text>"
-                                     "</translation></entry>",
-                                     2000) +
+                            repeated(
+                                "<entry id=\"0\"><translation id=\"0\"><text>a</text>"
+                                "</translation></entry>",
+                                2000) +
                             "</entries></kvtml>";
     const pugi::allocation_function allocate = pugi::get_memory_allocation_function();
     const pugi::deallocation_function deallocate = pugi::get_memory_deallocation_function();
-    pugi::set_memory_management_functions([](std::size_t) -> void* { return nullptr; },
-                                          deallocate);
+    pugi::set_memory_management_functions([](std::size_t) -> void* { return nullptr; }, deallocate);
     const Read r = readAs(ExchangeFormat::kvtml, doc);
     pugi::set_memory_management_functions(allocate, deallocate);
     EXPECT_EQ(r.result.status, 1);
