@@ -211,7 +211,7 @@ bool isBlank(const std::vector<std::string_view>& fields) {
 }
 
 // The rows up to and with the first one that holds anything but the title and
-// author KWordQuiz begins its CSV with: a header row, or else the first card's
+// author some trainers begin their CSV with: a header row, or else the first card's
 // row, which is left in fields to be taken (true).
 bool readFirstRows(CsvRecords& records, std::vector<std::string_view>& fields) {
     while (records.next(fields)) {

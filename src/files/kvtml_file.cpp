@@ -129,7 +129,7 @@ bool takeEntry(pugi::xml_node entry, ImportedCards& cards, std::int32_t& skipped
         if (id == 0) first = Translation(t);
         if (id == 1) second = Translation(t);
     }
-    // The empty rows KWordQuiz and Parley keep at the end of a list hold nothing.
+    // The empty rows other trainers keep at the end of a list hold nothing.
     if (*first.text == '\0' && *second.text == '\0') return false;
     if (*first.text == '\0' || *second.text == '\0') {
         ++skipped;

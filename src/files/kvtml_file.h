@@ -11,7 +11,7 @@
 namespace glossik {
 
 // KVTML 2 keeps a grade from 0 to 7 per translation: the grade of being asked
-// for that translation, as Parley records it. Glossik asks for the second
+// for that translation, as other trainers record it. Glossik asks for the second
 // translation (the answer) from the first (the question), so the card's level is
 // the second translation's grade, the same number; a file that grades only the
 // first translation gives that one. Writing, the level becomes the second

@@ -475,17 +475,17 @@ TEST(KvtmlRead, EntriesLessonsAndGrades) {
     EXPECT_EQ(r.result.rowsSkipped, 1);
 }
 
-// Files written by the real programs: Parley with a lesson and grades from a
-// practice in both directions, KWordQuiz with its trailing empty rows.
-TEST(KvtmlRead, FilesOfParleyAndKWordQuiz) {
+// Files written by two other trainers: one with a lesson and grades from a
+// practice in both directions, one with its trailing empty rows.
+TEST(KvtmlRead, FilesWrittenByOtherTrainers) {
     ImportedCards cards;
     ImportResult result;
-    readExchangeFile(ExchangeFormat::kvtml, GLOSSIK_FIXTURES "/parley_lesson_grades.kvtml", cards,
+    readExchangeFile(ExchangeFormat::kvtml, GLOSSIK_FIXTURES "/peer_lesson_grades.kvtml", cards,
                      result);
     ASSERT_EQ(result.status, 0);
-    Read parley =
-        readAs(ExchangeFormat::kvtml, readBytes(GLOSSIK_FIXTURES "/parley_lesson_grades.kvtml"));
-    EXPECT_EQ(parley.rows, (std::vector<Row>{{"Hund", "dog", "Tiere", "-", 2},
+    Read lessonGrades =
+        readAs(ExchangeFormat::kvtml, readBytes(GLOSSIK_FIXTURES "/peer_lesson_grades.kvtml"));
+    EXPECT_EQ(lessonGrades.rows, (std::vector<Row>{{"Hund", "dog", "Tiere", "-", 2},
                                              {"K\xC3\xA4se", "cheese", "Tiere", "-", 2},
                                              {"Stra\xC3\x9F"
                                               "e",
@@ -493,11 +493,11 @@ TEST(KvtmlRead, FilesOfParleyAndKWordQuiz) {
                                              {"M\xC3\xA4"
                                               "dchen",
                                               "girl", "Tiere", "-", 2}}));
-    EXPECT_EQ(parley.result.rowsSkipped, 0);
+    EXPECT_EQ(lessonGrades.result.rowsSkipped, 0);
 
-    const Read kwordquiz =
-        readAs(ExchangeFormat::kvtml, readBytes(GLOSSIK_FIXTURES "/kwordquiz_umlauts.kvtml"));
-    EXPECT_EQ(kwordquiz.rows, (std::vector<Row>{{"Hund", "dog", "-", "-", 0},
+    const Read umlauts =
+        readAs(ExchangeFormat::kvtml, readBytes(GLOSSIK_FIXTURES "/peer_umlauts.kvtml"));
+    EXPECT_EQ(umlauts.rows, (std::vector<Row>{{"Hund", "dog", "-", "-", 0},
                                                 {"K\xC3\xA4se", "cheese", "-", "-", 0},
                                                 {"Stra\xC3\x9F"
                                                  "e",
@@ -508,11 +508,11 @@ TEST(KvtmlRead, FilesOfParleyAndKWordQuiz) {
                                                 {"\xC3\xBC"
                                                  "ber",
                                                  "over", "-", "-", 0}}));
-    EXPECT_EQ(kwordquiz.result.rowsSkipped, 0);
+    EXPECT_EQ(umlauts.result.rowsSkipped, 0);
 }
 
-TEST(CsvRead, FileOfKWordQuiz) {
-    const Read r = readAs(ExchangeFormat::csv, readBytes(GLOSSIK_FIXTURES "/kwordquiz_export.csv"));
+TEST(CsvRead, FileWrittenByAnotherTrainer) {
+    const Read r = readAs(ExchangeFormat::csv, readBytes(GLOSSIK_FIXTURES "/peer_export.csv"));
     EXPECT_EQ(r.result.status, 0);
     EXPECT_EQ(r.rows, (std::vector<Row>{{"Hund", "dog", "-", "-"},
                                         {"M\xC3\xA4"
