@@ -398,6 +398,13 @@
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>There are no cards to print.</source>
+        <translation>Es gibt keine Karten zum Drucken.</translation>
+    </message>
+</context>
+<context>
     <name>Speech</name>
     <message>
         <source>No speech engine is installed.</source>

@@ -398,6 +398,13 @@
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>There are no cards to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Speech</name>
     <message>
         <source>No speech engine is installed.</source>

@@ -98,28 +98,35 @@ PrintChoiceResult choosePrintCards(const CardStore& store, const PrintChoice& ch
         return result;
     }
     CardList selection;
+    const CardList* chosen = nullptr;
     switch (choice.selection) {
         case PrintSelection::allCards:
-            result.queue = buildQueue(store.allCards, messages);
+            chosen = &store.allCards;
             break;
         case PrintSelection::level:
             selectByLevel(store.allCards, selection, *level);
-            result.queue = buildQueue(selection, messages);
+            chosen = &selection;
             break;
         case PrintSelection::lesson:
             selectByLesson(store.allCards, selection, choice.lesson);
-            result.queue = buildQueue(selection, messages);
+            chosen = &selection;
             break;
         case PrintSelection::wrongCards:
-            result.queue = buildQueue(store.wrongCards, messages);
+            chosen = &store.wrongCards;
             break;
         case PrintSelection::knownCards:
-            result.queue = buildQueue(store.knownCards, messages);
+            chosen = &store.knownCards;
             break;
         case PrintSelection::none:
             errorBox(messages, chooseRadioButtonText);
-            break;
+            return result;
     }
+    // An empty choice is no shortage of memory: say what it is.
+    if (chosen->countCards() == 0) {
+        infoBox(messages, Text(coreText("Printing", "There are no cards to print.")));
+        return result;
+    }
+    result.queue = buildQueue(*chosen, messages);
     return result;
 }
 

@@ -228,7 +228,7 @@ TEST_F(PrintChoiceRules, EachChoiceGivesItsCards) {
     EXPECT_TRUE(messages.warnings.empty());
 }
 
-TEST_F(PrintChoiceRules, NothingToPrintShowsText117AndKeepsTheDialogOpen) {
+TEST_F(PrintChoiceRules, NothingToPrintSaysSoAndKeepsTheDialogOpen) {
     const auto noLevel = choose(PrintSelection::level, "7");
     const auto noLesson = choose(PrintSelection::lesson, "0", "L");
     store.closeCardStore();
@@ -237,7 +237,8 @@ TEST_F(PrintChoiceRules, NothingToPrintShowsText117AndKeepsTheDialogOpen) {
         EXPECT_EQ(r->queue, nullptr);
         EXPECT_EQ(r->failedField, PrintField::none);
     }
-    EXPECT_EQ(messages.texts(), std::vector<std::string>(3, loadText(117)));
+    EXPECT_EQ(messages.texts(), std::vector<std::string>(3, "There are no cards to print."));
+    EXPECT_EQ(messages.boxes.front().kind, BoxKind::information);
 }
 
 TEST_F(PrintChoiceRules, TheEditsAreCheckedBeforeTheChoice) {

@@ -15,6 +15,7 @@
 #include "ui/editing/modify_card_dialog.h"
 #include "ui/exam/exam_dialog.h"
 #include "ui/editing/new_card_dialog.h"
+#include "ui/editing/overview_dialog.h"
 #include "ui/qt_application.h"
 #include "ui/shell/help_window.h"
 #include "ui/qt_dialog_units.h"
@@ -611,6 +612,33 @@ TEST_F(MainWindowTest, OpenAndNewListCloseTheOpenListFirst) {
     EXPECT_TRUE(cards->isVisible());
     cards->close();
     expectMirrored();
+}
+
+// The overview follows what other windows do to the list, without Refresh List.
+TEST_F(MainWindowTest, TheOverviewFollowsChangesMadeInOtherWindows) {
+    openList(writeFile("three.glk", listFileBytes(3, 0)), 3, 0);
+    action(cmd::overview)->trigger();
+    auto* overview = window->findChild<OverviewDialog*>();
+    ASSERT_NE(overview, nullptr);
+    const QAbstractItemModel& rows = overview->model();
+    EXPECT_EQ(rows.rowCount(), 3);
+
+    action(cmd::newCards)->trigger();
+    auto* cards = window->findChild<NewCardDialog*>();
+    ASSERT_NE(cards, nullptr);
+    control<QLineEdit>(*cards, newCardDialog::question)->setText(QStringLiteral("owl"));
+    control<QLineEdit>(*cards, newCardDialog::answer)->setText(QStringLiteral("Eule"));
+    pressButton(*cards, newCardDialog::enter);
+    ASSERT_EQ(rows.rowCount(), 4);
+    EXPECT_EQ(rows.index(3, 0).data().toString(), QStringLiteral("owl"));
+    cards->close();
+
+    button(button::exchange)->click();
+    EXPECT_EQ(rows.index(3, 0).data().toString(), QStringLiteral("Eule"));
+    expectBox(QStringLiteral("You have entered new cards"), QMessageBox::No);
+    closeList();
+    EXPECT_EQ(rows.rowCount(), 0);
+    overview->close();
 }
 
 // A button and its menu item are one command: whatever enables or grays the one does

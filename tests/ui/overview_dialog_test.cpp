@@ -76,13 +76,16 @@ TEST_F(OverviewDialogTest, ShowsTheSixColumnsAsTheCardsStandInTheList) {
         EXPECT_EQ(m.headerData(c, Qt::Horizontal).toString(), headers[c]);
         // The designed width, or what the header needs where that is more; the text
         // columns share the rest of the table.
-        const int least = std::max(widths[c], table(d).horizontalHeader()->sectionSizeHint(c));
+        int least = std::max(widths[c], table(d).horizontalHeader()->sectionSizeHint(c));
+        if (c == 3 || c == 4)
+            least = std::max(least, table(d).sizeHintForIndex(m.index(0, c)).width());
         if (c < 3)
             EXPECT_GE(table(d).columnWidth(c), least) << c;
         else
             EXPECT_EQ(table(d).columnWidth(c), least) << c;
         const auto align = m.index(0, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
-        EXPECT_EQ(align & Qt::AlignHorizontal_Mask, c == 0 ? Qt::AlignLeft : Qt::AlignRight) << c;
+        // Texts left, numbers right.
+        EXPECT_EQ(align & Qt::AlignHorizontal_Mask, c >= 4 ? Qt::AlignRight : Qt::AlignLeft) << c;
     }
     EXPECT_EQ(column(d, 0), texts({"dog", "b\xc3\xa4r"}));
     EXPECT_EQ(column(d, 2), texts({"barks", "-"}));
@@ -94,7 +97,22 @@ TEST_F(OverviewDialogTest, ShowsTheSixColumnsAsTheCardsStandInTheList) {
     EXPECT_EQ(table(d).selectionMode(), QAbstractItemView::SingleSelection);
 }
 
-TEST_F(OverviewDialogTest, LaterChangesShowOnlyAfterRefresh) {
+// The lesson and id columns take their widest cell whole, however long a lesson is.
+TEST_F(OverviewDialogTest, LessonAndIdColumnsFitTheirWidestCell) {
+    auto cards = listOf(fx.state.store, fx.state.store.allCards,
+                        {{"dog", "Hund", "Lesson twenty-seven"}, {"cat", "Katze", "L1"}});
+    cards[1]->id = 1234567890;
+    OverviewDialog& d = openDialog();
+    d.show();
+    QApplication::processEvents();
+    const QFontMetrics metrics(table(d).font());
+    const QString lesson = table(d).model()->index(0, 3).data().toString();  // as cut to fit a card
+    EXPECT_GT(lesson.size(), 6);
+    EXPECT_GT(table(d).columnWidth(3), metrics.horizontalAdvance(lesson));
+    EXPECT_GT(table(d).columnWidth(4), metrics.horizontalAdvance(QStringLiteral("1234567890")));
+}
+
+TEST_F(OverviewDialogTest, RefreshListShowsLaterChanges) {
     auto cards = listOf(fx.state.store, fx.state.store.allCards, {{"dog", "Hund"}});
     OverviewDialog& d = openDialog();
     QAbstractItemModelTester tester(table(d).model(),
@@ -248,6 +266,20 @@ TEST_F(OverviewDialogTest, GrowsWithTheWindowSortsBothWaysAndOpensARowInTheModif
     // A long text shows whole as the cell's tooltip.
     const QModelIndex longAnswer = table(d).model()->index(2, 1);
     EXPECT_EQ(longAnswer.data(Qt::ToolTipRole).toString(), QString(55, QLatin1Char('x')));
+
+    // Tab leaves the table at once; Enter on a row opens its card as a double click.
+    EXPECT_FALSE(table(d).tabKeyNavigation());
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    table(d).setFocus(Qt::TabFocusReason);
+    table(d).setCurrentIndex(table(d).model()->index(1, 0));
+    QTest::keyClick(&table(d), Qt::Key_Return);
+    auto* entered = fx.open<ModifyCardDialog>();
+    ASSERT_NE(entered, nullptr);
+    EXPECT_TRUE(d.isVisible());  // Enter pressed no OK
+    EXPECT_EQ(control<QLineEdit>(*entered, modifyCardDialog::cardId)->text(), QStringLiteral("7"));
+    entered->close();
+    EditingUi::settle();
 
     // Double-click on the row of "b" (card 7): the modify window shows it.
     const QModelIndex b = table(d).model()->index(1, 0);

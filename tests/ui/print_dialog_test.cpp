@@ -73,7 +73,7 @@ struct PrintUi : ::testing::Test, testing::EditingUi {
     QString text(int number) { return QString::fromStdString(loadText(number)); }
 };
 
-TEST_F(PrintUi, TheChoiceOpensWithNothingChosenAtItsPositions) {
+TEST_F(PrintUi, TheChoiceOpensWithAllCardsChosenAtItsPositions) {
     modal.expect([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Choose a list..."));
         EXPECT_EQ(d.objectName(), QString::fromLatin1(printChoice::dialog.name));
@@ -98,7 +98,7 @@ TEST_F(PrintUi, TheChoiceOpensWithNothingChosenAtItsPositions) {
             auto* b = control<QAbstractButton>(d, c.control);
             EXPECT_EQ(plainText(b->text()), QString::fromUtf8(c.text));
             EXPECT_EQ(b->geometry(), dialogUnitsRect(d, c.x, c.y, c.w, c.h)) << c.control.name;
-            EXPECT_FALSE(b->isChecked()) << c.control.name;
+            EXPECT_EQ(b->isChecked(), c.control.number == allCards.number) << c.control.name;
         }
         EXPECT_TRUE(control<QPushButton>(d, printChoice::print)->isDefault());
         EXPECT_EQ(control<QLineEdit>(d, printChoice::levelEdit)->text(), QStringLiteral("0"));
@@ -115,9 +115,20 @@ TEST_F(PrintUi, TheChoiceOpensWithNothingChosenAtItsPositions) {
     EXPECT_TRUE(modal.steps.empty());
 }
 
-TEST_F(PrintUi, NoChoiceOrNoCardsKeepTheChoiceOpen) {
+// Typing into the level or lesson field chooses its option; a choice without cards
+// says so and keeps the window open.
+TEST_F(PrintUi, TypingChoosesItsOptionAndAnEmptyChoiceSaysSo) {
     modal.expect([](QDialog& d) {
-        pressButton(d, printChoice::print);  // nothing chosen
+        const auto checked = [&d](const Control& radio) {
+            return control<QRadioButton>(d, radio)->isChecked();
+        };
+        QTest::keyClicks(control<QLineEdit>(d, printChoice::levelEdit), QStringLiteral("3"));
+        EXPECT_TRUE(checked(printChoice::level));
+        EXPECT_FALSE(checked(printChoice::allCards));
+        QTest::keyClicks(control<QLineEdit>(d, printChoice::lessonEdit), QStringLiteral("L9"));
+        EXPECT_TRUE(checked(printChoice::lesson));
+        EXPECT_FALSE(checked(printChoice::level));
+        pressButton(d, printChoice::print);  // no card of lesson L9
         EXPECT_EQ(d.result(), 0);
         control<QRadioButton>(d, printChoice::knownCards)->click();
         pressButton(d, printChoice::print);  // no known cards
@@ -129,7 +140,7 @@ TEST_F(PrintUi, NoChoiceOrNoCardsKeepTheChoiceOpen) {
     expectBox();
     printCards(ui);
     EXPECT_TRUE(modal.steps.empty());  // no print dialog
-    EXPECT_EQ(boxTexts, (std::vector<QString>{text(126), text(117)}));
+    EXPECT_EQ(boxTexts, (std::vector<QString>(2, QStringLiteral("There are no cards to print."))));
 }
 
 TEST_F(PrintUi, RefusedEditsWarnAndSelectTheField) {

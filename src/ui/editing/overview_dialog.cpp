@@ -1,11 +1,15 @@
 #include "ui/editing/overview_dialog.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -19,8 +23,14 @@
 namespace glossik {
 namespace {
 
+bool numberColumn(int column) {
+    return column == static_cast<int>(OverviewColumn::id) ||
+           column == static_cast<int>(OverviewColumn::level);
+}
+
+// Texts read from the left, numbers line up on their last digit.
 Qt::Alignment columnAlignment(int column) {
-    return (column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+    return (numberColumn(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
 }  // namespace
@@ -129,6 +139,8 @@ OverviewDialog::OverviewDialog(UiContext& ui)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control; the arrows move within the table.
+    table_->setTabKeyNavigation(false);
     table_->setShowGrid(false);
     table_->setWordWrap(false);
     table_->setIconSize(QSize(16, 16));
@@ -141,6 +153,7 @@ OverviewDialog::OverviewDialog(UiContext& ui)
     for (int c = 0; c < overviewColumnCount; ++c) table_->setColumnWidth(c, overviewColumnWidth(c));
     header->setSortIndicatorShown(false);  // until the first sort
     table_->viewport()->installEventFilter(this);
+    table_->installEventFilter(this);
     connect(header, &QHeaderView::sectionClicked, this, &OverviewDialog::headerClicked);
     connect(table_, &QTableView::doubleClicked, this, &OverviewDialog::rowActivated);
     // The keyboard's way to what a header click does: the table's context menu (the
@@ -170,11 +183,18 @@ OverviewDialog::OverviewDialog(UiContext& ui)
     setTabOrder(table_, refreshButton);
     resize(dialogUnitsToPixels(*this, 427, 255));
 
-    fitColumnsToHeaders();
     refresh();
 }
 
 bool OverviewDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Enter opens the row's card as a double click does, rather than pressing OK.
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && table_->currentIndex().isValid()) {
+            rowActivated(table_->currentIndex());
+            return true;
+        }
+    }
     // The viewport's own size, not the window's: the layout sets it after the window's
     // resize, and the first showing sets it without one.
     if (watched == table_->viewport() && event->type() == QEvent::Resize) shareWidth();
@@ -187,12 +207,44 @@ void OverviewDialog::fitColumnsToHeaders() {
     for (int c = 0; c < overviewColumnCount; ++c) {
         const auto at = static_cast<std::size_t>(c);
         minimumWidths_[at] = std::max(overviewColumnWidth(c), header->sectionSizeHint(c));
+        // Lessons and numbers are short: their column takes the widest of them whole.
+        if (c == static_cast<int>(OverviewColumn::lesson) ||
+            c == static_cast<int>(OverviewColumn::id))
+            minimumWidths_[at] = std::max(minimumWidths_[at], widestCellWidth(c));
         if (table_->columnWidth(c) >= minimumWidths_[at]) continue;
         table_->setColumnWidth(c, minimumWidths_[at]);
         grew = true;
     }
     // Widths the user dragged stay as they are while every header fits.
     if (grew) shareWidth();
+}
+
+int OverviewDialog::widestCellWidth(int column) const {
+    const OverviewSnapshot& rows = model_->snapshot();
+    const QFontMetrics metrics(table_->font());
+    int widest = -1, widestRow = -1;
+    if (column == static_cast<int>(OverviewColumn::lesson)) {
+        // Many cards share few lessons: each distinct one is measured once.
+        std::unordered_set<std::string_view> seen;
+        for (int r = 0; r < rows.rowCount(); ++r) {
+            if (!seen.insert(rows.lesson(r)).second) continue;
+            const int width = metrics.horizontalAdvance(ui_.codec.toUnicode(rows.lesson(r)));
+            if (width > widest) {
+                widest = width;
+                widestRow = r;
+            }
+        }
+    } else {
+        for (int r = 0; r < rows.rowCount(); ++r) {
+            const int width = metrics.horizontalAdvance(QString::number(rows.id(r)));
+            if (width > widest) {
+                widest = width;
+                widestRow = r;
+            }
+        }
+    }
+    if (widestRow < 0) return 0;
+    return table_->sizeHintForIndex(model_->index(widestRow, column)).width();
 }
 
 void OverviewDialog::shareWidth() {
@@ -213,7 +265,14 @@ void OverviewDialog::rowActivated(const QModelIndex& index) {
 }
 
 void OverviewDialog::refresh() {
+    // The row the user stands on and the part of the table in view stay where they were.
+    const int row = table_->currentIndex().row();
+    const int scrolled = table_->verticalScrollBar()->value();
     model_->reset(OverviewSnapshot(ui_.state.store.allCards));
+    if (row >= 0 && row < model_->rowCount())
+        table_->setCurrentIndex(model_->index(row, 0));
+    table_->verticalScrollBar()->setValue(scrolled);
+    fitColumnsToHeaders();
 }
 
 void OverviewDialog::headerClicked(int column) {

@@ -55,7 +55,8 @@ class OverviewDialog final : public ModelessDialog {
 public:
     explicit OverviewDialog(UiContext& ui);
     OverviewModel& model() { return *model_; }
-    // The table shows the list as it is now.
+    // The table shows the list as it is now; the main window calls it whenever the
+    // store tells of a change.
     void refresh();
 
 protected:
@@ -64,8 +65,11 @@ protected:
 private:
     void closing() override;
     // Every column at least as wide as its header needs, the sort indicator included
-    // once it shows, so that no font, language or sort clips a header.
+    // once it shows, so that no font, language or sort clips a header; the lesson and
+    // id columns as wide as their widest cell.
     void fitColumnsToHeaders();
+    // What the widest cell of the lesson or id column needs.
+    int widestCellWidth(int column) const;
     // The text columns share what the table has beyond the other columns.
     void shareWidth();
     void headerClicked(int column);

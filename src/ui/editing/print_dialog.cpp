@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "ui/editing/qt_print_surface.h"
 #include "ui/qt_dialog_units.h"
@@ -70,6 +71,12 @@ PrintChoiceDialog::PrintChoiceDialog(const CardStore& store, Messages& messages,
     lesson_->setAccessibleName(plainText(radios_[PrintSelection::lesson]->text()));
     lesson_->setValidator(new ByteLimitValidator(codec_, printLessonLimit, lesson_));
     cutPastesToFit(*lesson_, messages_);
+    // All cards unless the user says otherwise; typing a level or a lesson says so.
+    radios_[PrintSelection::allCards]->setChecked(true);
+    for (auto [edit, selection] :
+         {std::pair{level_, PrintSelection::level}, std::pair{lesson_, PrintSelection::lesson}})
+        connect(edit, &QLineEdit::textEdited, this,
+                [radio = radios_[selection]] { radio->setChecked(true); });
 
     connect(print, &QPushButton::clicked, this, &PrintChoiceDialog::print);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -23,6 +23,7 @@
 #include "ui/editing/modify_card_dialog.h"
 #include "ui/editing/new_card_dialog.h"
 #include "ui/editing/overview_dialog.h"
+#include "ui/editing/overview_dialog.h"
 #include "ui/exam/exam_dialog.h"
 #include "ui/qt_dialog_units.h"
 #include "ui/qt_editing_widgets.h"
@@ -322,6 +323,9 @@ void MainWindow::listChanged() {
     setWindowTitle(name.isEmpty() ? QStringLiteral("Glossik")
                                   : name + QStringLiteral("[*] - Glossik"));
     setWindowModified(state_.store.listModified());
+    // A change made in another window shows in the overview at once.
+    if (auto* overview = findChild<OverviewDialog*>(QString(), Qt::FindDirectChildrenOnly))
+        overview->refresh();
 }
 
 void MainWindow::showNote(const Text& text) {
