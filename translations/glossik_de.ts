@@ -289,10 +289,6 @@
         <translation>Druck&amp;vorschau...</translation>
     </message>
     <message>
-        <source>P&amp;references...</source>
-        <translation>E&amp;instellungen...</translation>
-    </message>
-    <message>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
@@ -395,6 +391,14 @@
     <message>
         <source>S&amp;tatistics...</source>
         <translation>Statis&amp;tik...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Lists</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Pre&amp;ferences...</source>
+        <translation>E&amp;instellungen...</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1354,10 @@
     <message>
         <source> Question &lt;-&gt; &amp;Answer</source>
         <translation> Frage &lt;-&gt; An&amp;twort</translation>
+    </message>
+    <message>
+        <source>&amp;No Recent Lists</source>
+        <translation>&amp;Keine zuletzt geöffneten Listen</translation>
     </message>
 </context>
 <context>

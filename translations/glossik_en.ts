@@ -237,10 +237,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>P&amp;references...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -394,6 +390,14 @@
     </message>
     <message>
         <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Recent Lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre&amp;ferences...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1348,6 +1352,10 @@
     </message>
     <message>
         <source>UNTITLED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No Recent Lists</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

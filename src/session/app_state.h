@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "files/file_writer.h"
 #include "history/answer_log.h"
@@ -32,6 +33,8 @@ struct AppState {
     // one starts; kept across runs beside the preferences.
     std::string lastFolder;
     bool lastFolderChanged = false;
+    // The lists opened last, newest first; kept beside the preferences.
+    std::vector<std::string> recentLists;
     // The open list's file as it was read or last saved; Save asks before it
     // overwrites a file that another program changed since.
     FileIdentity currentFileIdentity;

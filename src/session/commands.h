@@ -12,6 +12,8 @@ namespace cmd {
 constexpr int newList = 40001;
 constexpr int openList = 40002;
 constexpr int closeList = 40003;
+// The submenu of the lists opened last.
+constexpr int recentLists = 40061;
 constexpr int saveList = 32771;
 constexpr int saveListAs = 40004;
 constexpr int exportCards = 40005;

@@ -13,6 +13,7 @@
 #include "files/text_export.h"
 #include "history/due_cards.h"
 #include "session/command_table.h"
+#include "shell/recent_lists.h"
 #include "base/texts.h"
 #include "store/sort.h"
 
@@ -154,7 +155,7 @@ bool ListCommands::closeOpenList() {
     return !listIsOpen() || closeList();
 }
 
-void ListCommands::openList(const std::string& path) {
+ListCommands::Opened ListCommands::openList(const std::string& path) {
     // Read once; the format is found from the bytes read. A file that cannot be read
     // is the list reader's to report.
     WholeFile file;
@@ -162,17 +163,19 @@ void ListCommands::openList(const std::string& path) {
         file = readRegularFile(path);
     } catch (const std::bad_alloc&) {
         errorBox(ports_.messages, tooLittleMemoryText);
-        return;
+        return Opened::failed;
     }
-    if (file.bytes) {
-        if (const std::optional<ExchangeFormat> format = exchangeFormatOf(path, *file.bytes))
-            return importListFile(path, *format, *file.bytes);
-    }
-    // A file that cannot be read leaves the open list as it was.
-    if (file.bytes && !closeOpenList()) return;
     FileResult result;
+    // A file that cannot be read is reported before an open list is put away for it.
+    if (!file.bytes) {
+        readListFile(state_.store, ports_.messages, path, std::move(file), result);
+        return Opened::failed;
+    }
+    if (const std::optional<ExchangeFormat> format = exchangeFormatOf(path, *file.bytes))
+        return importListFile(path, *format, *file.bytes);
+    if (!closeOpenList()) return Opened::kept;
     readListFile(state_.store, ports_.messages, path, std::move(file), result);
-    if (result.status == 1) return;
+    if (result.status == 1) return Opened::failed;
     ports_.launcher.listLoaded();
     if (result.damagedLines > 0)
         errorBox(ports_.messages, damagedLinesText, std::to_string(result.damagedLines));
@@ -182,22 +185,23 @@ void ListCommands::openList(const std::string& path) {
     // Only a list file is written back over; an imported file gets a name of its own.
     nameList(result.listFile ? path : untitled, result.listFile ? std::string() : path);
     state_.currentFileIdentity = result.listFile ? result.identity : FileIdentity{};
-    listOpened();
+    listOpened(path);
+    return Opened::list;
 }
 
-void ListCommands::importListFile(const std::string& path, ExchangeFormat format,
-                                  std::string_view bytes) {
+ListCommands::Opened ListCommands::importListFile(const std::string& path, ExchangeFormat format,
+                                                  std::string_view bytes) {
     ImportedCards cards;
     ImportResult imported;
     readExchangeBytes(format, bytes, cards, imported);
     if (imported.status == 1) {
         showImportError(ports_.messages, imported);
-        return;
+        return Opened::failed;
     }
-    if (!closeOpenList()) return;
+    if (!closeOpenList()) return Opened::kept;
     if (!addImportedCards(state_.store, std::move(cards))) {
         errorBox(ports_.messages, tooLittleMemoryText);
-        return;
+        return Opened::failed;
     }
     ports_.launcher.listLoaded();
     showImportSummary(ports_.messages, imported);
@@ -208,12 +212,17 @@ void ListCommands::importListFile(const std::string& path, ExchangeFormat format
     ports_.info.showDocumentInfo(result);
     // Never written back over: Save asks for a list file, proposing this name with ".glk".
     nameList(untitled, path);
-    listOpened();
+    listOpened(path);
+    return Opened::list;
 }
 
-void ListCommands::listOpened() {
+void ListCommands::listOpened(const std::string& path) {
     // Nothing done to cards before the list came is undone into it.
     state_.store.history.clear();
+    std::error_code ignored;
+    const std::filesystem::path whole = std::filesystem::absolute(path, ignored);
+    rememberRecentList(state_.recentLists, whole.empty() ? path : whole.lexically_normal().string());
+    keepRecentLists();
     const int n = state_.store.allCards.countCards();
     applyOpenListState(state_.commands, n, state_.store.knownCards.countCards());
     if (state_.settings.examOnOpen && n > 20)
@@ -221,6 +230,33 @@ void ListCommands::listOpened() {
     else if (state_.settings.examOnOpen && n > 3)
         ports_.launcher.startExam(OrderExam);
     ports_.shell.refreshMainWindow();
+}
+
+std::vector<ListCommands::RecentList> ListCommands::recentLists() {
+    std::vector<RecentList> shown;
+    std::vector<std::string> kept;
+    for (const std::string& path : state_.recentLists) {
+        std::error_code ignored;
+        const bool exists = std::filesystem::exists(path, ignored);
+        shown.push_back({path, exists});
+        if (exists) kept.push_back(path);
+    }
+    if (kept.size() != state_.recentLists.size()) {
+        state_.recentLists = std::move(kept);
+        keepRecentLists();
+    }
+    return shown;
+}
+
+void ListCommands::openRecentList(const std::string& path) {
+    if (openList(path) != Opened::failed) return;
+    forgetRecentList(state_.recentLists, path);
+    keepRecentLists();
+}
+
+// Only a convenience: lists that cannot be kept are not worth a box.
+void ListCommands::keepRecentLists() {
+    saveRecentLists(state_.prefsFile, state_.recentLists);
 }
 
 std::string ListCommands::proposedListName() const {

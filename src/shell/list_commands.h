@@ -113,7 +113,17 @@ public:
     void chooseAndOpenList();
     // Opens a path already chosen (the command line, a recent list, a dropped file):
     // closes the open list with its save prompt first, unless the file cannot be read.
-    void openList(const std::string& path);
+    enum class Opened { list, failed, kept };
+    Opened openList(const std::string& path);
+    // The lists opened last, newest first; a file gone since shows grayed this once
+    // and then leaves the list.
+    struct RecentList {
+        std::string path;
+        bool exists;
+    };
+    std::vector<RecentList> recentLists();
+    // A recent list that cannot be read (the reader says why) leaves the list.
+    void openRecentList(const std::string& path);
     // Both true when the list (or export) reached its file; false when the user
     // cancelled or the write failed, which the user has been told.
     bool saveList();
@@ -152,14 +162,15 @@ private:
     void reportSaveFailure(const FileResult& result);
     // A CSV, KVTML or Anki file becomes a new list without a list file; a file that
     // cannot be read leaves everything as it was.
-    void importListFile(const std::string& path, ExchangeFormat format, std::string_view bytes);
+    Opened importListFile(const std::string& path, ExchangeFormat format, std::string_view bytes);
     // Whether there is a list to close: one opened, typed or changed.
     bool listIsOpen() const;
     // Close List when there is a list; false when the user cancelled its save prompt.
     bool closeOpenList();
     // What follows every open and import: the command state, the examination that
     // fits the list, the main window.
-    void listOpened();
+    void listOpened(const std::string& path);
+    void keepRecentLists();
     void cardsRestored();
 
     AppState& state_;

@@ -18,6 +18,7 @@
 #include "editing/new_card.h"
 #include "editing/overview.h"
 #include "editing/preferences.h"
+#include "shell/recent_lists.h"
 #include "exam_test_support.h"
 #include "session/command_table.h"
 #include "base/texts.h"
@@ -1307,6 +1308,71 @@ TEST_F(UndoTest, UndoAndRedoFollowTheCountsInTheCommandState) {
     for (int c : {cmd::sort, cmd::exchange, cmd::orderExam, cmd::modifyCards, cmd::print})
         EXPECT_TRUE(state.commands.command(c)) << c;
     EXPECT_GE(shell.refreshes, 2);
+}
+
+TEST(RecentLists, TheNewestGoesFirstOnceAndTheOldestBeyondEightGo) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> opened;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"newest first", {"/a", "/b", "/c"}, {"/c", "/b", "/a"}},
+        {"again moves to the front", {"/a", "/b", "/a"}, {"/a", "/b"}},
+        {"eight kept",
+         {"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9", "/10"},
+         {"/10", "/9", "/8", "/7", "/6", "/5", "/4", "/3"}},
+        {"a line end cannot be kept", {"/a", "/b\nc", ""}, {"/a"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> recent;
+        for (const std::string& p : c.opened) rememberRecentList(recent, p);
+        EXPECT_EQ(recent, c.expected);
+    }
+}
+
+TEST_F(ListCommandsTest, OpenedListsAreRememberedBesideThePreferencesAndReadBack) {
+    const std::string first = writeList(2, 0);
+    const std::string second = writeList(3, 0);
+    commands.openList(first);
+    commands.openList(second);  // closes the first, asking nothing: unchanged
+    const std::vector<std::string> expected = {second, first};
+    EXPECT_EQ(state.recentLists, expected);
+    EXPECT_EQ(loadRecentLists(state.prefsFile), expected);
+    EXPECT_EQ(readBytes(recentListsFile(state.prefsFile)), second + "\n" + first + "\n");
+}
+
+TEST_F(ListCommandsTest, AVanishedRecentListShowsGrayedOnceAndOneThatFailsToOpenGoes) {
+    const std::string kept = writeList(2, 0);
+    const std::string vanished = writeList(3, 0);
+    const std::string broken = writeList(4, 0);
+    state.recentLists = {kept, vanished, broken};
+    std::filesystem::remove(vanished);
+    const std::vector<std::pair<std::string, bool>> shown = {
+        {kept, true}, {vanished, false}, {broken, true}};
+    std::vector<std::pair<std::string, bool>> listed;
+    for (const auto& r : commands.recentLists()) listed.emplace_back(r.path, r.exists);
+    EXPECT_EQ(listed, shown);
+    EXPECT_EQ(state.recentLists, (std::vector<std::string>{kept, broken}));
+    EXPECT_EQ(loadRecentLists(state.prefsFile), (std::vector<std::string>{kept, broken}));
+
+    // A list whose save prompt is cancelled stays; one that cannot be read goes, after
+    // the reader's message, and the open list stays as it was.
+    commands.openRecentList(kept);
+    state.store.setListModified(true);
+    messages.replies.push_back(Reply::cancel);
+    commands.openRecentList(broken);
+    EXPECT_EQ(state.store.allCards.countCards(), 2);
+    EXPECT_EQ(state.recentLists, (std::vector<std::string>{kept, broken}));
+    std::filesystem::remove(broken);
+    std::filesystem::create_directory(broken);
+    const std::size_t boxes = messages.boxes.size();
+    commands.openRecentList(broken);
+    EXPECT_EQ(messages.boxes.size(), boxes + 1);
+    EXPECT_EQ(state.recentLists, (std::vector<std::string>{kept}));
+    EXPECT_EQ(state.store.allCards.countCards(), 2);
+    EXPECT_TRUE(state.store.listModified());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "ui/shell/main_window.h"
 
 #include <QMenu>
+#include <QMimeData>
+#include <QUrl>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
@@ -472,6 +474,81 @@ TEST_F(MainWindowTest, EditMenuUndoesAndRedoesTheListsChanges) {
     expectBox(QStringLiteral("You have entered new cards"), QMessageBox::No);
     closeList();
     EXPECT_FALSE(action(cmd::undo)->isEnabled());
+}
+
+// A list file dropped on the window opens as Open List opens it; an open list with
+// changes asks first, and Cancel keeps it. Other drops are refused.
+TEST_F(MainWindowTest, ADroppedListFileOpensAfterTheSavePrompt) {
+    const auto drop = [this](const std::vector<std::string>& paths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const std::string& p : paths) urls.append(QUrl::fromLocalFile(QString::fromStdString(p)));
+        data.setUrls(urls);
+        const QPoint at = window->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &dropped);
+        return true;
+    };
+    const std::string three = writeFile("three.glk", listFileBytes(3, 0));
+    const std::string two = writeFile("two.csv", "dog;Hund\r\ncat;Katze\r\n");
+    EXPECT_FALSE(drop({three, two})) << "one file at a time";
+    expectDocumentInfo(3, 0);
+    EXPECT_TRUE(drop({three}));
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("3"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("three.glk[*] - Glossik"));
+
+    button(button::exchange)->click();
+    expectBox(QStringLiteral("You have entered new cards"), QMessageBox::Cancel);
+    EXPECT_TRUE(drop({two}));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("three.glk[*] - Glossik"));
+    EXPECT_TRUE(window->isWindowModified());
+
+    expectBox(QStringLiteral("You have entered new cards"), QMessageBox::No);
+    expectBox(QString(), QMessageBox::Ok);  // how many cards were read
+    expectDocumentInfo(2, 0);
+    EXPECT_TRUE(drop({two}));
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("2"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("two.csv[*] - Glossik"));
+    expectMirrored();
+    expectBox(QStringLiteral("You have entered new cards"), QMessageBox::No);
+    closeList();
+}
+
+// File > Recent Lists: the lists opened last, newest first, each with its digit and
+// its path as the tooltip; one gone since is grayed.
+TEST_F(MainWindowTest, RecentListsOpenTheListsOpenedLast) {
+    QAction* recent = action(cmd::recentLists);
+    ASSERT_NE(recent->menu(), nullptr);
+    const auto items = [recent] {
+        Q_EMIT recent->menu()->aboutToShow();
+        return recent->menu()->actions();
+    };
+    ASSERT_EQ(items().size(), 1);
+    EXPECT_FALSE(items()[0]->isEnabled());
+    const std::string three = writeFile("three.glk", listFileBytes(3, 0));
+    const std::string four = writeFile("four.glk", listFileBytes(4, 0));
+    openList(three, 3, 0);
+    expectDocumentInfo(4, 0);
+    window->commands().openList(four);
+    EXPECT_EQ(window->findChildren<Abfragedialog*>().size(), 1u);
+    QList<QAction*> shown = items();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0]->text(), QStringLiteral("&1 four.glk"));
+    EXPECT_EQ(shown[1]->text(), QStringLiteral("&2 three.glk"));
+    EXPECT_EQ(shown[1]->toolTip().toStdString(), three);
+    expectDocumentInfo(3, 0);
+    shown[1]->trigger();
+    EXPECT_EQ(counter(counterLabel::cards), QStringLiteral("3"));
+    std::filesystem::remove(four);
+    shown = items();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0]->isEnabled());
+    EXPECT_FALSE(shown[1]->isEnabled()) << "four.glk is gone";
+    EXPECT_EQ(items().size(), 1);
+    closeList();
 }
 
 TEST_F(MainWindowTest, NewListLeftWithoutACardCanStillBeOpenedOrStarted) {

@@ -6,7 +6,11 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QKeySequence>
 #include <QLocale>
 #include <QMenu>
@@ -144,6 +148,8 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
       commands_(state, {messages, *this, files_, info_, *this, tone}) {
     setWindowTitle(QStringLiteral("Glossik"));
     setSizeGripEnabled(true);
+    // A list file dropped here opens as Open List opens it.
+    setAcceptDrops(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -236,6 +242,15 @@ void MainWindow::addMenus(QMenuBar& bar) {
             const QString text = menuText(row);
             if (text.isEmpty()) continue;
             if (row.separatorBefore) menu->addSeparator();
+            if (row.recentLists) {
+                recent_ = menu->addMenu(text);
+                recent_->menuAction()->setObjectName(QString::number(row.command));
+                recent_->setToolTipsVisible(true);
+                connect(recent_, &QMenu::aboutToShow, this, &MainWindow::showRecentLists);
+                showRecentLists();
+                runsAnything = true;
+                continue;
+            }
             QAction* action = menu->addAction(text);
             action->setObjectName(QString::number(row.command));
             action->setShortcuts(standardKey(row.shortcut));
@@ -289,6 +304,24 @@ void MainWindow::refreshMainWindow() {
     list->setAccessibleName(list->toolTip());
     listChanged();
     update();
+}
+
+void MainWindow::showRecentLists() {
+    recent_->clear();
+    const std::vector<ListCommands::RecentList> lists = commands_.recentLists();
+    if (lists.empty()) recent_->addAction(tr("&No Recent Lists"))->setEnabled(false);
+    int number = 0;
+    for (const ListCommands::RecentList& list : lists) {
+        const QString path = QFile::decodeName(
+            QByteArray(list.path.data(), static_cast<qsizetype>(list.path.size())));
+        // Each takes its digit as its key.
+        QAction* item = recent_->addAction(
+            QStringLiteral("&%1 %2").arg(QString::number(++number), QFileInfo(path).fileName()));
+        item->setToolTip(path);
+        item->setEnabled(list.exists);
+        connect(item, &QAction::triggered, this,
+                [this, file = list.path] { commands_.openRecentList(file); });
+    }
 }
 
 void MainWindow::showUndoSteps() {
@@ -399,6 +432,29 @@ void MainWindow::quitProgram() {
 
 void MainWindow::reject() {
     if (!quitDone_) commands_.quit();
+}
+
+namespace {
+
+// The one local file a drag carries, or nothing.
+QString droppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString file = droppedFile(event->mimeData());
+    if (file.isEmpty()) return;
+    event->acceptProposedAction();
+    const QByteArray path = QFile::encodeName(file);
+    commands_.openList(std::string(path.constData(), static_cast<std::size_t>(path.size())));
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

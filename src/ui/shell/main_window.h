@@ -79,6 +79,8 @@ public:
 protected:
     // Escape does nothing here: dismissing a menu must not end the program.
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void addMenus(QMenuBar& bar);
@@ -90,6 +92,8 @@ private:
     void followStore();
     // Undo and Redo as the history allows them, each naming its step.
     void showUndoSteps();
+    // File > Recent Lists as the core has them now.
+    void showRecentLists();
 
     AppState& state_;
     TextCodec& codec_;  // the open list's, shared with the examination prompts
@@ -98,6 +102,7 @@ private:
     UiContext ui_;
     ListCommands commands_;
     std::map<int, QAction*> actions_;
+    QMenu* recent_ = nullptr;
     std::map<int, QPushButton*> buttons_;
     QLabel* cardCount_ = nullptr;
     QLabel* knownCount_ = nullptr;

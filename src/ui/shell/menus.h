@@ -46,6 +46,7 @@ struct MenuRow {
     int button = 0;  // the main-window button that runs it too, 0 for none
     bool separatorBefore = false;
     void (*opens)(UiContext&) = nullptr;  // nullptr: the core runs it, if it knows it
+    bool recentLists = false;  // the submenu of the lists opened last
 };
 
 // The text of Undo or Redo naming the step it would undo or redo, in the context

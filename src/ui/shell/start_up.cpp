@@ -11,6 +11,7 @@
 
 #include "editing/preferences.h"
 #include "editing/prefs_location.h"
+#include "shell/recent_lists.h"
 
 namespace glossik {
 namespace {
@@ -88,6 +89,7 @@ void startProgram(MainWindow& window, AppState& state, const StartOptions& optio
     loadPreferences(state.settings, state.prefsFile);
     loadOptions(state.settings, state.prefsFile);
     state.lastFolder = loadLastFolder(state.prefsFile);
+    state.recentLists = loadRecentLists(state.prefsFile);
     if (options.listFile.empty()) return;
     // Opening shows boxes and may start an examination: that waits for the window.
     QTimer::singleShot(0, &window,
