@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marking where a typed answer differs, and choosing the row of special characters.
 // Each figure stands beside a floor measured in the same run.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a systematic examination and answering in it, on 200,000 cards, and
 // what keeping the history adds to an answer. Each figure stands beside a floor
 // measured in the same run.

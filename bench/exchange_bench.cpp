@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing realistic cards, each beside its floor in the same iterations: CSV
 // beside the list reader opening the same cards (goal 2x), KVTML beside pugixml's
 // own parse of the same bytes (goal 2.5x); and no faster growth than n log n from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics and the due cards of a list of 200,000 cards with 1,000,000
 // recorded answers over a year, beside a floor measured in the same run: one plain
 // scan that counts the answers.

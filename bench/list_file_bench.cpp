@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a list file of realistic cards with readListFile, beside its floor in
 // the same iterations: the same bytes read with one plain loop of read and their
 // line ends counted. Goal: at most 5x the floor, and no faster growth than n log n

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The peak resident memory of a process that opens a list of 198,056 realistic
 // cards, above the same process that opens none, per card. Each measurement runs
 // in a fresh process (this program started again with --open), so that nothing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start: a bare QDialog with a menu bar, started and drawn once
 // the way the program's main window is.
 #include <QApplication>

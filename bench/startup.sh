@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up: the time from start to the main window drawn, against a bare QDialog
 # with a menu bar drawn the same way (glossik_bare_dialog). Both run under the
 # offscreen platform, interleaved, 21 times; the fastest run of each is compared,

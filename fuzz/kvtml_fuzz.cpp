@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever a file holds, the reader must not crash, hang or read out of bounds,
 // and what it reads must survive the format's own writer.
 #include <cstddef>

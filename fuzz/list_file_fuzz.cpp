@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever a file holds, opening it must not crash, hang or read out of bounds.
 #include <cstddef>
 #include <cstdint>

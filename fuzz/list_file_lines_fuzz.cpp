@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A CR inside a text changes nothing of the later card lines: the same bytes read
 // alike after a first line that is plain and after one with a CR in its question.
 #include <cstddef>

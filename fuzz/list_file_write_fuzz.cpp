@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card lists of any field lengths and numbers, in both lists and with holes, are
 // written by writeListFile and read back by readListFile card for card and field
 // for field.

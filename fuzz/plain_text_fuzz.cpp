@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain two-column import, through the file reading of Open: no crash, no hang,
 // no read out of bounds; one card per line, each text cut to fit at a character
 // boundary.

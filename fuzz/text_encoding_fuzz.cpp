@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text codec on any bytes: UTF-8 detection, Windows-1252 both ways, cuts at
 // character boundaries and case folding.
 #include <cstddef>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build in build/ into a temporary prefix and checks the result with
 # the desktop's own validators: the desktop entry, the metainfo, the MIME type of
 # a list file (and of a renamed copy), the program started without a display and

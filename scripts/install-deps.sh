@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages Glossik needs to build, test and run, leaving
 # alone what is already there.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # --help, --version and usage errors are answered without a display: no DISPLAY,
 # no WAYLAND_DISPLAY, no QT_QPA_PLATFORM.
 set -uo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file under SRC includes one of ours from a layer above its own,
 # from a sibling layer, or when a core file includes Qt.
 # Usage: check_layers.sh SRC

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a translations/*.ts is out of date with the sources (lupdate into a
 # copy would change it) or holds a message that is obsolete or, but in English,
 # unfinished, or when a translated help (translations/using_it_*.md) has not as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walks every window of the program as a keyboard and screen-reader user meets
 // it: unique mnemonics, labels tied to their fields, a name for every control
 // that takes the focus, and the desktop's font throughout.

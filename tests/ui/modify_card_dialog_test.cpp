@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/editing/modify_card_dialog.h"
 
 #include <gtest/gtest.h>

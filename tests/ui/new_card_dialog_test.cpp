@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/editing/new_card_dialog.h"
 
 #include <QKeyEvent>

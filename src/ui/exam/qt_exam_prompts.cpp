@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/exam/qt_exam_prompts.h"
 
 #include "ui/exam/answer_differs_dialog.h"
