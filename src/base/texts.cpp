@@ -162,6 +162,9 @@ constexpr TextEntry textTable[] = {
               "This file cannot be read: it begins as UTF-16 text, but its characters are "
               "broken. No list has been changed."),
     textEntry("Text 450", "Examination of the due cards"),
+    textEntry("Text 451",
+              "Choosing from four answers needs at least four different answers in the list, "
+              "and this list has fewer."),
 };
 
 void showNumbered(Messages& messages, BoxKind kind, int captionNumber, int textNumber,

@@ -118,6 +118,9 @@ inline constexpr int cardsReadText = 404;
 inline constexpr int textsCutText = 405;
 inline constexpr int rowsSkippedText = 406;
 
+// Multiple choice on a list of fewer than four different answers.
+inline constexpr int tooFewAnswersToChooseText = 451;
+
 // An internal consistency failure: the error box, then exit status 8.
 [[noreturn]] void fatalError(Messages& messages, int textNumber);
 

@@ -20,10 +20,57 @@ JudgingMode judgingModeOf(const Settings& settings) {
     return settings.allMeanings ? JudgingMode::allMeanings : JudgingMode::anyMeaning;
 }
 
+JudgingMode judgingModeOf(ExamKind kind, const Settings& settings) {
+    switch (kind) {
+        case ExamKind::flashcards:
+            return JudgingMode::ownJudgement;
+        case ExamKind::multipleChoice:
+            return JudgingMode::choiceOfFour;
+        case ExamKind::typed:
+            break;
+    }
+    return judgingModeOf(settings);
+}
+
+std::string examNameOf(ExamKind kind, const ExamVariant& variant) {
+    switch (kind) {
+        case ExamKind::flashcards:
+            return "Flashcards/" + std::string(variant.name);
+        case ExamKind::multipleChoice:
+            return "MultipleChoice/" + std::string(variant.name);
+        case ExamKind::typed:
+            break;
+    }
+    return std::string(variant.name);
+}
+
+namespace {
+
+// The other kinds run once each, whichever cards they ask; typed answers once a variant.
+int commandOf(ExamKind kind, const ExamVariant& variant) {
+    switch (kind) {
+        case ExamKind::flashcards:
+            return cmd::flashcards;
+        case ExamKind::multipleChoice:
+            return cmd::multipleChoice;
+        case ExamKind::typed:
+            break;
+    }
+    return variant.command;
+}
+
+}  // namespace
+
 ExamSession::ExamSession(AppState& state, const ExamPorts& ports, const ExamVariant& variant,
-                         ExamWindow& window)
-    : state_(state), ports_(ports), variant_(variant), window_(window) {
-    state_.commands.setCommand(variant_.command, false);
+                         ExamWindow& window, ExamKind kind)
+    : state_(state),
+      ports_(ports),
+      variant_(variant),
+      window_(window),
+      kind_(kind),
+      command_(commandOf(kind, variant)),
+      examName_(examNameOf(kind, variant)) {
+    state_.commands.setCommand(command_, false);
     state_.dialogs.registerDialog(this);
     // Its answers are one step of the undo history, which waits until it closes.
     state_.store.history.examOpened();
@@ -35,7 +82,7 @@ ExamSession::~ExamSession() {
 
 void ExamSession::releaseCommands() {
     closed_ = true;
-    state_.commands.setCommand(variant_.command, true);
+    state_.commands.setCommand(command_, true);
     state_.dialogs.unregisterDialog(this, ports_.messages);
     state_.store.history.examClosed();
 }
@@ -48,6 +95,11 @@ void ExamSession::close() {
 
 void ExamSession::start() {
     window_.setTitle(tableText(variant_.title));
+    if (kind_ == ExamKind::multipleChoice && !enoughAnswersToChoose(state_.store)) {
+        errorBox(ports_.messages, tooFewAnswersToChooseText);
+        close();
+        return;
+    }
     if (variant_.list == ExamList::dueCards)
         dueCards_.assign(dueCardsOf(state_.answerLog, {state_.store, state_.currentFileName}));
     currentCard_ = firstCard();
@@ -131,46 +183,64 @@ void ExamSession::showCard() {
         return;
     }
     retried_ = false;
-    window_.showFields(examFields(*currentCard_, state_.settings));
+    turned_ = false;
+    showFields();
+}
+
+bool ExamSession::showFields() {
+    ExamFields fields = examFields(*currentCard_, state_.settings);
+    if (kind_ == ExamKind::multipleChoice) {
+        // Cards deleted meanwhile may leave too few answers.
+        choice_ = chooseAnswers(*currentCard_, state_.store, ports_.random);
+        if (!choice_) {
+            errorBox(ports_.messages, tooFewAnswersToChooseText);
+            close();
+            return false;
+        }
+        fields.choices.assign(choice_->answers.begin(), choice_->answers.end());
+    }
+    window_.showFields(fields);
+    return true;
 }
 
 void ExamSession::cardsChanged(const Card* changed) {
     if (closed_ || currentCard_ == nullptr) return;
     if (changed != nullptr && changed != currentCard_) return;  // keeps what is typed
-    window_.showFields(examFields(*currentCard_, state_.settings));
+    // The card's side shown stays so; its answers to choose from are drawn afresh.
+    if (showFields() && turned_) window_.cardTurned(currentCard_->answer.view());
 }
 
-void ExamSession::judgeAnswer(std::string_view typedAnswer, bool knownWordsJudging) {
+AnswerVerdict ExamSession::judgeTyped(std::string_view typedAnswer) {
+    Card& card = *currentCard_;
+    if (checkAnswer(card, typedAnswer, state_.settings, ports_.messages)) {
+        window_.answerJudged(typedAnswer, card.answer.view(), Verdict::right);
+        return AnswerVerdict::right;
+    }
+    ports_.tone.play(440, 50);
+    const AnswerDecision decision = ports_.prompts.askAnswerRight(card, typedAnswer);
+    if (decision.newAnswer) {
+        state_.store.history.touch(card);
+        card.answer.assign(*decision.newAnswer);
+    }
+    window_.answerJudged(typedAnswer, card.answer.view(), decision.verdict);
+    return decision.verdict == Verdict::right ? AnswerVerdict::overruled : AnswerVerdict::wrong;
+}
+
+void ExamSession::progress(AnswerVerdict verdict, bool knownWordsJudging) {
     Card& card = *currentCard_;
     const std::int32_t levelBefore = card.level;
     Progression progression{state_, ports_.prompts, ports_.shell, knownWordsJudging};
-    AnswerVerdict verdict = AnswerVerdict::right;
-    if (checkAnswer(card, typedAnswer, state_.settings, ports_.messages)) {
-        ++rightAnswers_;
-        window_.answerJudged(typedAnswer, card.answer.view(), Verdict::right);
-        progression.answeredRight(card, questionNumber_);
+    if (verdict == AnswerVerdict::wrong) {
+        ++wrongAnswers_;
+        progression.answeredWrong(card, static_cast<std::int16_t>(questionNumber_));
     } else {
-        ports_.tone.play(440, 50);
-        const AnswerDecision decision = ports_.prompts.askAnswerRight(card, typedAnswer);
-        if (decision.newAnswer) {
-            state_.store.history.touch(card);
-            card.answer.assign(*decision.newAnswer);
-        }
-        window_.answerJudged(typedAnswer, card.answer.view(), decision.verdict);
-        if (decision.verdict == Verdict::right) {
-            verdict = AnswerVerdict::overruled;
-            ++rightAnswers_;
-            progression.answeredRight(card, questionNumber_);
-        } else {
-            verdict = AnswerVerdict::wrong;
-            ++wrongAnswers_;
-            progression.answeredWrong(card, static_cast<std::int16_t>(questionNumber_));
-        }
+        ++rightAnswers_;
+        progression.answeredRight(card, questionNumber_);
     }
     if (state_.answerLog != nullptr)
-        state_.answerLog->answerJudged({{state_.store, state_.currentFileName}, card, variant_.name,
-                                        judgingModeOf(state_.settings), verdict, levelBefore,
-                                        card.level});
+        state_.answerLog->answerJudged({{state_.store, state_.currentFileName}, card, examName_,
+                                        judgingModeOf(kind_, state_.settings), verdict,
+                                        levelBefore, card.level});
 }
 
 // Nothing is judged yet: the card, its number and the queue stay as they are.
@@ -183,25 +253,60 @@ bool ExamSession::offerRetry(std::string_view typedAnswer) {
 }
 
 void ExamSession::nextCard(std::string_view typedAnswer) {
-    if (closed_ || currentCard_ == nullptr) return;
+    if (!answering(ExamKind::typed)) return;
     // Gone while it was shown: nothing is judged, and the next card comes.
     const bool judged = askable(currentCard_);
     if (judged && offerRetry(typedAnswer)) return;
+    moveOn(judged ? std::optional(judgeTyped(typedAnswer)) : std::nullopt);
+}
+
+void ExamSession::turnCard() {
+    if (!answering(ExamKind::flashcards) || turned_) return;
+    turned_ = true;
+    window_.cardTurned(currentCard_->answer.view());
+}
+
+void ExamSession::cardKnown(bool knew) {
+    if (!answering(ExamKind::flashcards) || !turned_) return;
+    std::optional<AnswerVerdict> verdict;
+    if (askable(currentCard_)) {
+        window_.answerJudged({}, currentCard_->answer.view(), knew ? Verdict::right : Verdict::wrong);
+        verdict = knew ? AnswerVerdict::right : AnswerVerdict::wrong;
+    }
+    moveOn(verdict);
+}
+
+void ExamSession::choose(int place) {
+    if (!answering(ExamKind::multipleChoice) || !choice_ || place < 0 ||
+        place >= static_cast<int>(choice_->answers.size()))
+        return;
+    std::optional<AnswerVerdict> verdict;
+    if (askable(currentCard_)) {
+        const bool right = place == choice_->right;
+        if (!right) ports_.tone.play(440, 50);
+        window_.answerJudged(choice_->answers[static_cast<std::size_t>(place)],
+                             currentCard_->answer.view(), right ? Verdict::right : Verdict::wrong);
+        verdict = right ? AnswerVerdict::right : AnswerVerdict::wrong;
+    }
+    moveOn(verdict);
+}
+
+void ExamSession::moveOn(std::optional<AnswerVerdict> verdict) {
     switch (variant_.rule) {
         case ExamRule::inOrder:
-            if (judged) judgeAnswer(typedAnswer, variant_.judgesKnownWords);
+            if (verdict) progress(*verdict, variant_.judgesKnownWords);
             ++questionNumber_;
             currentCard_ = inOrderFrom(slotPosition_ + 1);
             break;
         case ExamRule::random:
-            if (judged) judgeAnswer(typedAnswer);
+            if (verdict) progress(*verdict, false);
             currentCard_ = randomCard();
             break;
         case ExamRule::systematic:
             // A card gone meanwhile stays first, so that the queue drops it now.
-            if (judged) {
+            if (verdict) {
                 ++questionNumber_;
-                judgeAnswer(typedAnswer);
+                progress(*verdict, false);
                 requeueCard(*queue_, ports_.messages);
             }
             currentCard_ = firstOfQueue();

@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "base/texts.h"
 
 namespace glossik {
 
-CardList& examinedList(CardStore& store, ExamList list) {
+const CardList& examinedList(const CardStore& store, ExamList list) {
     switch (list) {
         case ExamList::wrongCards:
             return store.wrongCards;
@@ -25,6 +26,22 @@ CardList& examinedList(CardStore& store, ExamList list) {
             break;
     }
     return store.allCards;
+}
+
+CardList& examinedList(CardStore& store, ExamList list) {
+    return const_cast<CardList&>(examinedList(std::as_const(store), list));
+}
+
+std::span<const ExamVariant* const> allExamVariants() {
+    static constexpr const ExamVariant* variants[] = {
+        &DueCardsExam,    &SystematicExam,   &OrderExam,        &RandomExam,
+        &WrongWordsExam,  &KnownWordsExam,   &LessonOrderExam,  &LessonRandomExam,
+        &LessonSystematicExam, &LevelOrderExam};
+    return variants;
+}
+
+bool variantHasCards(const CardStore& store, const ExamVariant& variant) {
+    return examinedList(store, variant.list).countCards() > 0;
 }
 
 const CardList& askableCards(const CardStore& store, ExamList list) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "session/app_state.h"
@@ -51,8 +52,16 @@ inline constexpr ExamVariant LevelOrderExam{
 inline constexpr ExamVariant DueCardsExam{
     "DueCardsExam", 450, ExamList::dueCards, ExamRule::inOrder, cmd::dueCardsExam, 0};
 
+// Every variant in the order the menus show them: the selections that the kinds
+// without typing are offered over.
+std::span<const ExamVariant* const> allExamVariants();
+// Whether the variant's list holds cards to start on (the due cards are chosen
+// from allCards when the examination starts).
+bool variantHasCards(const CardStore& store, const ExamVariant& variant);
+
 // The store's list; the due cards are the session's own, chosen from allCards.
 CardList& examinedList(CardStore& store, ExamList list);
+const CardList& examinedList(const CardStore& store, ExamList list);
 // The list a card of the examined one must still stand in to be asked: the known
 // cards for their own examination, the cards to learn for every other.
 const CardList& askableCards(const CardStore& store, ExamList list);

@@ -23,8 +23,9 @@ struct OpenList {
 
 enum class AnswerVerdict { wrong = 0, right = 1, overruled = 2 };
 // How answers were judged: only the answer as stored, the meanings in any order
-// but all of them, or any one meaning.
-enum class JudgingMode { exact = 0, allMeanings = 1, anyMeaning = 2 };
+// but all of them, or any one meaning; or not typed at all: the user's own word on
+// a flashcard, or one of four answers chosen.
+enum class JudgingMode { exact = 0, allMeanings = 1, anyMeaning = 2, ownJudgement = 3, choiceOfFour = 4 };
 
 // One answer as judged, after the progression has run on its card.
 struct JudgedAnswer {

@@ -133,6 +133,10 @@ std::string modeName(std::int64_t mode) {
             return "all meanings";
         case static_cast<int>(JudgingMode::anyMeaning):
             return "any meaning";
+        case static_cast<int>(JudgingMode::ownJudgement):
+            return "own judgement";
+        case static_cast<int>(JudgingMode::choiceOfFour):
+            return "choice of four";
         default:
             return std::to_string(mode);
     }

@@ -14,7 +14,7 @@ std::span<const int> stateCommands() {
         cmd::knownWordsExam, cmd::chooseLesson,   cmd::lessonOrderExam, cmd::lessonRandomExam,
         cmd::lessonSystematicExam, cmd::chooseLevel, cmd::levelOrderExam, cmd::listLanguages,
         cmd::dueCardsExam,   cmd::statistics,     cmd::exportHistory,
-        cmd::undo,           cmd::redo};
+        cmd::undo,           cmd::redo,           cmd::flashcards,      cmd::multipleChoice};
     return commands;
 }
 
@@ -46,7 +46,8 @@ void applyOpenListState(CommandState& s, int n, int k) {
           cmd::statistics, cmd::exportHistory})
         s.setCommand(c, true);
     for (int c : {cmd::print, cmd::printPreview, cmd::orderExam, cmd::randomExam, cmd::modifyCards,
-                  cmd::sort, cmd::exchange, cmd::chooseLesson, cmd::chooseLevel, cmd::dueCardsExam})
+                  cmd::sort, cmd::exchange, cmd::chooseLesson, cmd::chooseLevel, cmd::dueCardsExam,
+                  cmd::flashcards, cmd::multipleChoice})
         s.setCommand(c, cards);
     s.setCommand(cmd::systematicExam, n > 10);
     s.setCommand(cmd::knownWordsExam, k > 0);
@@ -61,10 +62,9 @@ void applyCardEnteredState(CommandState& s, int n) {
         s.setCommand(c, true);
     // Only the count that a list reaches one card at a time enables an examination;
     // a longer list keeps what Open List set.
-    if (n == 1) {
-        s.setCommand(cmd::orderExam, true);
-        s.setCommand(cmd::dueCardsExam, true);
-    }
+    if (n == 1)
+        for (int c : {cmd::orderExam, cmd::dueCardsExam, cmd::flashcards, cmd::multipleChoice})
+            s.setCommand(c, true);
     if (n == 4) s.setCommand(cmd::randomExam, true);
     if (n == 11) s.setCommand(cmd::systematicExam, true);
 }

@@ -50,6 +50,10 @@ constexpr int levelOrderExam = 40027;
 constexpr int dueCardsExam = 40050;
 constexpr int statistics = 40051;
 constexpr int exportHistory = 40052;
+// Practice without typing, over a selection the user chooses: flashcards, and
+// one of four answers to choose.
+constexpr int flashcards = 40053;
+constexpr int multipleChoice = 40054;
 // The Edit menu: Undo and Redo of the list's changes; the other items run nothing.
 constexpr int undo = 40010;
 constexpr int redo = 40060;

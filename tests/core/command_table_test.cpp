@@ -54,7 +54,8 @@ TEST(CommandTable, OpenListFollowsTheCardCounts) {
     const std::set<int> withCards = {cmd::print,        cmd::printPreview, cmd::orderExam,
                                      cmd::randomExam,
                                      cmd::modifyCards,  cmd::sort,       cmd::exchange,
-                                     cmd::chooseLesson, cmd::chooseLevel, cmd::dueCardsExam};
+                                     cmd::chooseLesson, cmd::chooseLevel, cmd::dueCardsExam,
+                                     cmd::flashcards,   cmd::multipleChoice};
     const std::set<int> buttonsWithCards = {button::orderExam, button::randomExam,
                                             button::modifyCard, button::exchange};
     struct Case {
@@ -117,7 +118,7 @@ TEST(CommandTable, EnteredCardsEnableExaminationsAtOneFourAndEleven) {
     for (int n = 1; n <= 12; ++n) {
         applyCardEnteredState(s, n);
         if (n == 1) {
-            exams.insert({cmd::orderExam, cmd::dueCardsExam});
+            exams.insert({cmd::orderExam, cmd::dueCardsExam, cmd::flashcards, cmd::multipleChoice});
             examButtons.insert(button::orderExam);
         }
         if (n == 4) exams.insert(cmd::randomExam), examButtons.insert(button::randomExam);

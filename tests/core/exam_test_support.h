@@ -68,6 +68,8 @@ public:
     void answerJudged(std::string_view typed, std::string_view answer, Verdict verdict) override {
         judged.push_back({std::string(typed), std::string(answer), verdict});
     }
+    std::vector<std::string> turned;  // the answers of the cards turned
+    void cardTurned(std::string_view answer) override { turned.emplace_back(answer); }
 };
 
 }  // namespace glossik::testing
