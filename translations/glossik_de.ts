@@ -400,6 +400,57 @@
         <source>Pre&amp;ferences...</source>
         <translation>E&amp;instellungen...</translation>
     </message>
+    <message>
+        <source>&amp;Flashcards...</source>
+        <translation>&amp;Lernkarten...</translation>
+    </message>
+    <message>
+        <source>&amp;Multiple Choice...</source>
+        <translation>&amp;Mehrfachauswahl...</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeChoiceDialog</name>
+    <message>
+        <source>&amp;Due cards</source>
+        <translation>&amp;Fällige Karten</translation>
+    </message>
+    <message>
+        <source>&amp;Systematic, all cards</source>
+        <translation>&amp;Systematisch, alle Karten</translation>
+    </message>
+    <message>
+        <source>&amp;All cards in order</source>
+        <translation>Alle Karten der &amp;Reihe nach</translation>
+    </message>
+    <message>
+        <source>All cards in &amp;random order</source>
+        <translation>Alle Karten in &amp;zufälliger Reihenfolge</translation>
+    </message>
+    <message>
+        <source>&amp;Wrong cards</source>
+        <translation>Falsch &amp;beantwortete Karten</translation>
+    </message>
+    <message>
+        <source>&amp;Known cards</source>
+        <translation>&amp;Gewusste Karten</translation>
+    </message>
+    <message>
+        <source>&amp;Lesson in order</source>
+        <translation>&amp;Lektion der Reihe nach</translation>
+    </message>
+    <message>
+        <source>L&amp;esson in random order</source>
+        <translation>L&amp;ektion in zufälliger Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Lesson, s&amp;ystematic</source>
+        <translation>Lektion, s&amp;ystematisch</translation>
+    </message>
+    <message>
+        <source>Le&amp;vel in order</source>
+        <translation>S&amp;tufe der Reihe nach</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -984,6 +1035,13 @@
     </message>
 </context>
 <context>
+    <name>Text 451</name>
+    <message>
+        <source>Choosing from four answers needs at least four different answers in the list, and this list has fewer.</source>
+        <translation>Die Auswahl aus vier Antworten braucht mindestens vier verschiedene Antworten in der Liste, und diese Liste hat weniger.</translation>
+    </message>
+</context>
+<context>
     <name>glossik::Abfragedialog</name>
     <message>
         <source>Please enter the meaning of this word:</source>
@@ -1479,6 +1537,96 @@
     <message>
         <source>Sort by %1</source>
         <translation>Nach %1 sortieren</translation>
+    </message>
+</context>
+<context>
+    <name>glossik::PracticeChoiceDialog</name>
+    <message>
+        <source>Flashcards</source>
+        <translation>Lernkarten</translation>
+    </message>
+    <message>
+        <source>Multiple Choice</source>
+        <translation>Mehrfachauswahl</translation>
+    </message>
+    <message>
+        <source>Which cards do you want to practise?</source>
+        <translation>Welche Karten möchten Sie üben?</translation>
+    </message>
+</context>
+<context>
+    <name>glossik::PracticeWindow</name>
+    <message>
+        <source>&amp;Question</source>
+        <translation>&amp;Frage</translation>
+    </message>
+    <message>
+        <source>&amp;Answer</source>
+        <translation>&amp;Antwort</translation>
+    </message>
+    <message>
+        <source>&amp;Turn Card</source>
+        <translation>Karte &amp;umdrehen</translation>
+    </message>
+    <message>
+        <source>Shows the answer (Space or Enter)</source>
+        <translation>Zeigt die Antwort (Leertaste oder Eingabe)</translation>
+    </message>
+    <message>
+        <source>I &amp;knew it</source>
+        <translation>Ich &amp;wusste es</translation>
+    </message>
+    <message>
+        <source>Counts as a right answer (1 or Y)</source>
+        <translation>Zählt als richtige Antwort (1 oder Y)</translation>
+    </message>
+    <message>
+        <source>I did &amp;not</source>
+        <translation>Ich wusste es &amp;nicht</translation>
+    </message>
+    <message>
+        <source>Counts as a wrong answer (2 or N)</source>
+        <translation>Zählt als falsche Antwort (2 oder N)</translation>
+    </message>
+    <message>
+        <source>Choose the answer:</source>
+        <translation>Wählen Sie die Antwort:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Card number (ID)</source>
+        <translation>Kartennummer (ID)</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Add. Inform.</source>
+        <translation>Zusatzinfo</translation>
+    </message>
+    <message>
+        <source>Flashcards: %1</source>
+        <translation>Lernkarten: %1</translation>
+    </message>
+    <message>
+        <source>Multiple choice: %1</source>
+        <translation>Mehrfachauswahl: %1</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>Not right. The answer is: %1</source>
+        <translation>Nicht richtig. Die Antwort lautet: %1</translation>
     </message>
 </context>
 <context>

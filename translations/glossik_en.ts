@@ -400,6 +400,57 @@
         <source>Pre&amp;ferences...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Flashcards...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Multiple Choice...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticeChoiceDialog</name>
+    <message>
+        <source>&amp;Due cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Systematic, all cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;All cards in order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All cards in &amp;random order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wrong cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Known cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lesson in order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&amp;esson in random order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lesson, s&amp;ystematic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le&amp;vel in order</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -984,6 +1035,13 @@
     </message>
 </context>
 <context>
+    <name>Text 451</name>
+    <message>
+        <source>Choosing from four answers needs at least four different answers in the list, and this list has fewer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>glossik::Abfragedialog</name>
     <message>
         <source>Please enter the meaning of this word:</source>
@@ -1477,6 +1535,96 @@
     </message>
     <message>
         <source>Sort by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>glossik::PracticeChoiceDialog</name>
+    <message>
+        <source>Flashcards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple Choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which cards do you want to practise?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>glossik::PracticeWindow</name>
+    <message>
+        <source>&amp;Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Turn Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the answer (Space or Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I &amp;knew it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counts as a right answer (1 or Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I did &amp;not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counts as a wrong answer (2 or N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the answer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card number (ID)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add. Inform.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashcards: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple choice: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not right. The answer is: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -36,6 +36,7 @@
 #include "ui/exam/answer_differs_dialog.h"
 #include "ui/exam/exam_dialog.h"
 #include "ui/exam/known_word_dialog.h"
+#include "ui/exam/practice_window.h"
 #include "ui/exam/qt_exam_prompts.h"
 #include "ui/qt_messages.h"
 #include "ui/qt_texts.h"
@@ -212,7 +213,11 @@ protected:
             qobject_cast<QPrintPreviewDialog*>(&d) != nullptr)
             return QDialog::Rejected;
         check(d);
-        d.reject();
+        // The practices open over the selection offered first.
+        if (qobject_cast<PracticeChoiceDialog*>(&d) != nullptr)
+            d.accept();
+        else
+            d.reject();
         return d.result();
     }
     void trigger(int command) {
@@ -251,7 +256,7 @@ TEST_P(KeyboardWalk, EveryWindowHasUniqueMnemonicsNamedControlsAndTheDesktopFont
 
     for (int command : {cmd::newCards, cmd::modifyCards, cmd::overview, cmd::chooseLesson,
                         cmd::chooseLevel, cmd::preferences, cmd::print, cmd::printPreview,
-                        cmd::about, cmd::help})
+                        cmd::about, cmd::help, cmd::flashcards, cmd::multipleChoice})
         trigger(command);
     auto* modify = window->findChild<ModifyCardDialog*>();
     ASSERT_NE(modify, nullptr);
@@ -265,7 +270,8 @@ TEST_P(KeyboardWalk, EveryWindowHasUniqueMnemonicsNamedControlsAndTheDesktopFont
         typeid(AnswerDiffersDialog), typeid(KnownWordDialog),  typeid(NewCardDialog),
         typeid(ModifyCardDialog),  typeid(SearchDialog),       typeid(OverviewDialog),
         typeid(LessonDialog),      typeid(LevelDialog),        typeid(PreferencesDialog),
-        typeid(PrintChoiceDialog), typeid(AboutDialog),        typeid(HelpWindow)};
+        typeid(PrintChoiceDialog), typeid(AboutDialog),        typeid(HelpWindow),
+        typeid(PracticeChoiceDialog), typeid(PracticeWindow)};
     EXPECT_EQ(seen, every);
 }
 

@@ -11,6 +11,7 @@
 #include "ui/editing/modify_card_dialog.h"
 #include "ui/editing/new_card_dialog.h"
 #include "ui/editing/overview_dialog.h"
+#include "ui/exam/practice_window.h"
 #include "base/texts.h"
 #include "ui/qt_texts.h"
 #include "ui/shell_fixture.h"
@@ -189,6 +190,16 @@ TEST_P(TextFitTest, EveryWindowShowsEveryTextWhole) {
     action(cmd::chooseLevel)->trigger();
     expectChecked();
     action(cmd::print)->trigger();
+    // Both practices over the due cards, the flashcard turned.
+    for (int practice : {cmd::flashcards, cmd::multipleChoice}) {
+        expectChecked(QDialog::Accepted);
+        action(practice)->trigger();
+    }
+    ASSERT_EQ(window->findChildren<PracticeWindow*>().size(), 2u);
+    for (PracticeWindow* w : window->findChildren<PracticeWindow*>()) {
+        if (auto* turn = control<QPushButton>(*w, practiceWindow::turnCard)) turn->click();
+        expectWholeTexts(*w);
+    }
 
     for (QDialog* d : window->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly))
         d->close();

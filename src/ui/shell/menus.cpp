@@ -14,6 +14,7 @@
 #include "ui/editing/preferences_dialog.h"
 #include "ui/editing/print_dialog.h"
 #include "ui/exam/exam_dialog.h"
+#include "ui/exam/practice_window.h"
 #include "ui/history/statistics_window.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/help_window.h"
@@ -193,6 +194,16 @@ std::span<const MenuRow> menuRows() {
          .button = button::wrongWordsExam,
          .separatorBefore = true,
          .opens = [](UiContext& ui) { openExam(ui, WrongWordsExam); }},
+        // Practice without typing; each asks which cards first.
+        {.command = cmd::flashcards,
+         .menu = Menu::examination,
+         .text = QT_TRANSLATE_NOOP("Menu", "&Flashcards..."),
+         .separatorBefore = true,
+         .opens = [](UiContext& ui) { openPractice(ui, ExamKind::flashcards); }},
+        {.command = cmd::multipleChoice,
+         .menu = Menu::examination,
+         .text = QT_TRANSLATE_NOOP("Menu", "&Multiple Choice..."),
+         .opens = [](UiContext& ui) { openPractice(ui, ExamKind::multipleChoice); }},
 
         {.command = cmd::newCards,
          .menu = Menu::cards,
