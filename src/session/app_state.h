@@ -8,6 +8,7 @@
 #include "files/file_writer.h"
 #include "history/answer_log.h"
 #include "session/settings.h"
+#include "session/window_places.h"
 #include "session/dialog_registry.h"
 #include "session/commands.h"
 #include "store/card_store.h"
@@ -36,6 +37,9 @@ struct AppState {
     bool lastFolderChanged = false;
     // The lists opened last, newest first; kept beside the preferences.
     std::vector<std::string> recentLists;
+    // Where the main window, the overview and each examination stood last; kept
+    // beside the preferences.
+    WindowPlaces windowPlaces;
     // The open list's file as it was read or last saved; Save asks before it
     // overwrites a file that another program changed since.
     FileIdentity currentFileIdentity;

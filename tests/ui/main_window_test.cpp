@@ -12,6 +12,7 @@
 #include <QTextBrowser>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <set>
 
@@ -550,6 +551,48 @@ TEST_F(MainWindowTest, RecentListsOpenTheListsOpenedLast) {
     EXPECT_FALSE(shown[1]->isEnabled()) << "four.glk is gone";
     EXPECT_EQ(items().size(), 1);
     closeList();
+}
+
+// The overview and the examinations reopen where they stood, and so does the main
+// window after Quit; the places are kept beside the preferences.
+TEST_F(MainWindowTest, WindowsReopenWhereTheyStoodLast) {
+    openList(writeFile("three.glk", listFileBytes(3, 0)), 3, 0);
+    struct Case {
+        int command;
+        std::function<QDialog*()> find;
+    };
+    const Case cases[] = {
+        {cmd::overview, [this] { return window->findChild<OverviewDialog*>(); }},
+        {cmd::orderExam, [this] { return window->findChild<Abfragedialog*>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        action(c.command)->trigger();
+        QDialog* first = c.find();
+        ASSERT_NE(first, nullptr);
+        const QSize size = first->size() + QSize(40, 0);
+        first->resize(size);
+        first->move(30, 20);
+        const QPoint at = first->pos();
+        first->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(c.find(), nullptr);
+        action(c.command)->trigger();
+        QDialog* again = c.find();
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->pos(), at);
+        EXPECT_EQ(again->size(), size);
+        again->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    window->move(50, 60);
+    const QPoint main = window->pos();
+    action(cmd::quit)->trigger();
+    const WindowPlaces kept = loadWindowPlaces(state.prefsFile);
+    ASSERT_EQ(kept.count("main"), 1u);
+    EXPECT_EQ(QPoint(kept.at("main").x, kept.at("main").y), main);
+    EXPECT_EQ(kept.count("overview"), 1u);
+    EXPECT_EQ(kept.count("examination OrderExam"), 1u);
 }
 
 TEST_F(MainWindowTest, NewListLeftWithoutACardCanStillBeOpenedOrStarted) {

@@ -20,6 +20,7 @@
 #include "ui/qt_editing_widgets.h"
 #include "ui/qt_dialog_units.h"
 #include "ui/qt_texts.h"
+#include "ui/qt_window_place.h"
 
 namespace glossik {
 namespace {
@@ -287,13 +288,16 @@ void OverviewDialog::headerClicked(int column) {
 }
 
 void OverviewDialog::closing() {
+    keepWindowPlace(*this, ui_.state, "overview");
     overviewClosed(ui_.state.commands);
 }
 
 void openOverviewDialog(UiContext& ui) {
     openOrRaise<OverviewDialog>(ui.mainWindow, [&ui] {
         overviewOpened(ui.state.commands);
-        return new OverviewDialog(ui);
+        auto* overview = new OverviewDialog(ui);
+        restoreWindowPlace(*overview, ui.state, "overview");
+        return overview;
     });
 }
 

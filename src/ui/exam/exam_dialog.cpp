@@ -15,6 +15,7 @@
 #include "ui/qt_modeless.h"
 #include "ui/qt_editing_widgets.h"
 #include "ui/qt_texts.h"
+#include "ui/qt_window_place.h"
 
 namespace glossik {
 namespace {
@@ -37,7 +38,7 @@ QLabel* label(QWidget& parent, const QString& text, int x, int y, int width) {
 }  // namespace
 
 Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
-    : QDialog(ui.mainWindow), ui_(ui) {
+    : QDialog(ui.mainWindow), ui_(ui), place_("examination " + std::string(variant.name)) {
     nameControl(*this, examWindow::dialog);
     setModal(false);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
@@ -119,6 +120,7 @@ Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
         ui.state,
         ExamPorts{ui.messages, ui.tone, ui.random, ui.shell, *prompts_, ui.codec.encoding()},
         variant, *this);
+    restoreWindowPlace(*this, ui_.state, place_);
     show();
     session_->start();
 }
@@ -183,6 +185,7 @@ void Abfragedialog::speakQuestion() {
 }
 
 void Abfragedialog::closeWindow() {
+    keepWindowPlace(*this, ui_.state, place_);
     endModeless(*this);
 }
 

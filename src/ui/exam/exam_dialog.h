@@ -79,6 +79,7 @@ private:
     bool canSpeak_ = false;
     std::unique_ptr<ExamPrompts> prompts_;  // outlives the session that asks it
     std::unique_ptr<ExamSession> session_;
+    std::string place_;  // the name its place is kept under
 };
 
 // Opens the variant; the dialog deletes itself when it closes, also at once when

@@ -34,6 +34,7 @@
 #include "ui/qt_editing_widgets.h"
 #include "ui/qt_pictures.h"
 #include "ui/qt_texts.h"
+#include "ui/qt_window_place.h"
 #include "ui/shell/picture_button.h"
 
 namespace glossik {
@@ -427,6 +428,7 @@ bool MainWindow::closeEditingWindows() {
 }
 
 void MainWindow::quitProgram() {
+    keepWindowPlace(*this, state_, "main");
     quitDone_ = true;
     done(QDialog::Accepted);
 }

@@ -13,6 +13,7 @@
 #include "editing/preferences.h"
 #include "editing/prefs_location.h"
 #include "shell/recent_lists.h"
+#include "ui/qt_window_place.h"
 
 namespace glossik {
 namespace {
@@ -91,6 +92,8 @@ void startProgram(MainWindow& window, AppState& state, const StartOptions& optio
     loadOptions(state.settings, state.prefsFile);
     state.lastFolder = loadLastFolder(state.prefsFile);
     state.recentLists = loadRecentLists(state.prefsFile);
+    state.windowPlaces = loadWindowPlaces(state.prefsFile);
+    restoreWindowPlace(window, state, "main");
     if (options.listFile.empty()) return;
     // Opening shows boxes and may start an examination: that waits for the window.
     QTimer::singleShot(0, &window,
