@@ -133,9 +133,16 @@ void checkNames(QWidget& window, const std::string& where) {
         if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && l->buddy() != nullptr)
             buddies.insert(l->buddy());
     for (QWidget* w : controlsOf(window)) {
+        // What only shows a value is no Tab stop, in every window alike.
+        if (auto* shown = qobject_cast<QLineEdit*>(w); shown != nullptr && shown->isReadOnly()) {
+            EXPECT_FALSE(shown->focusPolicy() & Qt::TabFocus) << where << ": " << describe(w);
+        }
         if (w->focusPolicy() == Qt::NoFocus || w->focusProxy() != nullptr) continue;
         EXPECT_FALSE(accessibleName(w).trimmed().isEmpty())
             << where << ": " << describe(w) << " has no accessible name";
+        const QString name = accessibleName(w);
+        EXPECT_TRUE(name.isEmpty() || !name.front().isSpace())
+            << where << ": " << describe(w) << " is read with a blank first";
         const bool field = qobject_cast<QLineEdit*>(w) != nullptr ||
                            qobject_cast<QAbstractItemView*>(w) != nullptr ||
                            qobject_cast<QTextEdit*>(w) != nullptr;

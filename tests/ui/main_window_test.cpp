@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/main_window.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
@@ -760,6 +761,18 @@ TEST_F(MainWindowTest, TheOverviewFollowsChangesMadeInOtherWindows) {
     closeList();
     EXPECT_EQ(rows.rowCount(), 0);
     overview->close();
+}
+
+// Screen readers meet the main window as a window; a caption set off by a blank is
+// read without it.
+TEST_F(MainWindowTest, ScreenReadersMeetAWindowAndNamesWithoutLeadingBlanks) {
+    QAccessibleInterface* self = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(self->role(), QAccessible::Window);
+    EXPECT_EQ(self->text(QAccessible::Name), QStringLiteral("Glossik"));
+    QAccessibleInterface* exchange = QAccessible::queryAccessibleInterface(button(button::exchange));
+    ASSERT_NE(exchange, nullptr);
+    EXPECT_EQ(exchange->text(QAccessible::Name), QStringLiteral("Question <-> Answer"));
 }
 
 // A button and its menu item are one command: whatever enables or grays the one does

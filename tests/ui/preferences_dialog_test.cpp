@@ -175,5 +175,38 @@ TEST_F(PreferencesUi, OkAppliesTheChosenModeAndLevel) {
     }
 }
 
+// Tab into the answer modes lands on the one that is chosen, from either side, and
+// Tab out of it goes on past the group; the new option is a Tab stop of its own.
+TEST_F(PreferencesUi, TabIntoTheAnswerModesLandsOnTheChosenOne) {
+    const std::pair<bool, Control> cases[] = {{false, prefs::allMeanings},
+                                              {true, prefs::exactOrder}};
+    for (const auto& [exact, chosen] : cases) {
+        testing::EditingUi fresh({.realBoxes = true});
+        fresh.state.settings.exactOrder = exact;
+        fresh.modal.expect([chosen](QDialog& d) {
+            d.show();
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            control<QCheckBox>(d, prefs::showInfo)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), control<QRadioButton>(d, chosen))
+                << chosen.name << " got " << QApplication::focusWidget()->objectName().toStdString();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), control<QCheckBox>(d, prefs::typoRetry));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            EXPECT_EQ(QApplication::focusWidget(), control<QRadioButton>(d, chosen))
+                << chosen.name << " got " << QApplication::focusWidget()->objectName().toStdString();
+            for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), control<QCheckBox>(d, prefs::examOnOpen));
+            EXPECT_TRUE(control<QCheckBox>(d, prefs::examOnOpen)->isChecked());
+            control<QCheckBox>(d, prefs::examOnOpen)->click();
+            return pressOk(d);
+        });
+        runPreferencesDialog(fresh.ui);
+        EXPECT_FALSE(fresh.state.settings.examOnOpen);
+        EXPECT_TRUE(fresh.modal.steps.empty());
+    }
+}
+
 }  // namespace
 }  // namespace glossik

@@ -147,6 +147,17 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Messages& messages, QWi
     maxLevel_->setFocus(Qt::OtherFocusReason);
 }
 
+bool PreferencesDialog::focusNextPrevChild(bool next) {
+    // Tab already passes over the group as one stop; it enters at the chosen mode.
+    const bool moved = QDialog::focusNextPrevChild(next);
+    for (QRadioButton* mode : {exactOrder_, allMeanings_, anyMeaning_}) {
+        if (mode->isChecked() && focusWidget() != mode &&
+            focusWidget()->parentWidget() == mode->parentWidget())
+            mode->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+    return moved;
+}
+
 void PreferencesDialog::showControls(const PreferenceControls& controls) {
     maxLevel_->setText(QString::fromStdString(controls.maxLevelText));
     showInfo_->setChecked(controls.showInfoChecked);

@@ -38,6 +38,10 @@ class PreferencesDialog final : public QDialog {
 public:
     PreferencesDialog(Settings& settings, Messages& messages, QWidget* parent = nullptr);
 
+protected:
+    // The answer modes are one Tab stop, at the mode that is chosen.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void showControls(const PreferenceControls& controls);
     PreferenceControls shown() const;

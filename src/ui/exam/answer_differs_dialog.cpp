@@ -7,6 +7,7 @@
 
 #include "ui/exam/qt_answer_marks.h"
 #include "ui/qt_dialog_units.h"
+#include "ui/qt_editing_widgets.h"
 
 namespace glossik {
 
@@ -43,7 +44,7 @@ AnswerDiffersDialog::AnswerDiffersDialog(const Card& card, std::string_view type
         placeInDialogUnits(*l, r.x, r.y + 2, r.labelWidth, 8);
         auto* edit = new QLineEdit(r.text, this);
         nameControl(*edit, r.control);
-        edit->setReadOnly(true);
+        showOnly(*edit);
         edit->setCursorPosition(0);
         placeInDialogUnits(*edit, r.x + r.labelWidth + 2, r.y, r.width, 12);
         l->setBuddy(edit);

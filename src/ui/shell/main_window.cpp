@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/main_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -130,6 +132,15 @@ void setPicture(QPushButton& button, const QIcon& icon) {
     button.setIconSize(pictureSize(button.size()));
 }
 
+// The window is a dialog to Qt only for its modal loop; to a screen reader it is the
+// program's main window.
+QAccessibleInterface* mainWindowAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(MainWindow::staticMetaObject.className()) ||
+        !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 }  // namespace
 
 const Control& mainWindowButton(int number) {
@@ -148,6 +159,11 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
       info_(modal, this),
       ui_{state, messages, tone, random, *this, std::move(makePrompts), modal, codec_, this},
       commands_(state, {messages, *this, files_, info_, *this, tone}) {
+    static const bool accessibleAsWindow = [] {
+        QAccessible::installFactory(mainWindowAccessible);
+        return true;
+    }();
+    static_cast<void>(accessibleAsWindow);
     setWindowTitle(QStringLiteral("Glossik"));
     setSizeGripEnabled(true);
     // A list file dropped here opens as Open List opens it.
@@ -277,6 +293,8 @@ QPushButton* MainWindow::addButton(QWidget& client, int number, const QString& t
                                    const QRect& place) {
     QPushButton* b = text.isEmpty() ? new PictureButton(&client) : new QPushButton(text, &client);
     nameControl(*b, mainWindowButton(number));
+    // A caption set off by a blank is read without it.
+    if (!text.isEmpty()) b->setAccessibleName(plainText(text).trimmed());
     b->setAutoDefault(false);
     placeInDialogUnits(*b, place.x(), place.y(), place.width(), place.height());
     fitCaption(*b, b->text(), 10);
