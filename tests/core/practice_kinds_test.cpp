@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flashcards and multiple choice: the same answers move the cards exactly as typed
 // ones do, whichever rule picks the cards.
 #include <gtest/gtest.h>
