@@ -1538,6 +1538,18 @@
         <source>Sort by %1</source>
         <translation>Nach %1 sortieren</translation>
     </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Shows the cards whose question, answer, lesson or information holds the text, in small or capital letters</source>
+        <translation>Zeigt die Karten, deren Frage, Antwort, Lektion oder Information den Text enthält, in kleinen oder großen Buchstaben</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cards</source>
+        <translation>%1 von %2 Karten</translation>
+    </message>
 </context>
 <context>
     <name>glossik::PracticeChoiceDialog</name>

@@ -1537,6 +1537,18 @@
         <source>Sort by %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the cards whose question, answer, lesson or information holds the text, in small or capital letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 cards</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>glossik::PracticeChoiceDialog</name>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/overview.h"
 
+#include <algorithm>
 #include <array>
 
 namespace glossik {
@@ -82,6 +83,65 @@ std::string OverviewSnapshot::cell(int row, int column) const {
             return std::to_string(level(row));
     }
     return {};
+}
+
+namespace {
+
+constexpr std::size_t filteredTexts = 4;
+
+std::array<std::string_view, filteredTexts> filteredTextsOf(const OverviewSnapshot& rows, int row) {
+    return {rows.question(row), rows.answer(row), rows.info(row), rows.lesson(row)};
+}
+
+}  // namespace
+
+OverviewFilter::OverviewFilter(const OverviewSnapshot& rows, TextEncoding encoding)
+    : encoding_(encoding) {
+    const auto count = static_cast<std::size_t>(rows.rowCount());
+    rowEnds_.reserve(count);
+    std::string joined;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        for (const std::string_view text : filteredTextsOf(rows, r)) joined.append(text).push_back('\0');
+    // All rows at once: one call into the case folding instead of one a text. It
+    // folds only valid UTF-8, and the NULs must stay the texts' ends.
+    if (encoding == TextEncoding::windows1252 || isValidUtf8(joined)) {
+        folded_ = foldCase(joined, encoding);
+        std::size_t ended = 0;
+        for (std::size_t at = 0; at < folded_.size(); ++at)
+            if (folded_[at] == '\0' && ++ended % filteredTexts == 0) rowEnds_.push_back(at + 1);
+        if (ended == count * filteredTexts) return;
+    }
+    // A text holds a NUL or bytes that are no UTF-8: each text on its own.
+    folded_.clear();
+    rowEnds_.clear();
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        for (const std::string_view text : filteredTextsOf(rows, r)) {
+            std::string part = foldCase(text, encoding);
+            std::replace(part.begin(), part.end(), '\0', ' ');
+            folded_.append(part).push_back('\0');
+        }
+        rowEnds_.push_back(folded_.size());
+    }
+}
+
+std::vector<int> OverviewFilter::rowsHolding(std::string_view text) const {
+    std::vector<int> rows;
+    if (text.empty()) {
+        rows.resize(rowEnds_.size());
+        for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = static_cast<int>(r);
+        return rows;
+    }
+    if (text.find('\0') != std::string_view::npos) return rows;
+    const std::string needle = foldCase(text, encoding_);
+    const std::string_view all(folded_);
+    for (std::size_t from = 0;;) {
+        const std::size_t at = all.find(needle, from);
+        if (at == std::string_view::npos) break;
+        const auto end = std::upper_bound(rowEnds_.begin(), rowEnds_.end(), at);
+        rows.push_back(static_cast<int>(end - rowEnds_.begin()));
+        from = *end;  // the row is in: on to the next
+    }
+    return rows;
 }
 
 void overviewOpened(CommandState& commands) {

@@ -9,6 +9,7 @@
 
 #include "session/commands.h"
 #include "base/ports.h"
+#include "base/text_encoding.h"
 #include "store/card_store.h"
 #include "store/sort.h"
 
@@ -53,6 +54,24 @@ private:
 
     std::vector<Row> rows_;
     std::string bytes_;
+};
+
+// Finds as the user types: the rows whose question, answer, information or lesson
+// holds a text, letter case ignored as the list's encoding folds it. The rows'
+// texts are folded once, so that each text typed is one plain search.
+class OverviewFilter {
+public:
+    OverviewFilter(const OverviewSnapshot& rows, TextEncoding encoding);
+    // The rows holding the text, in table order; every row for an empty text.
+    std::vector<int> rowsHolding(std::string_view text) const;
+    int rowCount() const { return static_cast<int>(rowEnds_.size()); }
+
+private:
+    TextEncoding encoding_;
+    // The four texts of every row folded, each ended by a NUL, which no typed text
+    // holds, so that no match runs from one text into the next.
+    std::string folded_;
+    std::vector<std::size_t> rowEnds_;  // where each row's texts end in folded_
 };
 
 // Gray "Overview..." while the table is open.

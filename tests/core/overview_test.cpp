@@ -126,3 +126,51 @@ TEST(OverviewCommands, GraysOverviewWhileOpen) {
 
 }  // namespace
 }  // namespace glossik
+
+namespace glossik {
+namespace {
+
+TEST(OverviewFilter, FindsTheTextInAnyOfFourColumnsWithCaseFoldedByTheEncoding) {
+    struct Entry {
+        std::string question, answer, lesson, info;
+    };
+    struct Case {
+        const char* what;
+        TextEncoding encoding;
+        std::vector<Entry> cards;
+        std::string typed;  // as card bytes in the list's encoding
+        std::vector<int> rows;
+    };
+    const std::vector<Entry> animals = {{"dog", "Hund", "L1", "barks"},
+                                        {"cat", "Katze", "Tiere", "-"},
+                                        {"Straße", "street", "L2", "-"},
+                                        {"ÄRGER", "trouble", "L3", "Hund, sagt man"}};
+    const Case cases[] = {
+        {"empty: every row", TextEncoding::utf8, animals, "", {0, 1, 2, 3}},
+        {"question, any case", TextEncoding::utf8, animals, "DOG", {0}},
+        {"answer and information, each row once", TextEncoding::utf8, animals, "hund", {0, 3}},
+        {"lesson", TextEncoding::utf8, animals, "tiere", {1}},
+        {"full folding: ß is ss", TextEncoding::utf8, animals, "STRASSE", {2}},
+        {"umlaut in UTF-8", TextEncoding::utf8, animals, "\xc3\xa4rg", {3}},
+        {"none", TextEncoding::utf8, animals, "horse", {}},
+        {"no match runs from one column into the next", TextEncoding::utf8, animals, "dogHund", {}},
+        {"umlaut in Windows-1252", TextEncoding::windows1252,
+         {{"\xc4RGER", "trouble", "L3", "-"}, {"arg", "x", "-", "-"}}, "\xe4rg", {0}},
+        {"Windows-1252 S with caron", TextEncoding::windows1252,
+         {{"\x8a" "koda", "car", "-", "-"}}, "\x9a" "kod", {0}},
+        {"bytes no UTF-8 in a UTF-8 list: the other rows still fold", TextEncoding::utf8,
+         {{"\xff" "Dog", "x", "-", "-"}, {"DOG", "y", "-", "-"}}, "dog", {1}},
+        {"bytes no UTF-8 match as they stand", TextEncoding::utf8,
+         {{"\xff" "dog", "x", "-", "-"}}, "\xff" "d", {0}},
+    };
+    for (const Case& c : cases) {
+        CardStore store;
+        for (const Entry& e : c.cards) store.addNewCard(store.allCards, e.question, e.answer, e.lesson, e.info);
+        const OverviewFilter filter(OverviewSnapshot(store.allCards), c.encoding);
+        EXPECT_EQ(filter.rowsHolding(c.typed), c.rows) << c.what;
+        EXPECT_EQ(filter.rowCount(), static_cast<int>(c.cards.size())) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace glossik

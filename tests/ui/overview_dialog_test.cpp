@@ -294,5 +294,51 @@ TEST_F(OverviewDialogTest, GrowsWithTheWindowSortsBothWaysAndOpensARowInTheModif
     modify->close();
 }
 
+TEST_F(OverviewDialogTest, TheFilterShowsTheCardsHoldingTheTextAndSaysHowMany) {
+    auto cards = listOf(fx.state.store, fx.state.store.allCards,
+                        {{"dog", "Hund", "Tiere"}, {"Stra\xc3\x9f" "e", "street"}, {"cat", "Katze", "Tiere"},
+                         {"cow", "Kuh"}});
+    cards[2]->id = 9;
+    OverviewDialog& d = openDialog();
+    QAbstractItemModelTester tester(table(d).model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    auto* field = control<QLineEdit>(d, overviewDialog::filter);
+    auto* count = control<QLabel>(d, overviewDialog::shownCount);
+    EXPECT_EQ(count->text(), QStringLiteral("4 of 4 cards"));
+    struct Step {
+        const char* typed;  // UTF-8
+        QStringList questions;
+        const char* count;
+    };
+    const Step steps[] = {
+        {"TIERE", texts({"dog", "cat"}), "2 of 4 cards"},
+        {"strasse", texts({"Stra\xc3\x9f" "e"}), "1 of 4 cards"},
+        {"\xe2\x82\xac", {}, "0 of 4 cards"},  // in no card
+        {"", texts({"dog", "Stra\xc3\x9f" "e", "cat", "cow"}), "4 of 4 cards"},
+        {"k", texts({"cat", "cow"}), "2 of 4 cards"},
+    };
+    for (const Step& s : steps) {
+        field->setText(QString::fromUtf8(s.typed));
+        EXPECT_EQ(column(d, 0), s.questions) << s.typed;
+        EXPECT_EQ(count->text(), QString::fromLatin1(s.count)) << s.typed;
+    }
+    // A sort keeps the filter; the shown row opens its own card.
+    clickHeader(d, 0);
+    EXPECT_EQ(column(d, 0), texts({"cat", "cow"}));
+    EXPECT_EQ(count->text(), QStringLiteral("2 of 4 cards"));
+    fx.state.store.addNewCard(fx.state.store.allCards, "kiwi", "Kiwi", "-", "-");
+    pressButton(d, overviewDialog::refresh);
+    EXPECT_EQ(column(d, 0), texts({"cat", "cow", "kiwi"}));
+    EXPECT_EQ(count->text(), QStringLiteral("3 of 5 cards"));
+    d.show();
+    const QRect cell = table(d).visualRect(table(d).model()->index(0, 0));
+    QTest::mouseClick(table(d).viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table(d).viewport(), Qt::LeftButton, {}, cell.center());
+    auto* modify = fx.open<ModifyCardDialog>();
+    ASSERT_NE(modify, nullptr);
+    EXPECT_EQ(control<QLineEdit>(*modify, modifyCardDialog::cardId)->text(), QStringLiteral("9"));
+    modify->close();
+}
+
 }  // namespace
 }  // namespace glossik

@@ -25,6 +25,12 @@
 namespace glossik {
 namespace {
 
+std::vector<int> everyRow(const OverviewSnapshot& snapshot) {
+    std::vector<int> all(static_cast<std::size_t>(snapshot.rowCount()));
+    for (std::size_t r = 0; r < all.size(); ++r) all[r] = static_cast<int>(r);
+    return all;
+}
+
 bool numberColumn(int column) {
     return column == static_cast<int>(OverviewColumn::id) ||
            column == static_cast<int>(OverviewColumn::level);
@@ -58,11 +64,26 @@ QPixmap overviewRowSymbol() {
 void OverviewModel::reset(OverviewSnapshot snapshot) {
     beginResetModel();
     snapshot_ = std::move(snapshot);
+    shown_ = everyRow(snapshot_);
     endResetModel();
 }
 
+void OverviewModel::showAllRows() {
+    showRows(everyRow(snapshot_));
+}
+
+void OverviewModel::showRows(std::vector<int> rows) {
+    beginResetModel();
+    shown_ = std::move(rows);
+    endResetModel();
+}
+
+int OverviewModel::snapshotRow(int shownRow) const {
+    return shown_[static_cast<std::size_t>(shownRow)];
+}
+
 int OverviewModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : snapshot_.rowCount();
+    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
 }
 
 int OverviewModel::columnCount(const QModelIndex& parent) const {
@@ -72,7 +93,7 @@ int OverviewModel::columnCount(const QModelIndex& parent) const {
 QVariant OverviewModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const int row = index.row();
+    const int row = snapshotRow(index.row());
     const int column = index.column();
     switch (role) {
         case Qt::DisplayRole:
@@ -132,6 +153,16 @@ OverviewDialog::OverviewDialog(UiContext& ui)
                       "sort the list."),
                    this);
 
+    auto* filterLabel = new QLabel(tr("&Find:"), this);
+    filterField_ = new QLineEdit(this);
+    nameControl(*filterField_, overviewDialog::filter);
+    filterField_->setToolTip(tr("Shows the cards whose question, answer, lesson or information "
+                                "holds the text, in small or capital letters"));
+    filterLabel->setBuddy(filterField_);
+    shownCount_ = new QLabel(this);
+    nameControl(*shownCount_, overviewDialog::shownCount);
+    connect(filterField_, &QLineEdit::textChanged, this, &OverviewDialog::applyFilter);
+
     model_ = new OverviewModel(ui_.codec, this);
     table_ = new QTableView(this);
     nameControl(*table_, overviewDialog::table);
@@ -180,8 +211,14 @@ OverviewDialog::OverviewDialog(UiContext& ui)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(intro);
+    auto* find = new QHBoxLayout;
+    find->addWidget(filterLabel);
+    find->addWidget(filterField_, 1);
+    find->addWidget(shownCount_);
+    layout->addLayout(find);
     layout->addWidget(table_, 1);
-    setTabOrder(ok, table_);
+    setTabOrder(ok, filterField_);
+    setTabOrder(filterField_, table_);
     setTabOrder(table_, refreshButton);
     resize(dialogUnitsToPixels(*this, 427, 255));
 
@@ -228,20 +265,22 @@ int OverviewDialog::widestCellWidth(int column) const {
     if (column == static_cast<int>(OverviewColumn::lesson)) {
         // Many cards share few lessons: each distinct one is measured once.
         std::unordered_set<std::string_view> seen;
-        for (int r = 0; r < rows.rowCount(); ++r) {
+        for (int shown = 0; shown < model_->rowCount(); ++shown) {
+            const int r = model_->snapshotRow(shown);
             if (!seen.insert(rows.lesson(r)).second) continue;
             const int width = metrics.horizontalAdvance(ui_.codec.toUnicode(rows.lesson(r)));
             if (width > widest) {
                 widest = width;
-                widestRow = r;
+                widestRow = shown;
             }
         }
     } else {
-        for (int r = 0; r < rows.rowCount(); ++r) {
-            const int width = metrics.horizontalAdvance(QString::number(rows.id(r)));
+        for (int shown = 0; shown < model_->rowCount(); ++shown) {
+            const int width =
+                metrics.horizontalAdvance(QString::number(rows.id(model_->snapshotRow(shown))));
             if (width > widest) {
                 widest = width;
-                widestRow = r;
+                widestRow = shown;
             }
         }
     }
@@ -263,22 +302,42 @@ void OverviewDialog::shareWidth() {
 
 void OverviewDialog::rowActivated(const QModelIndex& index) {
     if (!index.isValid()) return;
-    openModifyCardDialog(ui_, model_->snapshot().id(index.row()));
+    openModifyCardDialog(ui_, model_->snapshot().id(model_->snapshotRow(index.row())));
 }
 
 void OverviewDialog::refresh() {
     // The row the user stands on and the part of the table in view stay where they were.
     const int row = table_->currentIndex().row();
     const int scrolled = table_->verticalScrollBar()->value();
-    model_->reset(OverviewSnapshot(ui_.state.store.allCards));
+    showSnapshot(OverviewSnapshot(ui_.state.store.allCards));
     if (row >= 0 && row < model_->rowCount())
         table_->setCurrentIndex(model_->index(row, 0));
     table_->verticalScrollBar()->setValue(scrolled);
     fitColumnsToHeaders();
 }
 
+void OverviewDialog::showSnapshot(OverviewSnapshot snapshot) {
+    filter_.reset();
+    model_->reset(std::move(snapshot));
+    applyFilter();
+}
+
+void OverviewDialog::applyFilter() {
+    const int all = model_->snapshot().rowCount();
+    const QString typed = filterField_->text();
+    if (typed.isEmpty()) {
+        if (model_->rowCount() != all) model_->showAllRows();
+    } else {
+        if (!filter_) filter_.emplace(model_->snapshot(), ui_.codec.encoding());
+        // A character the list's encoding cannot hold is in no card.
+        const std::optional<std::string> bytes = ui_.codec.fromUnicode(typed);
+        model_->showRows(bytes ? filter_->rowsHolding(*bytes) : std::vector<int>());
+    }
+    shownCount_->setText(tr("%1 of %2 cards").arg(model_->rowCount()).arg(all));
+}
+
 void OverviewDialog::headerClicked(int column) {
-    model_->reset(overviewHeaderClicked(ui_.state.store, column, ui_.messages, sort_));
+    showSnapshot(overviewHeaderClicked(ui_.state.store, column, ui_.messages, sort_));
     QHeaderView* header = table_->horizontalHeader();
     header->setSortIndicatorShown(sort_.column >= 0);
     if (sort_.column >= 0)

@@ -3,9 +3,13 @@
 
 #include <QAbstractTableModel>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTableView>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "editing/overview.h"
 #include "ui/qt_control.h"
@@ -19,6 +23,8 @@ namespace overviewDialog {
 constexpr Control ok{1, "ok"};
 constexpr Control refresh{1009, "refresh"};
 constexpr Control table{1046, "table"};
+constexpr Control filter{1047, "filter"};      // find as you type
+constexpr Control shownCount{1048, "shownCount"};  // "n of m cards"
 }  // namespace overviewDialog
 
 // The overview's rows for the table view: a thin layer over the snapshot that turns
@@ -30,8 +36,14 @@ public:
     OverviewModel(const TextCodec& codec, QObject* parent = nullptr)
         : QAbstractTableModel(parent), codec_(codec) {}
 
+    // New rows, all of them shown.
     void reset(OverviewSnapshot snapshot);
     const OverviewSnapshot& snapshot() const { return snapshot_; }
+    // Only these rows of the snapshot, in this order; or all of them again.
+    void showRows(std::vector<int> rows);
+    void showAllRows();
+    // The snapshot's row that the table shows at a place.
+    int snapshotRow(int shownRow) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -42,6 +54,7 @@ public:
 private:
     const TextCodec& codec_;
     OverviewSnapshot snapshot_;
+    std::vector<int> shown_;  // rows of the snapshot
     mutable QPixmap symbol_;  // drawn on first use
 };
 
@@ -74,12 +87,18 @@ private:
     // The text columns share what the table has beyond the other columns.
     void shareWidth();
     void headerClicked(int column);
+    // New rows, found again by the text in the filter.
+    void showSnapshot(OverviewSnapshot snapshot);
+    void applyFilter();
     // A double-clicked row: its card in the modify window.
     void rowActivated(const QModelIndex& index);
 
     UiContext ui_;
     OverviewModel* model_ = nullptr;
     QTableView* table_ = nullptr;
+    QLineEdit* filterField_ = nullptr;
+    QLabel* shownCount_ = nullptr;
+    std::optional<OverviewFilter> filter_;  // folded at the first text typed
     OverviewSort sort_;
     std::array<int, overviewColumnCount> minimumWidths_{};
 };
