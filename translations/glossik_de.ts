@@ -1633,12 +1633,12 @@
         <translation>Mehrfachauswahl: %1</translation>
     </message>
     <message>
-        <source>Right.</source>
-        <translation>Richtig.</translation>
+        <source>Right: %1 means %2.</source>
+        <translation>Richtig: %1 heißt %2.</translation>
     </message>
     <message>
-        <source>Not right. The answer is: %1</source>
-        <translation>Nicht richtig. Die Antwort lautet: %1</translation>
+        <source>Not right: %1 means %2.</source>
+        <translation>Nicht richtig: %1 heißt %2.</translation>
     </message>
 </context>
 <context>

@@ -1632,11 +1632,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Right.</source>
+        <source>Right: %1 means %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not right. The answer is: %1</source>
+        <source>Not right: %1 means %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

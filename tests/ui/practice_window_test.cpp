@@ -133,7 +133,7 @@ TEST_F(PracticeWindowTest, FourAnswersAreChosenWithTheMouseOrTheDigits) {
     QTest::mouseClick(button(*w, practiceWindow::choices[static_cast<std::size_t>(first.right)]),
                       Qt::LeftButton);
     EXPECT_EQ(made[0]->level, 1);
-    EXPECT_EQ(control<QLabel>(*w, practiceWindow::feedback)->text(), QStringLiteral("Right."));
+    EXPECT_EQ(control<QLabel>(*w, practiceWindow::feedback)->text(), QStringLiteral("Right: salt means Salz & Pfeffer."));
     // A wrong one by its digit.
     const AnswerChoice second = *w->session().choice();
     const int wrong = (second.right + 1) % 4;
@@ -142,7 +142,7 @@ TEST_F(PracticeWindowTest, FourAnswersAreChosenWithTheMouseOrTheDigits) {
     EXPECT_TRUE(state.store.wrongCards.containsCard(made[1]));
     EXPECT_EQ(tone.played.size(), 1u);
     EXPECT_EQ(control<QLabel>(*w, practiceWindow::feedback)->text(),
-              QStringLiteral("Not right. The answer is: Katze"));
+              QStringLiteral("Not right: cat means Katze."));
     EXPECT_EQ(text(*w, practiceWindow::question), QStringLiteral("cow"));
     w->close();
     settle();

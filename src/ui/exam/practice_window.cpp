@@ -248,9 +248,11 @@ void PracticeWindow::cardTurned(std::string_view answer) {
 
 void PracticeWindow::answerJudged(std::string_view, std::string_view answer, Verdict verdict) {
     if (kind_ == ExamKind::flashcards) return;
+    // Said beside the next question: the one answered is named.
+    const QString said = ui_.codec.toUnicode(answer);
     feedback_->setText(verdict == Verdict::right
-                           ? tr("Right.")
-                           : tr("Not right. The answer is: %1").arg(ui_.codec.toUnicode(answer)));
+                           ? tr("Right: %1 means %2.").arg(question_->text(), said)
+                           : tr("Not right: %1 means %2.").arg(question_->text(), said));
     feedback_->setAccessibleName(feedback_->text());
 }
 
