@@ -763,6 +763,19 @@ TEST_F(MainWindowTest, TheOverviewFollowsChangesMadeInOtherWindows) {
     overview->close();
 }
 
+// Enlarged, the window keeps its designed layout and centres it.
+TEST_F(MainWindowTest, AnEnlargedWindowKeepsItsLayoutInItsMiddle) {
+    QPushButton* list = button(button::listButton);
+    const QRect designed = list->geometry();
+    const QPoint before = list->mapTo(window.get(), QPoint(0, 0));
+    window->resize(window->width() + 400, window->height() + 300);
+    QApplication::processEvents();
+    EXPECT_EQ(list->geometry(), designed);  // within its client area, as designed
+    const QPoint after = list->mapTo(window.get(), QPoint(0, 0));
+    EXPECT_NEAR(after.x() - before.x(), 200, 2);
+    EXPECT_GT(after.y(), before.y() + 100);
+}
+
 // Screen readers meet the main window as a window; a caption set off by a blank is
 // read without it.
 TEST_F(MainWindowTest, ScreenReadersMeetAWindowAndNamesWithoutLeadingBlanks) {

@@ -58,7 +58,7 @@ Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
     setSizeGripEnabled(true);
 
     auto* frame = new QGroupBox(this);
-    placeInDialogUnits(*frame, 7, 47 + band, 225, 49);
+    placeInDialogUnits(*frame, 7, 47 + band, 225, 51);
     label(*this, tr("Please enter the meaning of this word:"), 7, 5, 160);
     QLabel* questionLabel = label(*this, tr("&Question"), 7, 18, 40);
     question_ = field(*this, examWindow::question, 50, 16, 82);

@@ -175,7 +175,8 @@ MainWindow::MainWindow(AppState& state, Messages& messages, Tone& tone, Random& 
     auto* bar = new QMenuBar(this);
     layout->setMenuBar(bar);
     auto* client = new QWidget(this);
-    layout->addWidget(client);
+    // Enlarged, the window keeps its designed layout in its middle.
+    layout->addWidget(client, 1, Qt::AlignCenter);
     client->setMinimumSize(dialogUnitsToPixels(*this, 313, 174));
     loadPictures();
     note_ = noteLine(*this);
