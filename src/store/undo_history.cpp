@@ -54,11 +54,11 @@ void UndoHistory::end() {
     if (examsOpen_ > 0) open(ChangeKind::examination);
 }
 
-void UndoHistory::touch(const Card& card) {
+void UndoHistory::touch(Card& card) {
     if (!open_) return;
     for (const TextChange& t : open_->touched)
         if (t.card == &card) return;
-    open_->touched.push_back({const_cast<Card*>(&card), card, {}});
+    open_->touched.push_back({&card, card, {}});
 }
 
 void UndoHistory::examOpened() {
@@ -99,14 +99,20 @@ void UndoHistory::commit() {
                       t.after.info.size();
         step.texts.push_back(std::move(t));
     }
-    // Numbers of a card whose texts were kept whole are in its text change already.
-    const auto touched = [&step](const Card* c) {
-        return std::any_of(step.texts.begin(), step.texts.end(),
-                           [c](const TextChange& t) { return t.card == c; });
+    // A card whose texts were kept whole goes back to the numbers it had when the
+    // step began, though they may have changed before its texts did.
+    const auto touched = [&step](const Card* c) -> TextChange* {
+        for (TextChange& t : step.texts)
+            if (t.card == c) return &t;
+        return nullptr;
     };
     for (const auto& [card, before] : o.numbers) {
+        if (TextChange* t = step.texts.empty() ? nullptr : touched(card)) {
+            setNumbers(t->before, before);
+            continue;
+        }
         const Numbers after = numbersOf(*card);
-        if (after != before && !touched(card)) step.numbers.push_back({card, before, after});
+        if (after != before) step.numbers.push_back({card, before, after});
     }
     step.bytes += step.numbers.size() * sizeof(NumberChange) + sizeof(Step);
     if (step.empty()) return;

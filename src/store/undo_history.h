@@ -40,7 +40,7 @@ public:
     void begin(ChangeKind kind);
     void end();
     // The card's texts are about to change within the open step.
-    void touch(const Card& card);
+    void touch(Card& card);
     void examOpened();
     void examClosed();
 

@@ -1254,6 +1254,25 @@ TEST_F(UndoTest, UndoWaitsWhileAnExaminationIsOpenAndChangesMeanwhileAreStepsOfT
     EXPECT_FALSE(state.commands.command(cmd::wrongWordsExam));
 }
 
+// A card answered, then given another answer, in one examination: undo brings back
+// the level and the answer it had before the examination.
+TEST_F(UndoTest, ACardChangedTwiceInOneExaminationGoesBackToItsStart) {
+    const std::string before = fingerprint();
+    UndoHistory& history = state.store.history;
+    history.examOpened();
+    cards[0]->level = 3;
+    cards[0]->answerCount = 1;
+    history.touch(*cards[0]);
+    cards[0]->answer.assign("Hund, Köter");
+    cards[0]->level = 4;
+    history.examClosed();
+    commands.undoChange();
+    EXPECT_EQ(fingerprint(), before);
+    commands.redoChange();
+    EXPECT_EQ(cards[0]->level, 4);
+    EXPECT_EQ(cards[0]->answer.view(), "Hund, Köter");
+}
+
 TEST_F(UndoTest, AnExaminationWithoutAnswersAndAFailedSortLeaveNoStep) {
     glossik::testing::FakeRandom random;
     glossik::testing::NoExamPrompts prompts;
