@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "base/texts.h"
+#include "session/command_table.h"
 #include "shell_fixture.h"
 #include "ui/qt_editing_widgets.h"
 #include "ui/qt_texts.h"
@@ -150,6 +151,35 @@ TEST(Translation, TheMainWindowItsDialogsAndBoxesSpeakTheLocalesLanguage) {
         // The menus the help names are the ones the window shows.
         for (const QString& menu : l.menus) EXPECT_TRUE(text.contains(menu)) << menu.toStdString();
     }
+}
+
+// In German the untitled list is proposed as the title bar names it, and the
+// counters group their digits as German does.
+TEST(Translation, GermanProposesItsUntitledNameAndGroupsTheCountersDigits) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    {
+        TranslatedShell shell(QLocale(QLocale::German, QLocale::Germany));
+        for (int i = 0; i < 1234; ++i)
+            shell.state.store.addNewCard(shell.state.store.allCards, "q", "a", "-", "-");
+        applyCardEnteredState(shell.state.commands, 1234);
+        shell.window->refreshMainWindow();
+        EXPECT_EQ(shell.window->findChild<QLabel*>(QString::fromLatin1(counterLabel::cards.name))
+                      ->text(),
+                  QStringLiteral("1.234"));
+        EXPECT_EQ(shell.window->windowTitle(), QStringLiteral("Unbenannt[*] - Glossik"));
+        shell.modal.expect([](QDialog& d) {
+            auto& dialog = dynamic_cast<QFileDialog&>(d);
+            const QString proposed = dialog.selectedFiles().value(0);
+            EXPECT_TRUE(proposed.endsWith(QStringLiteral("/Unbenannt.glk"))) << proposed.toStdString();
+            dialog.reject();
+            return dialog.result();
+        });
+        shell.window->findChild<QAction*>(QString::number(cmd::saveListAs))->trigger();
+        EXPECT_TRUE(shell.modal.steps.empty());
+        shell.state.store.setListModified(false);
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(Translation, CoreTextsKeepTheirValuesAndDetailsInEveryLanguage) {
