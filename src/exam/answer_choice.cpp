@@ -31,12 +31,6 @@ void draw(std::vector<std::string_view>& pool, std::size_t wanted, Random& rando
 
 }  // namespace
 
-std::size_t randomBelow(Random& random, std::size_t n) {
-    const auto one = [&random] { return static_cast<std::size_t>(std::abs(random.next()) % 32768); };
-    if (n <= 32768) return one() % n;
-    return (one() * 32768 + one()) % n;
-}
-
 bool enoughAnswersToChoose(const CardStore& store) {
     std::unordered_set<std::string_view> seen;
     bool enough = false;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/ports.h"
+#include "exam/exam_variants.h"
 #include "store/card.h"
 #include "store/card_store.h"
 
@@ -28,8 +29,5 @@ bool enoughAnswersToChoose(const CardStore& store);
 // fewer than three texts besides the card's own.
 std::optional<AnswerChoice> chooseAnswers(const Card& card, const CardStore& store,
                                           Random& random);
-
-// A random index below n; two draws where one cannot reach every index.
-std::size_t randomBelow(Random& random, std::size_t n);
 
 }  // namespace glossik

@@ -48,6 +48,12 @@ const CardList& askableCards(const CardStore& store, ExamList list) {
     return list == ExamList::knownCards ? store.knownCards : store.allCards;
 }
 
+std::size_t randomBelow(Random& random, std::size_t n) {
+    const auto one = [&random] { return static_cast<std::size_t>(std::abs(random.next()) % 32768); };
+    if (n <= 32768) return one() % n;
+    return (one() * 32768 + one()) % n;
+}
+
 const Card* pickRandomCard(const CardList& list, const CardList& holding, RecentPicks& recent,
                            Random& random, Messages& messages) {
     if (list.countCards() <= 3) {
@@ -70,7 +76,7 @@ const Card* pickRandomCard(const CardList& list, const CardList& holding, Recent
             errorBox(messages, tooFewForRandomText);
             return nullptr;
         }
-        const auto drawn = static_cast<std::size_t>(std::abs(random.next())) % candidates.size();
+        const std::size_t drawn = randomBelow(random, candidates.size());
         if (holding.containsCard(candidates[drawn])) {
             pick = candidates[drawn];
         } else {

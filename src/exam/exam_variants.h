@@ -66,6 +66,10 @@ const CardList& examinedList(const CardStore& store, ExamList list);
 // cards for their own examination, the cards to learn for every other.
 const CardList& askableCards(const CardStore& store, ExamList list);
 
+// A random index below n: one draw of the port's 0 to 32767 where that reaches
+// every index, two beyond it, so that every card of a long list can be drawn.
+std::size_t randomBelow(Random& random, std::size_t n);
+
 // A random card of the list that is not among the three picked last, remembered
 // as the newest pick; nullptr and text 112 for three cards or fewer. A card that
 // `holding` no longer holds (deleted, or moved across the known cards) is passed

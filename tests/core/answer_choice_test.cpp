@@ -127,24 +127,5 @@ TEST(AnswerChoice, TooFewDifferentAnswersGiveNoChoice) {
     }
 }
 
-TEST(AnswerChoice, ADrawReachesEveryIndexOfABigPool) {
-    struct Case {
-        std::vector<int> numbers;
-        std::size_t n;
-        std::size_t index;
-    };
-    const Case cases[] = {
-        {{5}, 4, 1},
-        {{32767}, 32768, 32767},
-        {{1, 2}, 200000, 32770},
-        {{6, 3391}, 200000, 199999},
-    };
-    for (const Case& c : cases) {
-        FakeRandom random;
-        for (int n : c.numbers) random.push(n);
-        EXPECT_EQ(randomBelow(random, c.n), c.index) << c.n;
-    }
-}
-
 }  // namespace
 }  // namespace glossik

@@ -95,6 +95,32 @@ TEST_F(RandomPickTest, HolesNeverStopTheDrawAndLaterCardsCanBeDrawn) {
     }
 }
 
+TEST(RandomBelow, OneDrawWhereItReachesEveryIndexTwoBeyond) {
+    struct Case {
+        std::vector<int> numbers;
+        std::size_t n;
+        std::size_t index;
+    };
+    const Case cases[] = {
+        {{5}, 4, 1},
+        {{32767}, 32768, 32767},
+        {{1, 2}, 200000, 32770},
+        {{6, 3391}, 200000, 199999},
+    };
+    for (const Case& c : cases) {
+        FakeRandom random;
+        for (int n : c.numbers) random.push(n);
+        EXPECT_EQ(randomBelow(random, c.n), c.index) << c.n;
+    }
+}
+
+TEST_F(RandomPickTest, EveryCardOfAListLongerThanOneDrawCanBeDrawn) {
+    for (int i = 0; i < 40'000; ++i) store.addNewCard(store.allCards, "q", "a", "-", "-");
+    const std::vector<Card*> all = store.allCards.cards();
+    FakeRandom random{1, 2};  // 1 * 32768 + 2
+    EXPECT_EQ(pickRandomCard(store.allCards, store.allCards, recent, random, messages), all[32770]);
+}
+
 TEST_F(RandomPickTest, ThreeCardsOrFewerGiveText112AndNoCard) {
     listOf(store, store.allCards, {{"a", "1"}, {"b", "2"}, {"c", "3"}});
     FakeRandom random;
