@@ -221,6 +221,7 @@ TEST_F(ListCommandsTest, OpenStartsTheExaminationThatFitsTheList) {
     };
     for (const auto& c : cases) {
         AppState fresh;
+        fresh.prefsFile = state.prefsFile;  // the lists opened are kept beside it
         fresh.settings.examOnOpen = c.examOnOpen;
         FakeLauncher launched;
         FakeInfo shown;
@@ -646,6 +647,7 @@ TEST_F(ListCommandsTest, OpenAndNewListCloseTheOpenListFirst) {
     const std::string other = writeList(2, 0);
     for (const Case& c : cases) {
         AppState fresh;
+        fresh.prefsFile = state.prefsFile;  // the lists opened are kept beside it
         applyStartState(fresh.commands);
         FakeMessages asked;
         FakeLauncher launched;
