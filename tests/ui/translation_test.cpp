@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "shell_fixture.h"
 #include "ui/qt_editing_widgets.h"
 #include "ui/qt_texts.h"
+#include "ui/shell/document_info_dialog.h"
 #include "ui/shell/help_window.h"
 
 namespace glossik::testing {
@@ -178,6 +180,13 @@ TEST(Translation, GermanProposesItsUntitledNameAndGroupsTheCountersDigits) {
         shell.window->findChild<QAction*>(QString::number(cmd::saveListAs))->trigger();
         EXPECT_TRUE(shell.modal.steps.empty());
         shell.state.store.setListModified(false);
+    }
+    {
+        FileResult read;
+        read.cardCount = 198056;
+        DocumentInfoDialog info(read);
+        EXPECT_EQ(control<QLineEdit>(info, documentInfoDialog::cardCount)->text(),
+                  QStringLiteral("198.056"));
     }
     QLocale::setDefault(before);
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <algorithm>
 
@@ -36,9 +37,9 @@ DocumentInfoDialog::DocumentInfoDialog(const FileResult& result, QWidget* parent
         {QT_TR_NOOP("&Version"), 44, 24, 8, documentInfoDialog::version, 42,
          QString::fromLatin1(result.versionText.c_str())},
         {QT_TR_NOOP("&Number of cards"), 63, 53, 8, documentInfoDialog::cardCount, 62,
-         QString::number(result.cardCount)},
+         QLocale().toString(result.cardCount)},
         {QT_TR_NOOP("&Known cards"), 84, 42, 8, documentInfoDialog::knownCount, 82,
-         QString::number(result.knownCount)},
+         QLocale().toString(result.knownCount)},
     };
     for (const Row& r : rows) {
         auto* label = new QLabel(tr(r.label), this);
