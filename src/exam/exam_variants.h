@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
+#include "base/ports.h"
 #include "session/app_state.h"
 #include "session/commands.h"
-#include "base/ports.h"
 #include "store/card_queue.h"
 
 namespace glossik {
@@ -17,40 +17,37 @@ enum class ExamRule { inOrder, random, systematic };
 enum class ExamList { allCards, wrongCards, knownCards, lessonSelection, levelSelection, dueCards };
 
 // One examination: its title text, the list it examines, how it picks the next
-// card, the command that starts it and its main-window button (0 for none).
+// card and the command that starts it (its main-window button follows the command).
 struct ExamVariant {
     std::string_view name;
     int title;
     ExamList list;
     ExamRule rule;
     int command;
-    int button;
     bool judgesKnownWords = false;  // judges each card as a known word
 };
 
-inline constexpr ExamVariant OrderExam{
-    "OrderExam", 152, ExamList::allCards, ExamRule::inOrder, cmd::orderExam, button::orderExam};
-inline constexpr ExamVariant RandomExam{
-    "RandomExam", 157, ExamList::allCards, ExamRule::random, cmd::randomExam, button::randomExam};
-inline constexpr ExamVariant SystematicExam{"SystematicExam",    159,
-                                            ExamList::allCards,  ExamRule::systematic,
-                                            cmd::systematicExam, button::systematicExam};
-inline constexpr ExamVariant WrongWordsExam{"WrongWordsExam",     153,
-                                            ExamList::wrongCards, ExamRule::inOrder,
-                                            cmd::wrongWordsExam,  button::wrongWordsExam};
+inline constexpr ExamVariant OrderExam{"OrderExam", 152, ExamList::allCards, ExamRule::inOrder,
+                                       cmd::orderExam};
+inline constexpr ExamVariant RandomExam{"RandomExam", 157, ExamList::allCards, ExamRule::random,
+                                        cmd::randomExam};
+inline constexpr ExamVariant SystematicExam{"SystematicExam", 159, ExamList::allCards,
+                                            ExamRule::systematic, cmd::systematicExam};
+inline constexpr ExamVariant WrongWordsExam{"WrongWordsExam", 153, ExamList::wrongCards,
+                                            ExamRule::inOrder, cmd::wrongWordsExam};
 inline constexpr ExamVariant KnownWordsExam{
-    "KnownWordsExam", 156, ExamList::knownCards, ExamRule::inOrder, cmd::knownWordsExam, 0, true};
-inline constexpr ExamVariant LessonOrderExam{
-    "LessonOrderExam", 155, ExamList::lessonSelection, ExamRule::inOrder, cmd::lessonOrderExam, 0};
-inline constexpr ExamVariant LessonRandomExam{
-    "LessonRandomExam", 158, ExamList::lessonSelection, ExamRule::random, cmd::lessonRandomExam, 0};
-inline constexpr ExamVariant LessonSystematicExam{"LessonSystematicExam",    160,
+    "KnownWordsExam", 156, ExamList::knownCards, ExamRule::inOrder, cmd::knownWordsExam, true};
+inline constexpr ExamVariant LessonOrderExam{"LessonOrderExam", 155, ExamList::lessonSelection,
+                                             ExamRule::inOrder, cmd::lessonOrderExam};
+inline constexpr ExamVariant LessonRandomExam{"LessonRandomExam", 158, ExamList::lessonSelection,
+                                              ExamRule::random, cmd::lessonRandomExam};
+inline constexpr ExamVariant LessonSystematicExam{"LessonSystematicExam", 160,
                                                   ExamList::lessonSelection, ExamRule::systematic,
-                                                  cmd::lessonSystematicExam, 0};
-inline constexpr ExamVariant LevelOrderExam{
-    "LevelOrderExam", 154, ExamList::levelSelection, ExamRule::inOrder, cmd::levelOrderExam, 0};
-inline constexpr ExamVariant DueCardsExam{
-    "DueCardsExam", 450, ExamList::dueCards, ExamRule::inOrder, cmd::dueCardsExam, 0};
+                                                  cmd::lessonSystematicExam};
+inline constexpr ExamVariant LevelOrderExam{"LevelOrderExam", 154, ExamList::levelSelection,
+                                            ExamRule::inOrder, cmd::levelOrderExam};
+inline constexpr ExamVariant DueCardsExam{"DueCardsExam", 450, ExamList::dueCards,
+                                          ExamRule::inOrder, cmd::dueCardsExam};
 
 // Every variant in the order the menus show them: the selections that the kinds
 // without typing are offered over.

@@ -27,7 +27,6 @@ struct ExamScene {
 
     std::unique_ptr<ExamSession> open(const ExamVariant& variant, ExamWindow* w = nullptr) {
         state.commands.setCommand(variant.command, true);
-        if (variant.button != 0) state.commands.setButton(variant.button, true);
         auto s = std::make_unique<ExamSession>(state, ports, variant, w ? *w : window);
         s->start();
         return s;

@@ -35,7 +35,10 @@ TEST(ExamVariants, EveryVariantHasItsTitleCommandAndButton) {
     for (const Row& r : rows) {
         EXPECT_EQ(r.variant->command, r.command);
         EXPECT_EQ(r.variant->title, r.title);
-        EXPECT_EQ(r.variant->button, r.button);
+        int button = 0;
+        for (const auto& [command, b] : commandButtons)
+            if (command == r.variant->command) button = b;
+        EXPECT_EQ(button, r.button);
     }
     EXPECT_TRUE(KnownWordsExam.judgesKnownWords);
     EXPECT_FALSE(OrderExam.judgesKnownWords);

@@ -402,7 +402,7 @@ TEST_F(HistoryTest, AnExaminationGoesOnWhateverBecomesOfTheDatabase) {
             state.store.addNewCard(state.store.allCards, "q" + std::to_string(i),
                                    "a" + std::to_string(i), "-", "-");
         state.commands.setCommand(OrderExam.command, true);
-        state.commands.setButton(OrderExam.button, true);
+        state.commands.setButton(button::orderExam, true);
         ExamSession exam(state, {messages, tone, random, notes, prompts}, OrderExam, window);
         exam.start();
         for (int i = 0; i < 3; ++i) exam.nextCard("a" + std::to_string(i));
