@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
-#include <optional>
 #include <utility>
 
 #include "base/text_encoding.h"
@@ -24,113 +23,122 @@ constexpr std::string_view header =
     "#Format Version 1.0.1(Bem), PC\r\n"
     "frage\tantwort\tstufe\tlektion\tkarte_id\r\n";
 
-// Text-mode reading: a CR right before an LF is dropped.
-void dropCrBeforeLf(std::string& bytes) {
-    char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
-    char* to = begin;
-    const char* from = to;
-    while (from != end) {
-        const auto* cr = static_cast<const char*>(std::memchr(from, '\r', end - from));
-        const char* stop = cr != nullptr ? cr : end;
-        if (to != from) std::memmove(to, from, static_cast<std::size_t>(stop - from));
-        to += stop - from;
-        if (cr == nullptr) break;
-        if (cr + 1 == end || cr[1] != '\n') *to++ = '\r';
-        from = cr + 1;
-    }
-    bytes.resize(static_cast<std::size_t>(to - begin));
-}
-
-// Walks the bytes of a list file as text-mode reading sees them, CR LF as LF.
+// Walks the bytes of a list file as text-mode reading sees them: a CR right
+// before an LF is no byte of the text, so CR LF reads as LF. Each line is looked
+// at once: its end is found when the walk reaches it.
 class Cursor {
 public:
-    explicit Cursor(std::string_view bytes) : p_(bytes.data()), end_(p_ + bytes.size()) {}
+    explicit Cursor(std::string_view bytes) : p_(bytes.data()), end_(p_ + bytes.size()) {
+        startLine();
+    }
 
     bool atEnd() const { return p_ == end_; }
-    char peek() const { return *p_; }
 
     // A line end right here is consumed.
     bool lineEnd() {
-        if (p_ != end_ && *p_ == '\n') {
-            ++p_;
-            return true;
-        }
-        return false;
+        if (p_ != eol_ || !lf_) return false;
+        nextLine();
+        return true;
     }
 
-    bool atLineEnd() const { return p_ == end_ || *p_ == '\n'; }
+    bool atLineEnd() const { return p_ == eol_; }
 
     // A card text up to its TAB, which is consumed also after exactly max bytes;
     // beyond max bytes the text ends and the rest is left for the next one. A line
     // end ends the text too, and is left where it is.
     std::string_view field(std::size_t max) {
         const char* const start = p_;
-        const char* const last = start + std::min(static_cast<std::size_t>(end_ - p_), max + 1);
-        const char* const stop = find(start, find(start, last, '\t'), '\n');
-        if (stop != last) {
-            p_ = *stop == '\t' ? stop + 1 : stop;
-            return {start, static_cast<std::size_t>(stop - start)};
+        const std::size_t left = rest();
+        if (const void* tab = std::memchr(start, '\t', std::min(left, max + 1))) {
+            p_ = static_cast<const char*>(tab) + 1;
+            return {start, static_cast<std::size_t>(p_ - 1 - start)};
         }
-        p_ = std::min(last, start + max);
+        p_ = start + std::min(left, max);
         return {start, static_cast<std::size_t>(p_ - start)};
     }
 
     // The rest of the line; its line end is consumed.
     std::string_view line() {
-        const char* const start = p_;
-        const void* hit = std::memchr(p_, '\n', static_cast<std::size_t>(end_ - p_));
-        p_ = hit != nullptr ? static_cast<const char*>(hit) + 1 : end_;
-        return {start, static_cast<std::size_t>((hit != nullptr ? p_ - 1 : p_) - start)};
+        const std::string_view text(p_, rest());
+        nextLine();
+        return text;
     }
 
-    // Discards at most limit bytes, the delimiter included when it comes first.
-    void ignore(std::size_t limit, char delimiter) {
-        const std::size_t look = std::min(static_cast<std::size_t>(end_ - p_), limit);
-        const void* hit = look == 0 ? nullptr : std::memchr(p_, delimiter, look);
-        p_ = hit != nullptr ? static_cast<const char*>(hit) + 1 : p_ + look;
+    // Discards at most limit bytes, the line end included when it comes first.
+    void ignoreLine(std::size_t limit) {
+        const std::size_t left = rest();
+        if (lf_ && left < limit)
+            nextLine();
+        else
+            p_ += std::min(left, limit);
     }
 
     // Discards at most limit bytes up to and with a TAB, but never the line end.
     void skipToTab(std::size_t limit) {
-        const char* const last = p_ + std::min(static_cast<std::size_t>(end_ - p_), limit);
-        const char* const stop = find(p_, find(p_, last, '\t'), '\n');
-        p_ = stop != last && *stop == '\t' ? stop + 1 : stop;
+        const std::size_t look = std::min(rest(), limit);
+        const void* tab = std::memchr(p_, '\t', look);
+        p_ = tab != nullptr ? static_cast<const char*>(tab) + 1 : p_ + look;
     }
 
     // White space but the line end.
     void skipBlanks() {
-        while (p_ != end_ && *p_ != '\n' && (*p_ == ' ' || (*p_ >= '\t' && *p_ <= '\r'))) ++p_;
+        while (p_ != eol_ && (*p_ == ' ' || (*p_ >= '\t' && *p_ <= '\r'))) ++p_;
     }
 
-    // An optional sign and decimal digits. nullopt when no digit follows or the
-    // value does not fit 32 bits.
-    std::optional<std::int32_t> number() {
+    // An optional sign and decimal digits into value. False when no digit follows
+    // or the value does not fit 32 bits.
+    bool number(std::int32_t& value) {
         bool negative = false;
-        if (p_ != end_ && (*p_ == '+' || *p_ == '-')) negative = *p_++ == '-';
-        if (p_ == end_ || *p_ < '0' || *p_ > '9') return std::nullopt;
-        std::int64_t value = 0;
+        if (p_ != eol_ && (*p_ == '+' || *p_ == '-')) negative = *p_++ == '-';
+        if (p_ == eol_ || *p_ < '0' || *p_ > '9') return false;
+        std::int64_t read = 0;
         bool tooLarge = false;
-        for (; p_ != end_ && *p_ >= '0' && *p_ <= '9'; ++p_) {
-            if (!tooLarge) value = value * 10 + (*p_ - '0');
-            if (value > std::int64_t{INT32_MAX} + 1) tooLarge = true;
+        for (; p_ != eol_ && *p_ >= '0' && *p_ <= '9'; ++p_) {
+            if (!tooLarge) read = read * 10 + (*p_ - '0');
+            if (read > std::int64_t{INT32_MAX} + 1) tooLarge = true;
         }
-        if (negative) value = -value;
-        if (tooLarge || value > INT32_MAX || value < INT32_MIN) return std::nullopt;
-        return static_cast<std::int32_t>(value);
+        if (negative) read = -read;
+        if (tooLarge || read > INT32_MAX || read < INT32_MIN) return false;
+        value = static_cast<std::int32_t>(read);
+        return true;
     }
 
 private:
-    // The first c in [from, to), or to.
-    static const char* find(const char* from, const char* to, char c) {
-        const void* hit =
-            from == to ? nullptr : std::memchr(from, c, static_cast<std::size_t>(to - from));
-        return hit != nullptr ? static_cast<const char*>(hit) : to;
+    // Bytes of the line left before its end.
+    std::size_t rest() const { return static_cast<std::size_t>(eol_ - p_); }
+
+    // p_ is where a line starts: finds where it ends.
+    void startLine() {
+        const auto* lf =
+            static_cast<const char*>(std::memchr(p_, '\n', static_cast<std::size_t>(end_ - p_)));
+        lf_ = lf != nullptr;
+        if (!lf_) {
+            eol_ = next_ = end_;
+            return;
+        }
+        next_ = lf + 1;
+        eol_ = lf != p_ && lf[-1] == '\r' ? lf - 1 : lf;
+    }
+    void nextLine() {
+        p_ = next_;
+        startLine();
     }
 
     const char* p_;
-    const char* end_;
+    const char* const end_;
+    const char* eol_ = nullptr;   // where the line's text ends: its LF, or the CR before it
+    const char* next_ = nullptr;  // the start of the next line
+    bool lf_ = false;             // the line ends with an LF, not with the bytes
 };
+
+// A card line's number: absent when the line ends before it, damaged when it is
+// there but no number.
+enum class Number { absent, read, damaged };
+Number numberIn(Cursor& in, std::int32_t& value) {
+    in.skipBlanks();
+    if (in.atLineEnd()) return Number::absent;
+    return in.number(value) ? Number::read : Number::damaged;
+}
 
 // One card line into a new card. A line end always ends the card line: the fields
 // after it keep what a new card has. A number that is there but no number damages
@@ -140,29 +148,22 @@ void readCardLine(Cursor& in, Card& card, std::int32_t& damaged) {
     if (!in.atLineEnd()) card.answer.assign(in.field(100));
     card.lesson.assign(in.atLineEnd() ? std::string_view("-") : in.field(10));
     card.info.assign(in.atLineEnd() ? std::string_view("-") : in.field(100));
-    // nullopt when the line ends before the number; a damage when it is no number.
-    bool damage = false;
-    const auto number = [&]() -> std::optional<std::int32_t> {
-        in.skipBlanks();
-        if (in.atLineEnd()) return std::nullopt;
-        const std::optional<std::int32_t> value = in.number();
-        damage = damage || !value;
-        return value;
-    };
-    const std::optional<std::int32_t> level = number();
-    std::optional<std::int32_t> id;
-    if (level) {
+    std::int32_t level = 0;
+    std::int32_t id = 0;
+    const Number levelRead = numberIn(in, level);
+    Number idRead = Number::absent;
+    if (levelRead == Number::read) {
         in.skipToTab(100);
-        id = number();
+        idRead = numberIn(in, id);
     }
-    if (damage) {
+    if (levelRead == Number::damaged || idRead == Number::damaged) {
         ++damaged;
-        in.ignore(static_cast<std::size_t>(-1), '\n');
+        in.ignoreLine(static_cast<std::size_t>(-1));
         return;
     }
-    if (level) card.level = *level;
-    if (id) card.id = *id;
-    in.ignore(100, '\n');
+    if (levelRead == Number::read) card.level = level;
+    if (idRead == Number::read) card.id = id;
+    in.ignoreLine(100);
 }
 
 // Card lines up to a line end alone or the end of the bytes.
@@ -238,7 +239,7 @@ void readGuarded(CardStore& store, Messages& messages, FileResult& result, const
     if (outOfMemory) abandonReading(store, messages, wasModified, result);
 }
 
-void parseList(CardStore& store, Messages& messages, std::string& bytes, FileResult& result) {
+void parseList(CardStore& store, Messages& messages, std::string_view bytes, FileResult& result) {
     if (isBinary(bytes)) {
         errorBox(messages, notListOrTextText);
         result.status = 1;
@@ -249,21 +250,19 @@ void parseList(CardStore& store, Messages& messages, std::string& bytes, FileRes
         result.status = 1;
         return;
     }
-    // The markers are neither CR nor LF: dropping the CRs leaves them as they are.
-    dropCrBeforeLf(bytes);
     Cursor in(bytes);
-    if (!in.atEnd() && static_cast<unsigned char>(in.peek()) == listFileMarker) {
+    if (!bytes.empty() && static_cast<unsigned char>(bytes[0]) == listFileMarker) {
         result.versionText = "zami v 1.0.1";
         result.listFile = true;
         // A header that ends early leaves a list with no cards.
         for (int line = 0; line < 3 && !in.atEnd(); ++line)
-            in.ignore(static_cast<std::size_t>(-1), '\n');
+            in.ignoreLine(static_cast<std::size_t>(-1));
         result.cardCount = readCardLines(store, store.allCards, in, result.damagedLines);
         result.knownCount = readCardLines(store, store.knownCards, in, result.damagedLines);
     } else {
         result.versionText = "ASCII-tabsep-file";
         // Only plain text cuts at a character, so only it needs the encoding; the
-        // dropped CRs cannot change whether the bytes are UTF-8.
+        // CRs that text-mode reading drops cannot change whether the bytes are UTF-8.
         const TextEncoding encoding =
             isValidUtf8(bytes) ? TextEncoding::utf8 : TextEncoding::windows1252;
         result.cardCount = readPlainText(store, store.allCards, in, encoding, result.cutTexts);
@@ -314,10 +313,7 @@ void refuseFile(const WholeFile& file, const std::string& path, Messages& messag
 void readListBytes(CardStore& store, Messages& messages, std::string_view bytes,
                    FileResult& result) {
     resetResult(result);
-    readGuarded(store, messages, result, [&] {
-        std::string copy(bytes);
-        parseList(store, messages, copy, result);
-    });
+    readGuarded(store, messages, result, [&] { parseList(store, messages, bytes, result); });
 }
 
 void readListFile(CardStore& store, Messages& messages, const std::string& fileName,

@@ -44,10 +44,10 @@ public:
     void assign(std::string_view text) {
         const std::size_t n = std::min(text.size(), Capacity);
         if (n <= inside) {
-            char copy[inside == 0 ? 1 : inside];
-            if (n != 0) std::memcpy(copy, text.data(), n);
-            release();
-            if (n != 0) std::memcpy(bytes_, copy, n);
+            // A long text's block goes after the copy, which may come from it.
+            const char* const block = isLong() ? pointer() : nullptr;
+            if (n != 0) std::memmove(bytes_, text.data(), n);
+            delete[] block;
         } else {
             char* block = new char[n];
             std::memcpy(block, text.data(), n);
@@ -76,11 +76,10 @@ private:
     void point(const char* p) {
         if constexpr (!alwaysInside) std::memcpy(bytes_, &p, sizeof p);
     }
+    bool isLong() const { return !alwaysInside && size_ > inside; }
     void release() {
-        if constexpr (!alwaysInside) {
-            if (size_ > inside) delete[] pointer();
-            size_ = 0;
-        }
+        if (isLong()) delete[] pointer();
+        size_ = 0;
     }
     void take(CardText& other) {
         std::memcpy(bytes_, other.bytes_, sizeof bytes_);
