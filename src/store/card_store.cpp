@@ -4,7 +4,9 @@
 namespace glossik {
 
 Card* CardStore::nextCard() {
-    Card* card = &cards_.emplace_back();
+    if (owned_ == chunks_.size() * chunkCards) chunks_.push_back(std::make_unique<Card[]>(chunkCards));
+    Card* card = &chunks_[owned_ / chunkCards][owned_ % chunkCards];
+    ++owned_;
     card->id = nextCardId;
     // Wraps like a 32-bit register rather than overflowing.
     nextCardId = static_cast<std::int32_t>(static_cast<std::uint32_t>(nextCardId) + 1u);
@@ -35,7 +37,11 @@ Card* CardStore::addNewCard(CardList& list, std::string_view question, std::stri
 }
 
 void CardStore::dropNewestCards(std::size_t count) {
-    for (; count > 0 && !cards_.empty(); --count) cards_.pop_back();
+    // A card taken back is blank again for the next one made.
+    for (; count > 0 && owned_ > 0; --count) {
+        --owned_;
+        chunks_[owned_ / chunkCards][owned_ % chunkCards] = Card();
+    }
 }
 
 void CardStore::freeCards(CardList& list) {
@@ -64,7 +70,9 @@ void CardStore::notify() {
 void CardStore::closeCardStore() {
     for (CardList* list : {&allCards, &knownCards, &wrongCards, &lessonSelection, &levelSelection})
         list->clearList();
-    cards_ = std::deque<Card>();
+    chunks_.clear();
+    chunks_.shrink_to_fit();
+    owned_ = 0;
     nextCardId = 0;
     ++generation_;
     history.clear();
