@@ -26,26 +26,20 @@ struct ImportResult {
 };
 
 // Cards read from a file but not yet in any list, so that a malformed file
-// changes nothing. Texts are already cut to their field's size.
+// changes nothing. Texts are already cut to their field's size; a row is a card
+// but for its number, which it gets when it joins the store.
 class ImportedCards {
 public:
-    struct Span {
-        std::uint32_t offset = 0;
-        std::uint32_t size = 0;
-    };
-    struct Row {
-        Span question, answer, lesson, info;
-        std::int32_t level = 0;
-    };
+    using Row = Card;
 
     // Starts a row; its texts follow with the four calls below, in any order.
     void beginRow(std::int32_t level = 0);
     // Tabs and line ends become blanks, since a list file cannot hold them in a text;
     // a text longer than its field is cut at a character boundary and counted.
-    void setQuestion(std::string_view text) { rows_.back().question = put(text, questionSize); }
-    void setAnswer(std::string_view text) { rows_.back().answer = put(text, answerSize); }
-    void setLesson(std::string_view text) { rows_.back().lesson = put(text, lessonSize); }
-    void setInfo(std::string_view text) { rows_.back().info = put(text, infoSize); }
+    void setQuestion(std::string_view text) { put(rows_.back().question, text); }
+    void setAnswer(std::string_view text) { put(rows_.back().answer, text); }
+    void setLesson(std::string_view text) { put(rows_.back().lesson, text); }
+    void setInfo(std::string_view text) { put(rows_.back().info, text); }
 
     // A text the reader itself could not take whole.
     void countCutText() { ++textsCut_; }
@@ -55,19 +49,23 @@ public:
 
     std::size_t size() const { return rows_.size(); }
     const std::vector<Row>& rows() const { return rows_; }
-    std::string_view text(Span s) const { return {text_.data() + s.offset, s.size}; }
+    std::vector<Row>& rows() { return rows_; }
+    template <std::size_t Capacity>
+    std::string_view text(const CardText<Capacity>& t) const {
+        return t.view();
+    }
     std::int32_t textsCut() const { return textsCut_; }
 
 private:
-    static constexpr std::size_t questionSize = decltype(Card::question)::capacity;
-    static constexpr std::size_t answerSize = decltype(Card::answer)::capacity;
-    static constexpr std::size_t lessonSize = decltype(Card::lesson)::capacity;
-    static constexpr std::size_t infoSize = decltype(Card::info)::capacity;
-
-    Span put(std::string_view text, std::size_t max);
+    template <std::size_t Capacity>
+    void put(CardText<Capacity>& field, std::string_view text) {
+        char kept[Capacity + 1];
+        field.assign(fit(text, Capacity, kept));
+    }
+    // The text as the field keeps it, made in kept, which holds max + 1 bytes.
+    std::string_view fit(std::string_view text, std::size_t max, char* kept);
 
     std::vector<Row> rows_;
-    std::string text_;
     std::int32_t textsCut_ = 0;
     bool utf8_ = true;
 };

@@ -45,19 +45,31 @@ std::int64_t entryNumber(pugi::xml_attribute id) {
     return ec == std::errc() && p == text.data() + text.size() ? value : -1;
 }
 
-// Entry numbers to the innermost lesson naming them.
+// Entry numbers to the innermost lesson naming them: where a number is named
+// more than once, the last naming holds. Sorted once and searched, where a hash map
+// of a node for each entry took a fifth of importing 200,000 cards.
 class LessonOfEntry {
 public:
     void set(std::int64_t id, const char* lesson) {
-        if (id >= 0) lessons_[id] = lesson;
+        if (id >= 0) lessons_.push_back({id, lesson});
+    }
+    // Every set before the first find.
+    void settle() {
+        std::stable_sort(lessons_.begin(), lessons_.end(),
+                         [](const Named& a, const Named& b) { return a.id < b.id; });
     }
     const char* find(std::int64_t id) const {
-        const auto it = lessons_.find(id);
-        return it == lessons_.end() ? nullptr : it->second;
+        const auto after = std::upper_bound(lessons_.begin(), lessons_.end(), id,
+                                            [](std::int64_t v, const Named& n) { return v < n.id; });
+        return after != lessons_.begin() && after[-1].id == id ? after[-1].lesson : nullptr;
     }
 
 private:
-    std::unordered_map<std::int64_t, const char*> lessons_;
+    struct Named {
+        std::int64_t id;
+        const char* lesson;
+    };
+    std::vector<Named> lessons_;
 };
 
 // A container's own entries belong to it, those of a container inside it to that
@@ -159,6 +171,7 @@ void readKvtml1(pugi::xml_node root, ImportedCards& cards, ImportResult& result)
     LessonOfEntry lessons;  // by lesson number
     for (pugi::xml_node desc : root.child("lesson").children("desc"))
         lessons.set(entryNumber(desc.attribute("no")), desc.child_value());
+    lessons.settle();
     for (pugi::xml_node entry : root.children("e")) {
         const char* question = entry.child_value("o");
         const char* answer = entry.child_value("t");
@@ -179,6 +192,7 @@ void readKvtml2(pugi::xml_node root, ImportedCards& cards, ImportResult& result)
     result.versionText = "KVTML 2";
     LessonOfEntry lessons;
     collectLessons(root.child("lessons"), lessons);
+    lessons.settle();
     for (pugi::xml_node entry = root.child("entries").child("entry"); entry;
          entry = entry.next_sibling("entry"))
         if (takeEntry(entry, cards, result.rowsSkipped))
