@@ -39,10 +39,12 @@ inline void checkImport(ExchangeFormat format, std::string_view bytes,
     if (result.cardsRead != static_cast<std::int32_t>(cards.size())) std::abort();
     const bool utf8In = isValidUtf8(bytes);
     for (const auto& row : cards.rows()) {
-        const std::pair<ImportedCards::Span, std::size_t> texts[] = {
-            {row.question, 100}, {row.answer, 100}, {row.lesson, 10}, {row.info, 100}};
-        for (const auto& [span, max] : texts) {
-            const std::string_view t = cards.text(span);
+        const std::pair<std::string_view, std::size_t> texts[] = {
+            {cards.text(row.question), 100},
+            {cards.text(row.answer), 100},
+            {cards.text(row.lesson), 10},
+            {cards.text(row.info), 100}};
+        for (const auto& [t, max] : texts) {
             if (t.size() > max) std::abort();
             if (t.find_first_of("\t\r\n") != std::string_view::npos) std::abort();
             if (utf8In && format != ExchangeFormat::kvtml && !isValidUtf8(t)) std::abort();
