@@ -220,10 +220,7 @@ ListCommands::Opened ListCommands::importListFile(const std::string& path, Excha
 void ListCommands::listOpened(const std::string& path) {
     // Nothing done to cards before the list came is undone into it.
     state_.store.history.clear();
-    std::error_code ignored;
-    const std::filesystem::path whole = std::filesystem::absolute(path, ignored);
-    rememberRecentList(state_.recentLists, whole.empty() ? path : whole.lexically_normal().string());
-    keepRecentLists();
+    rememberAsRecent(path);
     const int n = state_.store.allCards.countCards();
     applyOpenListState(state_.commands, n, state_.store.knownCards.countCards());
     if (state_.settings.examOnOpen && n > 20)
@@ -252,6 +249,13 @@ std::vector<ListCommands::RecentList> ListCommands::recentLists() {
 void ListCommands::openRecentList(const std::string& path) {
     if (openList(path) != Opened::failed) return;
     forgetRecentList(state_.recentLists, path);
+    keepRecentLists();
+}
+
+void ListCommands::rememberAsRecent(const std::string& path) {
+    std::error_code ignored;
+    const std::filesystem::path whole = std::filesystem::absolute(path, ignored);
+    rememberRecentList(state_.recentLists, whole.empty() ? path : whole.lexically_normal().string());
     keepRecentLists();
 }
 
@@ -312,6 +316,9 @@ bool ListCommands::saveListAs(SaveType type) {
     switch (type) {
         case SaveType::list:
             if (const std::optional<FileResult> written = writeList(*path)) {
+                // The list now lives in this file: reopening what it came from, an
+                // imported file or its older copy, would lose what was done since.
+                rememberAsRecent(*path);
                 ports_.info.showDocumentInfo(*written);
                 return true;
             }

@@ -171,6 +171,8 @@ private:
     // What follows every open and import: the command state, the examination that
     // fits the list, the main window.
     void listOpened(const std::string& path);
+    // Puts the file first in Recent Lists, by its whole path, and keeps them.
+    void rememberAsRecent(const std::string& path);
     void keepRecentLists();
     void cardsRestored();
 

@@ -1365,6 +1365,22 @@ TEST_F(ListCommandsTest, OpenedListsAreRememberedBesideThePreferencesAndReadBack
     EXPECT_EQ(readBytes(recentListsFile(state.prefsFile)), second + "\n" + first + "\n");
 }
 
+TEST_F(ListCommandsTest, ASavedAsListGoesFirstInTheRecentListsWhereItsSourceWas) {
+    const auto csv = dir / "words.csv";
+    std::ofstream(csv, std::ios::binary) << "dog;Hund\r\ncat;Katze\r\n";
+    commands.openList(csv.string());
+    const std::string saved = (dir / "words.glk").string();
+    choose(Outcome::chosen, saved);
+    ASSERT_TRUE(commands.saveListAs(SaveType::list));
+    EXPECT_EQ(state.recentLists, (std::vector<std::string>{saved, csv.string()}));
+    EXPECT_EQ(loadRecentLists(state.prefsFile), state.recentLists);
+
+    // An export writes no list to come back to.
+    choose(Outcome::chosen, (dir / "out.csv").string());
+    ASSERT_TRUE(commands.saveListAs(SaveType::csv));
+    EXPECT_EQ(state.recentLists, (std::vector<std::string>{saved, csv.string()}));
+}
+
 TEST_F(ListCommandsTest, AVanishedRecentListShowsGrayedOnceAndOneThatFailsToOpenGoes) {
     const std::string kept = writeList(2, 0);
     const std::string vanished = writeList(3, 0);
