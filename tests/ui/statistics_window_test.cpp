@@ -73,6 +73,16 @@ ListStatistics someStatistics() {
     return s;
 }
 
+TEST(ChartScale, StepsAreWholeAndAboutFourSpanTheTop) {
+    struct Case {
+        double top;
+        double step;
+    };
+    // One answer, or nothing known yet, must not label the scale 0.5.
+    const Case cases[] = {{1, 1}, {3, 1}, {5, 2}, {8, 2}, {24, 10}, {30, 10}, {100, 50}, {400, 100}};
+    for (const Case& c : cases) EXPECT_EQ(chartScaleStep(c.top), c.step) << c.top;
+}
+
 TEST_F(StatisticsWindowTest, ShowsTheCoresNumbersAsChartsAndAsTables) {
     log.shown = someStatistics();
     openList(writeFile("three.glk", listFileBytes(3, 0)), 3, 0);

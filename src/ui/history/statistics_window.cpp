@@ -39,16 +39,17 @@ QColor mixed(const QColor& a, const QColor& b, double share) {
                             static_cast<float>(a.blueF() * share + b.blueF() * (1 - share)));
 }
 
-// A step of 1, 2 or 5 times a power of ten, so that about four lines span the top.
-double scaleStep(double top) {
-    const double rough = top / 4;
+}  // namespace
+
+double chartScaleStep(double top) {
+    // Every chart counts cards, answers or whole percents: a step below 1 would
+    // label the scale with fractions of them.
+    const double rough = std::max(top / 4, 1.0);
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     for (const double m : {1.0, 2.0, 5.0})
         if (m * power >= rough) return m * power;
     return 10 * power;
 }
-
-}  // namespace
 
 int StatisticsModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
@@ -171,7 +172,7 @@ void BarChart::paintEvent(QPaintEvent*) {
         top = std::max(top, sum);
     }
     if (top <= 0) top = 1;
-    const double step = scaleStep(top);
+    const double step = chartScaleStep(top);
     top = std::ceil(top / step) * step;
     const auto label = [&](double v) { return QLocale().toString(v, 'g', 6) + unit_; };
     const int left = fm.horizontalAdvance(label(top)) + line / 2;

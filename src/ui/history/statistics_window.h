@@ -47,6 +47,10 @@ private:
     const TextCodec& codec_;
 };
 
+// The step between a chart's scale lines for values up to top: 1, 2 or 5 times a
+// power of ten, whole, so that about four lines span the top.
+double chartScaleStep(double top);
+
 // Bars of one or two series over named categories, the second stacked on the
 // first, in the palette's colours and the widget's font.
 class BarChart final : public QWidget {
