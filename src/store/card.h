@@ -16,8 +16,8 @@ namespace glossik {
 template <std::size_t Capacity>
 class CardText {
     static_assert(Capacity < 256);
-    // Up to 23 bytes inside: most words and pairs of meanings need no block, which
-    // took a tenth off opening 200,000 cards for 8 more bytes a card.
+    // Up to 23 bytes inside, not 15: most pairs of meanings need no block of their
+    // own, which took 1 ms of 15 off opening 200,000 cards for 8 bytes a card more.
     static constexpr std::size_t insideAtMost = 23;
     static constexpr bool alwaysInside = Capacity <= insideAtMost;
     static constexpr std::size_t inside = alwaysInside ? Capacity : insideAtMost;
