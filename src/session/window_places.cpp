@@ -12,7 +12,9 @@
 
 namespace glossik {
 
-std::string windowPlacesFile(const std::string& prefsPath) { return prefsPath + ".windows"; }
+std::string windowPlacesFile(const std::string& prefsPath) {
+    return prefsPath + ".windows";
+}
 
 WindowPlaces parseWindowPlaces(std::string_view bytes) {
     WindowPlaces places;
@@ -77,8 +79,17 @@ WindowPlace placeOnScreens(const WindowPlace& kept, const std::vector<WindowPlac
                            std::size_t primary) {
     const long long midX = kept.x + kept.width / 2LL, midY = kept.y + kept.height / 2LL;
     for (const WindowPlace& s : screens)
-        if (midX >= s.x && midX < s.x + s.width && midY >= s.y && midY < s.y + s.height)
-            return kept;
+        if (midX >= s.x && midX < s.x + s.width && midY >= s.y && midY < s.y + s.height) {
+            // Moved in just far enough that no edge hangs off that screen, as after a
+            // start at a smaller scale; one larger than the screen keeps its top left
+            // corner, and so its title bar, on it.
+            const auto inside = [](int at, int size, int start, int length) {
+                return size <= length ? std::clamp(at, start, start + length - size)
+                                      : std::max(at, start);
+            };
+            return {inside(kept.x, kept.width, s.x, s.width),
+                    inside(kept.y, kept.height, s.y, s.height), kept.width, kept.height};
+        }
     if (primary >= screens.size()) return kept;
     const WindowPlace& s = screens[primary];
     const int width = std::min(kept.width, s.width), height = std::min(kept.height, s.height);

@@ -26,8 +26,9 @@ WindowPlaces loadWindowPlaces(const std::string& prefsPath);
 bool saveWindowPlaces(const std::string& prefsPath, const WindowPlaces& places);
 
 // Where a window kept at that place opens on the screens there are now: at its place
-// while its middle is on one of them; otherwise, as when that screen was removed, in
-// the middle of the primary screen, no larger than it.
+// while its middle is on one of them, moved in where an edge would hang off that
+// screen; otherwise, as when that screen was removed, in the
+// middle of the primary screen, no larger than it.
 WindowPlace placeOnScreens(const WindowPlace& kept, const std::vector<WindowPlace>& screens,
                            std::size_t primary);
 
