@@ -17,9 +17,11 @@
 
 namespace glossik::fuzz {
 
+// Control bytes, DEL among them, are what the readers count when they tell a text
+// from a binary file, so a file of them need not read back.
 inline bool plainText(std::string_view t) {
     for (char c : t)
-        if (static_cast<unsigned char>(c) < 0x20) return false;
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
     return !t.empty() && t.front() != ' ' && t.back() != ' ';
 }
 
