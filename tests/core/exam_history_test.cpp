@@ -17,22 +17,15 @@ using B = AnswerDiffersButton;
 
 using Logged = LoggedAnswer;
 
-class ExamHistoryTest : public ::testing::Test {
+class ExamHistoryTest : public ::testing::Test, protected ExamFakes {
 protected:
     AppState state;
-    FakeMessages messages;
-    FakeTone tone;
-    FakeRandom random;
-    FakeShellView shell;
-    ScriptedPrompts prompts{messages};
-    FakeExamWindow window;
     FakeAnswerLog log;
 
     void SetUp() override { state.answerLog = &log; }
     std::unique_ptr<ExamSession> open(const ExamVariant& variant) {
         state.commands.setCommand(variant.command, true);
-        auto s = std::make_unique<ExamSession>(
-            state, ExamPorts{messages, tone, random, shell, prompts}, variant, window);
+        auto s = std::make_unique<ExamSession>(state, ports(), variant, window);
         s->start();
         return s;
     }

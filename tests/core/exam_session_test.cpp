@@ -15,19 +15,12 @@ using namespace glossik::testing;
 using B = AnswerDiffersButton;
 
 // One open list with its ports, for the examinations opened on it.
-struct ExamScene {
+struct ExamScene : ExamFakes {
     AppState state;
-    FakeMessages messages;
-    FakeTone tone;
-    FakeRandom random;
-    FakeShellView shell;
-    ScriptedPrompts prompts{messages};
-    ExamPorts ports{messages, tone, random, shell, prompts};
-    FakeExamWindow window;
 
     std::unique_ptr<ExamSession> open(const ExamVariant& variant, ExamWindow* w = nullptr) {
         state.commands.setCommand(variant.command, true);
-        auto s = std::make_unique<ExamSession>(state, ports, variant, w ? *w : window);
+        auto s = std::make_unique<ExamSession>(state, ports(), variant, w ? *w : window);
         s->start();
         return s;
     }
@@ -300,18 +293,20 @@ void takeAway(CardStore& store, Card* card, Gone how) {
 }
 
 TEST(ExamSessionGoneCards, AGoneCardIsNeverAskedAgainAndItsAnswerNeverCounts) {
-    const ExamVariant* variants[] = {&OrderExam,       &RandomExam,       &SystematicExam,
-                                     &WrongWordsExam,  &LessonOrderExam,  &LessonRandomExam,
-                                     &LessonSystematicExam, &LevelOrderExam};
+    const ExamVariant* variants[] = {
+        &OrderExam,       &RandomExam,       &SystematicExam,       &WrongWordsExam,
+        &LessonOrderExam, &LessonRandomExam, &LessonSystematicExam, &LevelOrderExam};
     for (const ExamVariant* variant : variants) {
         for (Gone how : {Gone::deleted, Gone::movedToKnown}) {
-            SCOPED_TRACE(std::string(variant->name) + (how == Gone::deleted ? " deleted" : " moved"));
+            SCOPED_TRACE(std::string(variant->name) +
+                         (how == Gone::deleted ? " deleted" : " moved"));
             ExamScene scene;
             CardStore& store = scene.state.store;
             auto made = scene.cards(13);
             for (Card* c : made) {
                 c->level = 2;
-                for (CardList* l : {&store.wrongCards, &store.lessonSelection, &store.levelSelection})
+                for (CardList* l :
+                     {&store.wrongCards, &store.lessonSelection, &store.levelSelection})
                     l->addCard(c);
             }
             auto s = scene.open(*variant);
@@ -335,7 +330,8 @@ TEST(ExamSessionGoneCards, AGoneCardIsNeverAskedAgainAndItsAnswerNeverCounts) {
             EXPECT_EQ(waiting->answerCount, 0);
             // Once through for the rules that end: eleven cards, all right.
             if (variant->rule == ExamRule::inOrder)
-                EXPECT_EQ(scene.messages.texts(), std::vector<std::string>{ExamScene::endOfList(11, 0)});
+                EXPECT_EQ(scene.messages.texts(),
+                          std::vector<std::string>{ExamScene::endOfList(11, 0)});
             else
                 EXPECT_TRUE(scene.messages.boxes.empty());
         }
@@ -367,7 +363,8 @@ TEST(ExamSessionGoneCards, TooFewCardsLeftEndTheExaminationAsAtItsStart) {
         Card* shown = const_cast<Card*>(s->currentCard());
         std::vector<Card*> gone{shown};
         for (Card* c : made)
-            if (c != shown && static_cast<int>(gone.size()) < row.cards - row.left) gone.push_back(c);
+            if (c != shown && static_cast<int>(gone.size()) < row.cards - row.left)
+                gone.push_back(c);
         for (Card* c : gone) scene.state.store.allCards.removeCard(c);
         for (int answers = 0; answers < 10 && !s->closed(); ++answers) s->nextCard("wrong");
         EXPECT_TRUE(s->closed());

@@ -72,4 +72,15 @@ public:
     void cardTurned(std::string_view answer) override { turned.emplace_back(answer); }
 };
 
+// The scripted ports and window of one examination.
+struct ExamFakes {
+    FakeMessages messages;
+    FakeTone tone;
+    FakeRandom random;
+    FakeShellView shell;
+    ScriptedPrompts prompts{messages};
+    FakeExamWindow window;
+    ExamPorts ports() { return {messages, tone, random, shell, prompts}; }
+};
+
 }  // namespace glossik::testing

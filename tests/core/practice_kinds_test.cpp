@@ -19,14 +19,8 @@ namespace {
 using namespace glossik::testing;
 
 // A list of twelve cards of two lessons, examined by one kind with its own ports.
-struct KindScene {
+struct KindScene : ExamFakes {
     AppState state;
-    FakeMessages messages;
-    FakeTone tone;
-    FakeRandom random;
-    FakeShellView shell;
-    ScriptedPrompts prompts{messages};
-    FakeExamWindow window;
     FakeAnswerLog log;
     std::unique_ptr<ExamSession> session;
 
@@ -42,8 +36,7 @@ struct KindScene {
         known->level = 3;
     }
     void open(const ExamVariant& variant, ExamKind kind) {
-        session = std::make_unique<ExamSession>(
-            state, ExamPorts{messages, tone, random, shell, prompts}, variant, window, kind);
+        session = std::make_unique<ExamSession>(state, ports(), variant, window, kind);
         session->start();
     }
     // One answer of the kind, right or wrong.
@@ -96,7 +89,7 @@ struct Practised {
 
 // The answers of the script, right where true, then the examination closed.
 Practised practise(const ExamVariant& variant, ExamKind kind, const std::vector<bool>& script,
-             const std::deque<KnownWordChoice>& knownReplies) {
+                   const std::deque<KnownWordChoice>& knownReplies) {
     KindScene scene;
     scene.prompts.knownReplies = knownReplies;
     scene.open(variant, kind);
@@ -115,9 +108,9 @@ Practised practise(const ExamVariant& variant, ExamKind kind, const std::vector<
 }
 
 TEST(PracticeKinds, TheSameAnswersGiveTheSameLevelsListsAndHistoryAsTyping) {
-    const std::vector<bool> mixed = {true, true,  false, true, true, true, false, true,
-                                     true, false, true,  true, true, true, true,  false,
-                                     true, true,  true,  true, false, true, true, true};
+    const std::vector<bool> mixed = {true, true,  false, true, true,  true, false, true,
+                                     true, false, true,  true, true,  true, true,  false,
+                                     true, true,  true,  true, false, true, true,  true};
     const std::vector<bool> allRight(30, true);
     struct Case {
         const ExamVariant* variant;
@@ -136,8 +129,8 @@ TEST(PracticeKinds, TheSameAnswersGiveTheSameLevelsListsAndHistoryAsTyping) {
         ASSERT_FALSE(typed.logged.empty()) << c.variant->name;
         for (ExamKind kind : {ExamKind::flashcards, ExamKind::multipleChoice}) {
             const Practised other = practise(*c.variant, kind, c.script, c.knownReplies);
-            const std::string where =
-                std::string(c.variant->name) + (kind == ExamKind::flashcards ? " flashcards" : " choice");
+            const std::string where = std::string(c.variant->name) +
+                                      (kind == ExamKind::flashcards ? " flashcards" : " choice");
             EXPECT_EQ(other.asked, typed.asked) << where;
             EXPECT_EQ(other.cards, typed.cards) << where;
             EXPECT_EQ(other.knownAsks, typed.knownAsks) << where;
@@ -238,61 +231,50 @@ TEST(PracticeKinds, MultipleChoiceSaysSoInsteadOfStartingOnTooFewAnswers) {
         bool starts;
     };
     const Case cases[] = {
-        {{"a", "b", "c"}, {}, false},
-        {{"a", "b", "c", "c", "a", "b"}, {}, false},
-        {{"a", "b", "c"}, {"d"}, true},
-        {{"a", "b", "c", "d"}, {}, true},
+        {{"a", "b", "c"}, {}, false},     {{"a", "b", "c", "c", "a", "b"}, {}, false},
+        {{"a", "b", "c"}, {"d"}, true},   {{"a", "b", "c", "d"}, {}, true},
         {{"a", "A", "b", "c"}, {}, true},  // texts differ by their bytes
     };
     for (const Case& c : cases) {
         AppState state;
-        FakeMessages messages;
-        FakeTone tone;
-        FakeRandom random;
-        FakeShellView shell;
-        ScriptedPrompts prompts{messages};
-        FakeExamWindow window;
-        for (const auto& a : c.answers) state.store.addNewCard(state.store.allCards, "q", a, "-", "-");
-        for (const auto& a : c.known) state.store.addNewCard(state.store.knownCards, "q", a, "-", "-");
-        ExamSession s(state, ExamPorts{messages, tone, random, shell, prompts}, OrderExam, window,
-                      ExamKind::multipleChoice);
+        ExamFakes f;
+        for (const auto& a : c.answers)
+            state.store.addNewCard(state.store.allCards, "q", a, "-", "-");
+        for (const auto& a : c.known)
+            state.store.addNewCard(state.store.knownCards, "q", a, "-", "-");
+        ExamSession s(state, f.ports(), OrderExam, f.window, ExamKind::multipleChoice);
         s.start();
         EXPECT_EQ(s.closed(), !c.starts) << c.answers.size();
-        EXPECT_EQ(window.shown.empty(), !c.starts) << c.answers.size();
+        EXPECT_EQ(f.window.shown.empty(), !c.starts) << c.answers.size();
         if (!c.starts)
-            EXPECT_EQ(messages.texts(),
+            EXPECT_EQ(f.messages.texts(),
                       std::vector<std::string>{"Choosing from four answers needs at least four "
                                                "different answers in the list, and this list has "
                                                "fewer."});
         else
-            EXPECT_TRUE(messages.texts().empty());
+            EXPECT_TRUE(f.messages.texts().empty());
     }
 }
 
 TEST(PracticeKinds, CardsDeletedMeanwhileEndTheChoiceWhenTooFewAnswersAreLeft) {
     AppState state;
-    FakeMessages messages;
-    FakeTone tone;
-    FakeRandom random;
-    FakeShellView shell;
-    ScriptedPrompts prompts{messages};
-    FakeExamWindow window;
+    ExamFakes f;
     std::vector<Card*> made;
     for (const char* a : {"a", "b", "c", "d", "e"})
         made.push_back(state.store.addNewCard(state.store.allCards, "q", a, "-", "-"));
-    ExamSession s(state, ExamPorts{messages, tone, random, shell, prompts}, OrderExam, window,
-                  ExamKind::multipleChoice);
+    ExamSession s(state, f.ports(), OrderExam, f.window, ExamKind::multipleChoice);
     s.start();
     for (int i : {3, 4}) state.store.allCards.removeCard(made[static_cast<std::size_t>(i)]);
     s.choose(s.choice()->right);
     EXPECT_TRUE(s.closed());
     EXPECT_EQ(made[0]->level, 1);
-    EXPECT_EQ(messages.texts().back().rfind("Choosing from four answers", 0), 0u);
+    EXPECT_EQ(f.messages.texts().back().rfind("Choosing from four answers", 0), 0u);
 }
 
 TEST(PracticeKinds, EveryVariantIsOfferedWhenItsListHoldsCards) {
     CardStore store;
-    for (const ExamVariant* v : allExamVariants()) EXPECT_FALSE(variantHasCards(store, *v)) << v->name;
+    for (const ExamVariant* v : allExamVariants())
+        EXPECT_FALSE(variantHasCards(store, *v)) << v->name;
     Card* c = store.addNewCard(store.allCards, "q", "a", "-", "-");
     store.wrongCards.addCard(c);
     std::vector<std::string_view> offered;

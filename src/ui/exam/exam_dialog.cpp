@@ -5,15 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 
-#include <QShortcut>
-
+#include "ui/exam/card_field_views.h"
 #include "ui/exam/qt_answer_marks.h"
 #include "ui/qt_character_row.h"
 #include "ui/qt_dialog_units.h"
-#include "ui/qt_modeless.h"
 #include "ui/qt_editing_widgets.h"
+#include "ui/qt_modeless.h"
 #include "ui/qt_texts.h"
 #include "ui/qt_window_place.h"
 
@@ -111,8 +111,8 @@ Abfragedialog::Abfragedialog(UiContext& ui, const ExamVariant& variant)
                        static_cast<QWidget*>(answer_), static_cast<QWidget*>(info_),
                        static_cast<QWidget*>(feedback_)})
         growing_.push_back({w, w->geometry()});
-    for (QWidget* w : {static_cast<QWidget*>(ok), static_cast<QWidget*>(close),
-                       static_cast<QWidget*>(speak_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ok), static_cast<QWidget*>(close), static_cast<QWidget*>(speak_)})
         moving_.push_back({w, w->geometry()});
 
     prompts_ = ui.makePrompts(*this);
@@ -130,7 +130,8 @@ Abfragedialog::~Abfragedialog() = default;
 void Abfragedialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     const int extra = std::max(0, width() - minimumWidth());
-    for (const Placed& p : growing_) p.widget->resize(p.designed.width() + extra, p.designed.height());
+    for (const Placed& p : growing_)
+        p.widget->resize(p.designed.width() + extra, p.designed.height());
     for (const Placed& p : moving_) p.widget->move(p.designed.x() + extra, p.designed.y());
 }
 
@@ -139,13 +140,7 @@ void Abfragedialog::setTitle(const Text& title) {
 }
 
 void Abfragedialog::showFields(const ExamFields& fields) {
-    const TextCodec& codec = ui_.codec;
-    question_->setText(codec.toUnicode(fields.question));
-    id_->setText(codec.toUnicode(fields.id));
-    level_->setText(codec.toUnicode(fields.level));
-    info_->setText(codec.toUnicode(fields.info));
-    lesson_->setText(codec.toUnicode(fields.lesson));
-    for (QLineEdit* e : {question_, info_, lesson_}) e->setCursorPosition(0);
+    CardFieldViews{question_, id_, level_, info_, lesson_}.show(fields, ui_.codec);
     answer_->clear();
     answer_->setFocus();
     if (ui_.state.settings.speakAloud) speakQuestion();
@@ -158,8 +153,7 @@ void Abfragedialog::offerRetry() {
     answer_->selectAll();
 }
 
-void Abfragedialog::answerJudged(std::string_view typed, std::string_view answer,
-                                 Verdict verdict) {
+void Abfragedialog::answerJudged(std::string_view typed, std::string_view answer, Verdict verdict) {
     if (verdict == Verdict::right) {
         feedback_->clear();
         feedback_->setAccessibleName(QString());

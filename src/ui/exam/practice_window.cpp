@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "ui/exam/card_field_views.h"
 #include "ui/qt_editing_widgets.h"
 #include "ui/qt_modeless.h"
 #include "ui/qt_texts.h"
@@ -87,8 +88,9 @@ PracticeChoiceDialog::PracticeChoiceDialog(UiContext& ui, ExamKind kind)
 const ExamVariant* PracticeChoiceDialog::chosen() const {
     const int id = group_->checkedId();
     const auto variants = allExamVariants();
-    return id >= 0 && static_cast<std::size_t>(id) < variants.size() ? variants[static_cast<std::size_t>(id)]
-                                                                      : nullptr;
+    return id >= 0 && static_cast<std::size_t>(id) < variants.size()
+               ? variants[static_cast<std::size_t>(id)]
+               : nullptr;
 }
 
 PracticeWindow::PracticeWindow(UiContext& ui, const ExamVariant& variant, ExamKind kind)
@@ -214,12 +216,7 @@ void PracticeWindow::setTitle(const Text& title) {
 
 void PracticeWindow::showFields(const ExamFields& fields) {
     const TextCodec& codec = ui_.codec;
-    question_->setText(codec.toUnicode(fields.question));
-    id_->setText(codec.toUnicode(fields.id));
-    level_->setText(codec.toUnicode(fields.level));
-    info_->setText(codec.toUnicode(fields.info));
-    lesson_->setText(codec.toUnicode(fields.lesson));
-    for (QLineEdit* e : {question_, info_, lesson_}) e->setCursorPosition(0);
+    CardFieldViews{question_, id_, level_, info_, lesson_}.show(fields, codec);
     if (kind_ == ExamKind::flashcards) {
         answer_->clear();
         turn_->setEnabled(true);
@@ -229,7 +226,8 @@ void PracticeWindow::showFields(const ExamFields& fields) {
         return;
     }
     for (std::size_t i = 0; i < choices_.size(); ++i) {
-        const QString text = i < fields.choices.size() ? codec.toUnicode(fields.choices[i]) : QString();
+        const QString text =
+            i < fields.choices.size() ? codec.toUnicode(fields.choices[i]) : QString();
         choices_[i]->setText(QStringLiteral("&%1  %2").arg(i + 1).arg(escapedMnemonics(text)));
         choices_[i]->setAccessibleName(text);
     }
