@@ -19,10 +19,14 @@ namespace glossik::fuzz {
 
 // Control bytes, DEL among them, are what the readers count when they tell a text
 // from a binary file, so a file of them need not read back.
-inline bool plainText(std::string_view t) {
+inline bool withoutControlBytes(std::string_view t) {
     for (char c : t)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
-    return !t.empty() && t.front() != ' ' && t.back() != ' ';
+    return true;
+}
+
+inline bool plainText(std::string_view t) {
+    return withoutControlBytes(t) && !t.empty() && t.front() != ' ' && t.back() != ' ';
 }
 
 inline void checkImport(ExchangeFormat format, std::string_view bytes,
@@ -59,7 +63,8 @@ inline void checkImport(ExchangeFormat format, std::string_view bytes,
     // Printable texts come back as they were from the format's own writer.
     bool printable = textsAreUtf8(store);
     store.allCards.forEach([&](const Card& c) {
-        printable = printable && plainText(c.question.view()) && plainText(c.answer.view());
+        printable = printable && plainText(c.question.view()) && plainText(c.answer.view()) &&
+                    withoutControlBytes(c.lesson.view()) && withoutControlBytes(c.info.view());
     });
     if (!printable || result.cardsRead == 0) return;
     ImportedCards again;

@@ -147,21 +147,38 @@ std::string plainTextOf(const GumboNode* document) {
     return out;
 }
 
+std::size_t utf8Length(char32_t c) {
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+// The parser writes a numeric reference beyond every character as a stray byte;
+// it becomes U+FFFD, as such a reference should.
+std::string validUtf8(std::string text) {
+    if (isValidUtf8(text)) return text;
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<char32_t> c = codePointAt(text, at);
+        appendUtf8(out, c.value_or(U'\uFFFD'));
+        at += c ? utf8Length(*c) : 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string htmlToPlainText(std::string_view html, TextEncoding encoding) {
     html = cutAtCharacter(html, longestHtmlField, encoding == TextEncoding::utf8);
-    if (encoding == TextEncoding::utf8) return plainTextOf(HtmlTree(html).document());
+    if (encoding == TextEncoding::utf8) return validUtf8(plainTextOf(HtmlTree(html).document()));
     // The parser reads UTF-8 only: there and back, a character Windows-1252 lacks as '?'.
     std::string utf8;
     appendCp1252AsUtf8(utf8, html);
     const std::string plain = plainTextOf(HtmlTree(utf8).document());
     std::string out;
     for (std::size_t at = 0; at < plain.size();) {
-        // The parser's output is valid UTF-8.
-        const char32_t c = codePointAt(plain, at).value_or(U'?');
-        out += unicodeToWindows1252(c).value_or('?');
-        at += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        // A stray byte of the parser's is a character Windows-1252 lacks.
+        const std::optional<char32_t> c = codePointAt(plain, at);
+        out += c ? unicodeToWindows1252(*c).value_or('?') : '?';
+        at += c ? utf8Length(*c) : 1;
     }
     return out;
 }

@@ -432,6 +432,8 @@ TEST(HtmlToPlainText, Cases) {
         // A tag that never ends is no text, as in a browser.
         {"unclosed <b", "unclosed"},
         {"<a<a<a<a", ""},
+        // A reference beyond every character is the replacement character.
+        {"x&#25666666666666666666666;y", "x\xEF\xBF\xBDy"},
     };
     for (const auto& [html, plain] : cases)
         EXPECT_EQ(htmlToPlainText(html, TextEncoding::utf8), plain) << html;
